@@ -1,0 +1,28 @@
+# Flags every target of the project shares. The moment formulas depend on
+# the exact order of extended-precision operations, so no contraction into
+# fused multiply-adds and never fast-math.
+add_library(mc_flags INTERFACE)
+target_compile_options(mc_flags INTERFACE
+  -Wall -Wextra -Wpedantic -Werror -ffp-contract=off -fno-fast-math)
+if(MC_SANITIZE)
+  target_compile_options(mc_flags INTERFACE
+    -fsanitize=${MC_SANITIZE} -fno-omit-frame-pointer -fno-sanitize-recover=all)
+  target_link_options(mc_flags INTERFACE -fsanitize=${MC_SANITIZE})
+endif()
+
+# mc_library(name SOURCES...): one small library per subsystem.
+function(mc_library name)
+  add_library(${name} STATIC ${ARGN})
+  target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
+  target_link_libraries(${name} PUBLIC mc_flags)
+endfunction()
+
+# mc_test(name SOURCES... LIBS... [LABELS...]): a GoogleTest program with the
+# project's warning flags, registered with CTest.
+function(mc_test name)
+  cmake_parse_arguments(T "" "" "SOURCES;LIBS;LABELS" ${ARGN})
+  add_executable(${name} ${T_SOURCES})
+  target_link_libraries(${name} PRIVATE ${T_LIBS} GTest::gtest GTest::gtest_main mc_flags)
+  target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
+  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES LABELS "${T_LABELS}")
+endfunction()
