@@ -4,65 +4,65 @@
 #include <cstring>
 
 #include "console/channels.h"
-#include "dialogue/program.h"
 #include "dialogue/dados.h"
+#include "dialogue/program.h"
 #include "shell/moments.h"
 
 namespace teste {
 namespace {
 
+// Thrown by the end step: unwinds to the harness as the process exit would.
 struct fim_da_execucao {
   int status;
 };
 
-struct estado {
-  std::string_view entrada;
-  std::size_t lidos = 0;
-  falhas f;
-  resultado* r = nullptr;
-};
-
 long ler(void* ctx, char* p, std::size_t cap, int* erro) {
-  auto* e = static_cast<estado*>(ctx);
-  if (e->lidos >= e->f.entrada_ate) {
-    *erro = e->f.erro_entrada;
+  auto* m = static_cast<memoria*>(ctx);
+  if (m->lidos >= m->f.entrada_ate) {
+    *erro = m->f.erro_entrada;
     return -1;
   }
-  std::size_t n = std::min({cap, e->entrada.size() - e->lidos, e->f.pedaco,
-                            e->f.entrada_ate - e->lidos});
-  std::memcpy(p, e->entrada.data() + e->lidos, n);
-  e->lidos += n;
+  if (m->gerador) {
+    std::size_t n = m->gerador(p, std::min({cap, m->f.pedaco, m->f.entrada_ate - m->lidos}));
+    m->lidos += n;
+    return static_cast<long>(n);
+  }
+  std::size_t n =
+      std::min({cap, m->entrada.size() - m->lidos, m->f.pedaco, m->f.entrada_ate - m->lidos});
+  std::memcpy(p, m->entrada.data() + m->lidos, n);
+  m->lidos += n;
   return static_cast<long>(n);
 }
 
 long escrever(void* ctx, int fd, const char* p, std::size_t n, int* erro) {
-  auto* e = static_cast<estado*>(ctx);
+  auto* m = static_cast<memoria*>(ctx);
   if (fd == 2) {
-    e->r->erro.append(p, n);
+    m->r.erro.append(p, n);
     return static_cast<long>(n);
   }
-  std::string& s = e->r->saida;
-  if (e->f.saida_aceita != std::string::npos) {
-    if (s.size() >= e->f.saida_aceita) {
-      *erro = e->f.erro_saida;
+  ++m->r.escritas;
+  std::string& s = m->r.saida;
+  if (m->f.saida_aceita != std::string::npos) {
+    if (s.size() >= m->f.saida_aceita) {
+      *erro = m->f.erro_saida;
       return -1;
     }
-    n = std::min(n, e->f.saida_aceita - s.size());
+    n = std::min(n, m->f.saida_aceita - s.size());
   }
   s.append(p, n);
   return static_cast<long>(n);
 }
 
 void limpar(void* ctx) {
-  auto* e = static_cast<estado*>(ctx);
-  e->r->limpezas.push_back(e->r->saida.size());
+  auto* m = static_cast<memoria*>(ctx);
+  m->r.limpezas.push_back(m->r.saida.size());
 }
 
 void terminar(void*, int status) { throw fim_da_execucao{status}; }
 
-consola::canais canais_de(estado& e) {
+consola::canais canais_de(memoria& m) {
   consola::canais c;
-  c.ctx = &e;
+  c.ctx = &m;
   c.entrada = ler;
   c.saida = escrever;
   c.limpar = limpar;
@@ -72,30 +72,30 @@ consola::canais canais_de(estado& e) {
 
 }  // namespace
 
-resultado sessao(std::string_view entrada, const falhas& f) {
-  resultado r;
-  estado e{entrada, 0, f, &r};
+memoria::memoria(std::string_view e, const falhas& fa) : entrada(e), f(fa) {
+  consola::ligar(canais_de(*this));
+  dados::zerar();
+  camadas::modo_fp();
+}
+
+void memoria::rodar(const std::function<void()>& fn) {
   try {
-    programa::correr(canais_de(e));
+    fn();
   } catch (const fim_da_execucao& fim) {
     r.status = fim.status;
   }
-  return r;
+}
+
+resultado sessao(std::string_view entrada, const falhas& f) {
+  memoria m(entrada, f);
+  m.rodar([&] { programa::correr(canais_de(m)); });
+  return m.r;
 }
 
 resultado com_consola(std::string_view entrada, void (*fn)(), const falhas& f) {
-  resultado r;
-  estado e{entrada, 0, f, &r};
-  try {
-    consola::ligar(canais_de(e));
-    dados::zerar();
-    camadas::modo_fp();
-    fn();
-    r.status = 0;
-  } catch (const fim_da_execucao& fim) {
-    r.status = fim.status;
-  }
-  return r;
+  memoria m(entrada, f);
+  m.rodar(fn);
+  return m.r;
 }
 
 }  // namespace teste

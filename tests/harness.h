@@ -1,9 +1,10 @@
-// Drives whole sessions in process: standard input from memory, standard
+// Drives the console in process: standard input from memory, standard
 // output and error into strings, and the end of the run caught instead of
 // exiting. Faults of the streams can be injected.
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -11,8 +12,8 @@
 namespace teste {
 
 struct falhas {
-  // Standard output accepts this many bytes, then refuses with erro_saida;
-  // npos never refuses.
+  // Standard output accepts this many bytes in all, then refuses each write
+  // with erro_saida; npos never refuses.
   std::size_t saida_aceita = std::string::npos;
   int erro_saida = 32;  // EPIPE
   // After this many bytes of standard input, reading fails with erro_entrada.
@@ -25,16 +26,36 @@ struct falhas {
 struct resultado {
   std::string saida;
   std::string erro;
-  int status = -1;
+  int status = -1;  // -1 while the run has not ended
   // Offsets in `saida` at which the screen was cleared.
   std::vector<std::size_t> limpezas;
+  // Calls of the standard-output sink, to check statement-by-statement writes.
+  std::size_t escritas = 0;
 };
 
-// Runs the program on `entrada` and returns what it wrote and its status.
+// The console bound to memory channels for the lifetime of this object.
+class memoria {
+ public:
+  explicit memoria(std::string_view entrada = {}, const falhas& f = {});
+  memoria(const memoria&) = delete;
+  memoria& operator=(const memoria&) = delete;
+
+  // Runs fn on the bound console; sets r.status when the run ends inside it.
+  void rodar(const std::function<void()>& fn);
+
+  resultado r;
+  std::string_view entrada;
+  // When set, standard input comes from it instead of `entrada`: it fills at
+  // most cap bytes and returns the count, 0 at the end.
+  std::function<std::size_t(char* p, std::size_t cap)> gerador;
+  std::size_t lidos = 0;
+  falhas f;
+};
+
+// Runs the whole program on `entrada` and returns what it wrote and its status.
 resultado sessao(std::string_view entrada, const falhas& f = {});
 
-// Runs fn with the console bound to memory channels over `entrada`; fn may
-// end the run through a read failure, which is caught like a whole session's.
+// Runs fn on a console bound to memory channels over `entrada`.
 resultado com_consola(std::string_view entrada, void (*fn)(), const falhas& f = {});
 
 }  // namespace teste

@@ -31,6 +31,13 @@ void confere(const transcrito& t) {
   EXPECT_EQ(r.saida, t.saida);
   EXPECT_EQ(r.erro, t.erro);
   EXPECT_EQ(r.status, t.status);
+  // Blocks of one byte put every line end, CR LF included, across a block end.
+  falhas aos_bocados;
+  aos_bocados.pedaco = 1;
+  resultado b = sessao(t.entrada, aos_bocados);
+  EXPECT_EQ(b.saida, t.saida);
+  EXPECT_EQ(b.erro, t.erro);
+  EXPECT_EQ(b.status, t.status);
 }
 
 const std::string r6 = abertura("6") + par_par;

@@ -81,8 +81,8 @@ void por_inteiro(std::int32_t v) {
 
 }  // namespace
 
-void registro(std::initializer_list<item> itens) {
-  assert(itens.size() > 0);
+void registro(std::span<const item> itens) {
+  assert(!itens.empty());
   reg.clear();
   bool primeiro = true;
   bool antes_carater = false;

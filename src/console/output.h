@@ -8,6 +8,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <initializer_list>
+#include <span>
 #include <string_view>
 
 namespace consola {
@@ -39,7 +40,10 @@ inline constexpr std::size_t capacidade_fluxo = 16384;
 inline constexpr std::size_t registro_max = 1000000000;
 
 // Writes one free-form record of at least one item.
-void registro(std::initializer_list<item> itens);
+void registro(std::span<const item> itens);
+inline void registro(std::initializer_list<item> itens) {
+  registro(std::span<const item>(itens.begin(), itens.size()));
+}
 
 // Writes a prompt: exactly the bytes of the text, no line end.
 void pedido(std::string_view texto);
