@@ -1,6 +1,5 @@
-// Whole sessions, byte for byte: standard input, standard output, standard
-// error and exit status. Every row runs twice: through the real executable
-// over pipes, and in process on memory channels.
+// Whole sessions of the dialogue, byte for byte: standard input, standard
+// output, standard error and exit status.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -8,37 +7,10 @@
 #include "dialogo.h"
 #include "harness.h"
 #include "processo.h"
+#include "transcrito.h"
 
 namespace teste {
 namespace {
-
-struct transcrito {
-  const char* canto;
-  std::string entrada;
-  std::string saida;
-  std::string erro;
-  int status;
-};
-
-void confere(const transcrito& t) {
-  SCOPED_TRACE(t.canto);
-  execucao e = executar(t.entrada);
-  EXPECT_FALSE(e.pendurado);
-  EXPECT_EQ(e.saida, t.saida);
-  EXPECT_EQ(e.erro, t.erro);
-  EXPECT_EQ(e.status, t.status);
-  resultado r = sessao(t.entrada);
-  EXPECT_EQ(r.saida, t.saida);
-  EXPECT_EQ(r.erro, t.erro);
-  EXPECT_EQ(r.status, t.status);
-  // Blocks of one byte put every line end, CR LF included, across a block end.
-  falhas aos_bocados;
-  aos_bocados.pedaco = 1;
-  resultado b = sessao(t.entrada, aos_bocados);
-  EXPECT_EQ(b.saida, t.saida);
-  EXPECT_EQ(b.erro, t.erro);
-  EXPECT_EQ(b.status, t.status);
-}
 
 const std::string r6 = abertura("6") + par_par;
 const std::string eof = "End of file";
