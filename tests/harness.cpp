@@ -38,6 +38,7 @@ long escrever(void* ctx, int fd, const char* p, std::size_t n, int* erro) {
   auto* m = static_cast<memoria*>(ctx);
   if (fd == 2) {
     m->r.erro.append(p, n);
+    m->r.ambos.append(p, n);
     return static_cast<long>(n);
   }
   ++m->r.escritas;
@@ -50,6 +51,7 @@ long escrever(void* ctx, int fd, const char* p, std::size_t n, int* erro) {
     n = std::min(n, m->f.saida_aceita - s.size());
   }
   s.append(p, n);
+  m->r.ambos.append(p, n);
   return static_cast<long>(n);
 }
 

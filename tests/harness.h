@@ -26,6 +26,8 @@ struct falhas {
 struct resultado {
   std::string saida;
   std::string erro;
+  // Both streams in the order written, as a shared console shows them.
+  std::string ambos;
   int status = -1;  // -1 while the run has not ended
   // Offsets in `saida` at which the screen was cleared.
   std::vector<std::size_t> limpezas;

@@ -21,6 +21,7 @@ struct decimal {
   char d[12] = {};
   int n = 0;
   int e = 0;
+  bool empate = false;  // two strings of length n were equally near
 };
 
 // 2 x f x 2^e == x x 10^q exactly, for odd x below 2^32. Both sides are
@@ -55,11 +56,14 @@ inline decimal esperado(std::uint32_t bits) {
   for (int i = 0; i < r.n; ++i) dd = dd * 10 + static_cast<unsigned>(r.d[i] - '0');
   // to_chars kept the lower of two equally near strings: take the upper one.
   if (dobro_igual(f, e, 2 * dd + 1, r.e - r.n + 1)) {
+    r.empate = true;
     int i = r.n - 1;
     for (; i >= 0 && r.d[i] == '9'; --i) r.d[i] = '0';
     if (i < 0) std::abort();  // D + 1 = 10^n would be shorter: impossible
     ++r.d[i];
     while (r.n > 1 && r.d[r.n - 1] == '0') --r.n;
+  } else {
+    r.empate = dobro_igual(f, e, 2 * dd - 1, r.e - r.n + 1);  // already the larger
   }
   return r;
 }
