@@ -27,7 +27,9 @@ TEST(Faults, StreamsThatFail) {
   const std::string curta = "6\n12\nn\n\n";
   // One calculation is under 1 KiB: all of it is held, and the loss is found
   // when the run closes standard output. Forty calculations overflow the
-  // 16384-byte buffer in the middle of the run, before the pause.
+  // 16384-byte buffer in the middle of the run, before the pause. A reader
+  // that leaves may have taken one 64 KiB read and left a full 64 KiB pipe
+  // behind, so that case needs more than 144 KiB of output: 200 calculations.
   const caso linhas[] = {
       {"standard output on /dev/full", curta, {entrada_de::pipe, saida_para::dev_full}, "",
        pausa + relatorio(0, "No space left on device", 6)},
@@ -36,7 +38,7 @@ TEST(Faults, StreamsThatFail) {
       {"the reader of standard output gone before the first byte", curta,
        {entrada_de::pipe, saida_para::leitor_sai, 0}, "",
        pausa + relatorio(0, "Broken pipe", 6)},
-      {"the reader gone in the middle of a long run", calculos(40),
+      {"the reader gone in the middle of a long run", calculos(200),
        {entrada_de::pipe, saida_para::leitor_sai, 1}, "", relatorio(0, "Broken pipe", 6)},
       {"standard input a directory", curta, {entrada_de::diretorio, saida_para::pipe},
        banner + pedido_z, relatorio(20, "Is a directory")},
