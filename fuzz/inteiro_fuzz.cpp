@@ -6,8 +6,8 @@
 // a difference. Each input runs twice, in one block and a byte at a time.
 #include <cstddef>
 #include <cstdint>
-#include <cstdlib>
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <string_view>
 
@@ -93,7 +93,9 @@ previsto prever(std::string_view entrada) {
     while (i < l.size() && branco(static_cast<unsigned char>(l[i]))) ++i;
     if (i < l.size()) break;
   }
-  auto em = [&](std::size_t k) { return k < l.size() ? static_cast<unsigned char>(l[k]) : fim_linha; };
+  auto em = [&](std::size_t k) {
+    return k < l.size() ? static_cast<unsigned char>(l[k]) : fim_linha;
+  };
   auto digitos = [&](std::size_t* k) {
     std::uint64_t m = 0;
     while (digito(em(*k))) {
@@ -115,7 +117,8 @@ previsto prever(std::string_view entrada) {
     std::uint64_t m = digitos(&k);
     if (!terminador(em(k))) return falha(20, ruim), false;
     if (m > 2147483647) return falha(20, "Integer overflow while reading item 1"), false;
-    p.valor = static_cast<std::int32_t>(neg ? -static_cast<std::int64_t>(m) : static_cast<std::int64_t>(m));
+    p.valor = static_cast<std::int32_t>(neg ? -static_cast<std::int64_t>(m)
+                                            : static_cast<std::int64_t>(m));
     return true;
   };
   const int c = em(i);

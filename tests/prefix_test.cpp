@@ -24,14 +24,12 @@ struct linha {
 };
 
 const std::vector<linha> sessao_de_tres = {
-    {"19", 20, true}, {"40", 22, true},        {"s", 38, false},   {"", 20, true},
-    {" 3*7\r", 20, true}, {"17", 22, true},    {"x", 38, false},   {"S", 38, false},
-    {"6", 20, true},  {"12", 22, true},        {"n", 38, false},   {"", 0, false},
+    {"19", 20, true},     {"40", 22, true}, {"s", 38, false}, {"", 20, true},
+    {" 3*7\r", 20, true}, {"17", 22, true}, {"x", 38, false}, {"S", 38, false},
+    {"6", 20, true},      {"12", 22, true}, {"n", 38, false}, {"", 0, false},
 };
 
-bool so_brancos(const std::string& s) {
-  return s.find_first_not_of(" \t\r") == std::string::npos;
-}
+bool so_brancos(const std::string& s) { return s.find_first_not_of(" \t\r") == std::string::npos; }
 
 TEST(Prefix, EveryCutEndsWithTheReportOfTheReadThatMetTheEnd) {
   std::string inteira;
