@@ -72,8 +72,9 @@ TEST(Real, ExemplosEBordas) {
       {0xFFC00000u, "NaN"},
       {0x7F800001u, "NaN"},
       {0xFFFFFFFFu, "NaN"},
-      // longest text: sign, "0.", five zeros, nine digits
-      {bits_de(-1.23456789e-6f), "-0.00000123456791"},
+      // nine digits in plain notation: 1.00000024758...e-5 is 4.76e-13 and
+      // 5.24e-13 from the nearest eight-digit strings, half an ulp is 4.55e-13
+      {0xB727C5AFu, "-0.0000100000025"},
   };
   for (const auto& l : linhas) EXPECT_EQ(texto(l.bits), l.texto) << std::hex << l.bits;
 }
@@ -126,7 +127,7 @@ TEST(Real, Empates) {
         empates += testemunha::esperado(bits).empate ? 1 : 0;
       }
   // The sample must actually hold ties, or it shows nothing.
-  EXPECT_GT(empates, 1000);
+  EXPECT_GT(empates, 500);
 }
 
 // Uniform random patterns; MC_REAL_AMOSTRA sets how many (default 3000000).

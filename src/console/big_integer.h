@@ -54,19 +54,41 @@ class inteiro_grande {
 
   // *this = *this mod s, returning the quotient; requires *this < 16 s.
   unsigned divide(const inteiro_grande& s) {
-    assert(s.w_[palavras - 1] >> 60 == 0);
-    unsigned q = 0;
-    for (int j = 3; j >= 0; --j) {
-      std::uint64_t t[palavras];
-      for (int i = 0; i < palavras; ++i)
-        t[i] = (s.w_[i] << j) | (i > 0 && j > 0 ? s.w_[i - 1] >> (64 - j) : 0);
-      if (compara_palavras(w_, t) >= 0) {
-        subtrai(t);
-        q += 1u << j;
-      }
+    const unsigned largura = s.comprimento();
+    assert(largura > 0 && comprimento() <= largura + 4);
+    if (largura <= 60) {
+      const auto q = static_cast<unsigned>(w_[0] / s.w_[0]);
+      w_[0] %= s.w_[0];
+      return q;
+    }
+    // The top 64 bits of both, the divisor's rounded up: the estimate is
+    // low by at most one.
+    const unsigned sh = largura - 60;
+    auto q = static_cast<unsigned>(bits64(sh) / (s.bits64(sh) + 1));
+    std::uint64_t t[palavras];
+    std::uint64_t vai = 0;
+    for (int i = 0; i < palavras; ++i) {
+      const u128 x = static_cast<u128>(s.w_[i]) * q + vai;
+      t[i] = static_cast<std::uint64_t>(x);
+      vai = static_cast<std::uint64_t>(x >> 64);
+    }
+    subtrai(t);
+    if (compara(*this, s) >= 0) {
+      subtrai(s.w_);
+      ++q;
     }
     assert(compara(*this, s) < 0);
     return q;
+  }
+
+  // divide() for s = 2^t.
+  unsigned divide_pot2(unsigned t) {
+    assert(t > 0 && t < 64 * palavras && comprimento() <= t + 4);
+    const unsigned i = t / 64, b = t % 64;
+    const std::uint64_t q = bits64(t);
+    if (b != 0) w_[i] &= (std::uint64_t{1} << b) - 1;
+    for (unsigned j = b != 0 ? i + 1 : i; j < palavras; ++j) w_[j] = 0;
+    return static_cast<unsigned>(q);
   }
 
   // Sign (-1, 0, 1) of a - b.
@@ -103,6 +125,14 @@ class inteiro_grande {
       w_[i] = x;
     }
     assert(vem == 0);
+  }
+
+  // The 64 bits from bit `sh` upwards.
+  std::uint64_t bits64(unsigned sh) const {
+    const unsigned i = sh / 64, b = sh % 64;
+    std::uint64_t v = i < palavras ? w_[i] >> b : 0;
+    if (b != 0 && i + 1 < palavras) v |= w_[i + 1] << (64 - b);
+    return v;
   }
 
   unsigned comprimento() const {
