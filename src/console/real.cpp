@@ -121,25 +121,26 @@ struct numero {
 // k is the estimated exponent on entry and E on return.
 template <class N>
 int algarismos(const numero& x, int& k, unsigned char* d) {
-  N r(x.f), s(1), mm(1), mp(1);
+  // m+ is m- itself unless the interval is asymmetric: one product saved
+  // per digit, and every step on m+ below is then also the step on m-.
+  N r(x.f), s(1), mm(1), mp2(2);
+  N& mp = x.pot2 ? mp2 : mm;
   if (x.e >= 0) {
     r.desloca(static_cast<unsigned>(x.e) + (x.pot2 ? 2 : 1));
     s.desloca(x.pot2 ? 2 : 1);
     mm.desloca(static_cast<unsigned>(x.e));
-    mp.desloca(static_cast<unsigned>(x.e) + (x.pot2 ? 1 : 0));
+    if (x.pot2) mp.desloca(static_cast<unsigned>(x.e));
   } else {
     r.desloca(x.pot2 ? 2 : 1);
     s.desloca(static_cast<unsigned>((x.pot2 ? 2 : 1) - x.e));
-    mp.desloca(x.pot2 ? 1 : 0);
   }
   if (k > 0) {
     vezes_pot10(s, k);
   } else if (k < 0) {
     vezes_pot10(r, -k);
     vezes_pot10(mm, -k);
-    vezes_pot10(mp, -k);
+    if (x.pot2) vezes_pot10(mp, -k);
   }
-
   // s = 2^t (t > 0) when no power of ten went into it.
   const int t = k <= 0 && x.e < 0 ? (x.pot2 ? 2 : 1) - x.e : 0;
 
@@ -150,7 +151,7 @@ int algarismos(const numero& x, int& k, unsigned char* d) {
     --k;
     r.multiplica(10);
     mm.multiplica(10);
-    mp.multiplica(10);
+    if (x.pot2) mp.multiplica(10);
   }
 
   int n = 0;
@@ -165,7 +166,7 @@ int algarismos(const numero& x, int& k, unsigned char* d) {
       d[n++] = static_cast<unsigned char>(q);
       r.multiplica(10);
       mm.multiplica(10);
-      mp.multiplica(10);
+      if (x.pot2) mp.multiplica(10);
       continue;
     }
     // An exact tie between q and q + 1 goes to the larger.
