@@ -9,8 +9,12 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
+#include <sstream>
 #include <stdexcept>
+#include <string>
+#include <vector>
 
 extern char** environ;
 
@@ -18,6 +22,20 @@ namespace teste {
 namespace {
 
 void nao_bloquear(int fd) { fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) | O_NONBLOCK); }
+
+// MC_LAUNCHER (words separated by blanks, e.g. "wine") goes before the
+// program, and MC_PROGRAMA_PATH replaces the program built alongside, so that
+// the same tests can drive another build of it, such as the Windows one.
+std::vector<std::string> comando() {
+  std::vector<std::string> palavras;
+  if (const char* l = std::getenv("MC_LAUNCHER")) {
+    std::istringstream in(l);
+    for (std::string w; in >> w;) palavras.push_back(w);
+  }
+  const char* p = std::getenv("MC_PROGRAMA_PATH");
+  palavras.emplace_back(p != nullptr && *p != '\0' ? p : MC_PROGRAMA);
+  return palavras;
+}
 
 double agora() {
   timespec t{};
@@ -57,10 +75,12 @@ execucao executar(std::string_view entrada, const opcoes& o) {
   posix_spawn_file_actions_adddup2(&acoes, err[1], 2);
   posix_spawn_file_actions_addclose(&acoes, err[0]);
 
-  char nome[] = MC_PROGRAMA;
-  char* argv[] = {nome, nullptr};
+  std::vector<std::string> palavras = comando();
+  std::vector<char*> argv;
+  for (std::string& p : palavras) argv.push_back(p.data());
+  argv.push_back(nullptr);
   pid_t pid = 0;
-  int rc = posix_spawn(&pid, MC_PROGRAMA, &acoes, nullptr, argv, environ);
+  int rc = posix_spawnp(&pid, argv[0], &acoes, nullptr, argv.data(), environ);
   posix_spawn_file_actions_destroy(&acoes);
   if (rc != 0) throw std::runtime_error(std::string("posix_spawn: ") + std::strerror(rc));
 

@@ -1,52 +1,90 @@
-// Windows binding of the platform seam. The streams go through the C runtime's
-// descriptors 0, 1 and 2 in binary mode, so that errors come back as the same
-// error numbers as on POSIX and the runtime's own texts describe them.
+// Windows binding of the platform seam. The streams are the process's standard
+// handles, read and written with ReadFile and WriteFile: no C runtime layer
+// stands between, so no text mode can turn LF into CR LF or drop the CR of a
+// typed CR LF, and a Ctrl+Z byte in piped input is an ordinary byte.
 #include "console/platform.h"
 
-#include <fcntl.h>
-#include <io.h>
 #include <windows.h>
 
 #include <cerrno>
-#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 
 namespace consola {
 namespace {
 
-// _read and _write take an unsigned int count; a larger request goes out in
-// slices, and the callers already handle short counts.
-constexpr std::size_t fatia_max = std::size_t{1} << 30;
+// Error numbers above this bit carry a Windows error code that has no C
+// counterpart; descricao_erro asks the system for its text.
+constexpr int bit_windows = 0x20000000;
 
-unsigned fatia(std::size_t n) { return static_cast<unsigned>(n < fatia_max ? n : fatia_max); }
+// The common failures become the C error numbers that the C runtime gives
+// them on Windows, so that their texts are those of every other platform.
+// Wine reports a closed pipe as ERROR_PIPE_NOT_CONNECTED, Windows itself as
+// ERROR_NO_DATA.
+int numero_erro(DWORD codigo) {
+  switch (codigo) {
+    case ERROR_BROKEN_PIPE:
+    case ERROR_NO_DATA:
+    case ERROR_PIPE_NOT_CONNECTED:
+      return EPIPE;
+    case ERROR_INVALID_HANDLE:
+      return EBADF;
+    case ERROR_ACCESS_DENIED:
+      return EACCES;
+    case ERROR_DISK_FULL:
+    case ERROR_HANDLE_DISK_FULL:
+      return ENOSPC;
+    case ERROR_NOT_ENOUGH_MEMORY:
+    case ERROR_OUTOFMEMORY:
+      return ENOMEM;
+    default:
+      return bit_windows | static_cast<int>(codigo & 0xFFFF);
+  }
+}
 
-long ler_fd0(void*, char* p, std::size_t cap, int* erro) {
-  // The runtime reports a pipe whose writer has gone (ERROR_BROKEN_PIPE) as
-  // the end of the stream, as a POSIX read does.
-  int r = ::_read(0, p, fatia(cap));
-  if (r >= 0) return r;
-  *erro = errno;
+HANDLE padrao(DWORD qual, int* erro) {
+  HANDLE h = ::GetStdHandle(qual);
+  // A process started without this stream has no handle at all, as a POSIX
+  // process has a closed descriptor.
+  if (h == nullptr || h == INVALID_HANDLE_VALUE) {
+    *erro = EBADF;
+    return nullptr;
+  }
+  return h;
+}
+
+// ReadFile and WriteFile count in DWORD; a larger request goes in slices, and
+// the callers already handle short counts.
+DWORD fatia(std::size_t n) {
+  constexpr std::size_t max = std::size_t{1} << 30;
+  return static_cast<DWORD>(n < max ? n : max);
+}
+
+long ler_entrada(void*, char* p, std::size_t cap, int* erro) {
+  HANDLE h = padrao(STD_INPUT_HANDLE, erro);
+  if (h == nullptr) return -1;
+  DWORD lidos = 0;
+  if (::ReadFile(h, p, fatia(cap), &lidos, nullptr)) return static_cast<long>(lidos);
+  const DWORD codigo = ::GetLastError();
+  // A pipe whose writer has gone is the end of the stream, as on POSIX.
+  if (codigo == ERROR_BROKEN_PIPE || codigo == ERROR_HANDLE_EOF) return 0;
+  *erro = numero_erro(codigo);
   return -1;
 }
 
-long escrever_fd(void*, int fd, const char* p, std::size_t n, int* erro) {
-  int r = ::_write(fd, p, fatia(n));
-  if (r > 0) return r;
+long escrever(void*, int fd, const char* p, std::size_t n, int* erro) {
+  HANDLE h = padrao(fd == 2 ? STD_ERROR_HANDLE : STD_OUTPUT_HANDLE, erro);
+  if (h == nullptr) return -1;
+  DWORD feitos = 0;
+  if (!::WriteFile(h, p, fatia(n), &feitos, nullptr)) {
+    *erro = numero_erro(::GetLastError());
+    return -1;
+  }
+  if (feitos > 0) return static_cast<long>(feitos);
   // A zero count for a non-empty write makes no progress: treat it as a
   // refusal rather than loop on it.
-  *erro = r < 0 ? errno : EIO;
+  *erro = EIO;
   return -1;
-}
-
-void escrever_tudo(const char* p, std::size_t n) {
-  int erro = 0;
-  while (n > 0) {
-    long w = escrever_fd(nullptr, 1, p, n, &erro);
-    if (w < 0) return;
-    p += w;
-    n -= static_cast<std::size_t>(w);
-  }
 }
 
 // Only a console is cleared: GetConsoleMode fails for a file, a pipe or a
@@ -54,15 +92,22 @@ void escrever_tudo(const char* p, std::size_t n) {
 // exactly the dialogue's bytes. No program is started for it (no cmd /c cls):
 // nothing in PATH or the environment can make this program run another one.
 void limpar_console(void*) {
-  HANDLE h = reinterpret_cast<HANDLE>(::_get_osfhandle(1));
-  if (h == INVALID_HANDLE_VALUE || h == nullptr) return;
+  HANDLE h = ::GetStdHandle(STD_OUTPUT_HANDLE);
   DWORD modo = 0;
-  if (!::GetConsoleMode(h, &modo)) return;
+  if (h == nullptr || h == INVALID_HANDLE_VALUE || !::GetConsoleMode(h, &modo)) return;
   if ((modo & ENABLE_VIRTUAL_TERMINAL_PROCESSING) != 0) {
     // A terminal that interprets the sequences (Windows Terminal and the like)
     // keeps a scroll-back of its own that only the sequence erases.
     static constexpr char seq[] = "\x1b[H\x1b[2J\x1b[3J";
-    escrever_tudo(seq, sizeof seq - 1);
+    const char* p = seq;
+    std::size_t resta = sizeof seq - 1;
+    int erro = 0;
+    while (resta > 0) {
+      long w = escrever(nullptr, 1, p, resta, &erro);
+      if (w < 0) return;
+      p += w;
+      resta -= static_cast<std::size_t>(w);
+    }
     return;
   }
   CONSOLE_SCREEN_BUFFER_INFO info;
@@ -77,31 +122,34 @@ void limpar_console(void*) {
   ::SetConsoleCursorPosition(h, origem);
 }
 
-[[noreturn]] void sair(void*, int status) { std::_Exit(status); }
-
-// The runtime's default answer to a call on a descriptor that is not open
-// would end the process on the spot; the seam's contract is an error number.
-void ignorar_parametro(const wchar_t*, const wchar_t*, const wchar_t*, unsigned, std::uintptr_t) {}
+[[noreturn]] void sair(void*, int status) { ::ExitProcess(static_cast<UINT>(status)); }
 
 }  // namespace
 
-void preparar_processo() {
-  ::_set_invalid_parameter_handler(ignorar_parametro);
-  // Text mode would turn each LF written into CR LF (doubling the CR of a
-  // record end) and drop the CR of a CR LF typed line; and it would read a
-  // Ctrl+Z byte in piped input as the end of the stream.
-  for (int fd = 0; fd <= 2; ++fd) ::_setmode(fd, _O_BINARY);
-}
+// Nothing to prepare: the handles carry raw bytes already, and a write into a
+// closed pipe is an ordinary failed WriteFile (Windows has no SIGPIPE).
+void preparar_processo() {}
 
 canais canais_do_processo() {
   canais c;
-  c.entrada = ler_fd0;
-  c.saida = escrever_fd;
+  c.entrada = ler_entrada;
+  c.saida = escrever;
   c.limpar = limpar_console;
   c.terminar = sair;
   return c;
 }
 
-const char* descricao_erro(int erro) { return std::strerror(erro); }
+const char* descricao_erro(int erro) {
+  if ((erro & bit_windows) == 0) return std::strerror(erro);
+  static char texto[512];
+  const DWORD codigo = static_cast<DWORD>(erro & ~bit_windows);
+  DWORD n = ::FormatMessageA(FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, nullptr,
+                             codigo, 0, texto, sizeof texto, nullptr);
+  // The system's texts end with CR LF; a report line ends with LF alone.
+  while (n > 0 && (texto[n - 1] == '\n' || texto[n - 1] == '\r' || texto[n - 1] == ' ')) --n;
+  if (n == 0) return std::strerror(EIO);
+  texto[n] = '\0';
+  return texto;
+}
 
 }  // namespace consola
