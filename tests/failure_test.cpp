@@ -21,13 +21,19 @@ TEST(Failure, ReportLines) {
   };
   const std::string rastro = "No trace of the calls that led here is available.\n";
   const caso linhas[] = {
-      {"a question read names its line and channel 5", {22, 5}, true,
+      {"a question read names its line and channel 5",
+       {22, 5},
+       true,
        "At line 22 of file modelo_camadas2a.cpp (Unit 5)\n" + rastro +
            "Run-time error: End of file\n"},
-      {"standard output: line 0, channel 6", {0, 6}, true,
+      {"standard output: line 0, channel 6",
+       {0, 6},
+       true,
        "At line 0 of file modelo_camadas2a.cpp (Unit 6)\n" + rastro +
            "Run-time error: End of file\n"},
-      {"the pause read has no location line", {0, 0}, false,
+      {"the pause read has no location line",
+       {0, 0},
+       false,
        rastro + "Run-time error: End of file\n"},
   };
   for (const caso& c : linhas) {
@@ -54,8 +60,9 @@ TEST(Failure, HeldOutputGoesBeforeTheMessage) {
   consola::pedido("?");
   m.f.saida_aceita = std::string::npos;
   m.rodar([] { consola::falha("Bad integer for item 1 in list input", nullptr); });
-  EXPECT_EQ(m.r.ambos, "No trace of the calls that led here is available.\n?"
-                       "Run-time error: Bad integer for item 1 in list input\n");
+  EXPECT_EQ(m.r.ambos,
+            "No trace of the calls that led here is available.\n?"
+            "Run-time error: Bad integer for item 1 in list input\n");
   EXPECT_EQ(consola::retidos(), 0u);
   EXPECT_EQ(m.r.status, 2);
 }

@@ -53,8 +53,8 @@ TEST(Moments, TableForEveryLevel) {
     EXPECT_EQ(texto(sp), c.schmidt_p);
     EXPECT_EQ(texto(sn), c.schmidt_n);
     // Only calmup writes: its two records, the second after the moment exists.
-    EXPECT_EQ(m.r.saida, " j =  " + texto(c.j) + " s =  0.5 l =  " + texto(c.l) + "\r\n mu =  " +
-                             c.mup + "\r\n");
+    EXPECT_EQ(m.r.saida, " j =  " + texto(c.j) + " s =  0.5 l =  " + texto(c.l) +
+                             "\r\n mu =  " + c.mup + "\r\n");
   }
 }
 

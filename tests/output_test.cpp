@@ -24,23 +24,32 @@ struct caso_registro {
 TEST(Output, RecordLayout) {
   const caso_registro linhas[] = {
       {"the record start blank and two blanks before a number after a text ending in a blank",
-       {"Numero de neutrons (N): ", 30}, " Numero de neutrons (N):  30\r\n"},
+       {"Numero de neutrons (N): ", 30},
+       " Numero de neutrons (N):  30\r\n"},
       {"character items are joined; the label's own blank stays",
-       {"Spin: ", "7/2 ", "  Paridade: ", -1}, " Spin: 7/2   Paridade:  -1\r\n"},
-      {"text, integer, text, integer", {"Possiveis Spins: ", 2, "    ou    ", 5},
+       {"Spin: ", "7/2 ", "  Paridade: ", -1},
+       " Spin: 7/2   Paridade:  -1\r\n"},
+      {"text, integer, text, integer",
+       {"Possiveis Spins: ", 2, "    ou    ", 5},
        " Possiveis Spins:  2     ou     5\r\n"},
-      {"a real between texts", {"O valor do mu eh: ", 4.79f, "muN"}, " O valor do mu eh:  4.79 muN\r\n"},
+      {"a real between texts",
+       {"O valor do mu eh: ", 4.79f, "muN"},
+       " O valor do mu eh:  4.79 muN\r\n"},
       {"reals between texts, whole numbers end in a full stop",
-       {"j = ", 3.5f, "s = ", 0.5f, "l = ", 3.0f}, " j =  3.5 s =  0.5 l =  3.\r\n"},
+       {"j = ", 3.5f, "s = ", 0.5f, "l = ", 3.0f},
+       " j =  3.5 s =  0.5 l =  3.\r\n"},
       {"15 bytes, CR LF included", {"Paridade: ", 1}, " Paridade:  1\r\n"},
       {"an empty record is a single blank", {""}, " \r\n"},
       {"trailing blanks of the last item stay before CR LF", {"abc  "}, " abc  \r\n"},
       {"an empty text between texts joins them", {"a", "", "b"}, " ab\r\n"},
       {"numbers next to numbers are separated", {1, 2, -3.5f, 0}, " 1 2 -3.5 0\r\n"},
-      {"the extremes of the integer range", {0, -1, 2147483647, -2147483647 - 1},
+      {"the extremes of the integer range",
+       {0, -1, 2147483647, -2147483647 - 1},
        " 0 -1 2147483647 -2147483648\r\n"},
       {"a number first gets only the record start", {7, "x"}, " 7 x\r\n"},
-      {"bytes are not changed", {std::string_view("\t\r\n\0\xff", 5)}, std::string(" \t\r\n\0\xff\r\n", 8)},
+      {"bytes are not changed",
+       {std::string_view("\t\r\n\0\xff", 5)},
+       std::string(" \t\r\n\0\xff\r\n", 8)},
   };
   for (const caso_registro& c : linhas) {
     SCOPED_TRACE(c.canto);
@@ -79,8 +88,8 @@ TEST(Output, RefusedWritesAreHeldThenReported) {
   const std::string erro_pipe = relatorio(0, "Broken pipe", 6);
   const std::size_t cabem = consola::capacidade_fluxo / linha.size();
   const caso linhas[] = {
-      {"refused once the first record is half out: the rest is held", 10, 1,
-       linha.substr(0, 10), linha.size() - 10, -1},
+      {"refused once the first record is half out: the rest is held", 10, 1, linha.substr(0, 10),
+       linha.size() - 10, -1},
       {"as many records as fit the buffer are held", 0, cabem, "", cabem * linha.size(), -1},
       {"the next one no longer fits: report and status 2", 0, cabem + 1, "", cabem * linha.size(),
        2},

@@ -16,8 +16,8 @@ const std::string schmidt = " O valor do mu eh (por Schmidt):  ";
 const std::string finais = " Resultados finais ................................\r\n";
 
 // The five records of escrever.
-std::string resultados(const std::string& spin, const std::string& paridade,
-                       const std::string& mu, const std::string& ms) {
+std::string resultados(const std::string& spin, const std::string& paridade, const std::string& mu,
+                       const std::string& ms) {
   return vazio + " Spin: " + spin + "  Paridade:  " + paridade + crlf + eh + mu + " muN\r\n" +
          schmidt + ms + " muN\r\n" + vazio;
 }
@@ -38,8 +38,8 @@ const std::string proton = " [ Nucleons desemparelhados ]\r\n Dados para o Proto
 const std::string neutron = " Dados para o Neutron .......\r\n";
 
 // One calculation for Z and A, answered n and an empty line.
-transcrito um(const char* canto, const std::string& z, const std::string& a,
-              const std::string& n, const std::string& relatorio) {
+transcrito um(const char* canto, const std::string& z, const std::string& a, const std::string& n,
+              const std::string& relatorio) {
   return {canto, z + "\n" + a + "\nn\n\n", abertura(n) + relatorio + pedido_repetir, pausa, 0};
 }
 
@@ -47,7 +47,8 @@ TEST(Report, EveryOutcome) {
   const transcrito linhas[] = {
       um("odd proton in 1p3/2", "3", "7", "4",
          calmup("1.5", "1.", "3.79") + finais + resultados("3/2 ", "-1", "3.79", "3.795")),
-      um("odd neutron in 1d5/2", "8", "17", "9", finais + resultados("5/2 ", "1", "-1.91", "-1.915")),
+      um("odd neutron in 1d5/2", "8", "17", "9",
+         finais + resultados("5/2 ", "1", "-1.91", "-1.915")),
       um("odd-odd: proton 1d3/2, neutron 1f7/2", "19", "40", "21",
          proton + calmup("1.5", "2.", "0.12600002") +
              resultados("3/2 ", "1", "0.12600002", "0.12299995") + neutron +

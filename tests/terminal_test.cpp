@@ -67,7 +67,8 @@ struct terminal {
     timespec t0{};
     clock_gettime(CLOCK_MONOTONIC, &t0);
     for (;;) {
-      if (visto.size() >= fim.size() && visto.compare(visto.size() - fim.size(), fim.size(), fim) == 0)
+      if (visto.size() >= fim.size() &&
+          visto.compare(visto.size() - fim.size(), fim.size(), fim) == 0)
         return true;
       timespec t{};
       clock_gettime(CLOCK_MONOTONIC, &t);
@@ -81,7 +82,9 @@ struct terminal {
     }
   }
 
-  void digita(const std::string& s) { ASSERT_EQ(write(mestre, s.data(), s.size()), static_cast<ssize_t>(s.size())); }
+  void digita(const std::string& s) {
+    ASSERT_EQ(write(mestre, s.data(), s.size()), static_cast<ssize_t>(s.size()));
+  }
 
   int status() {
     int st = 0;

@@ -17,24 +17,24 @@ const std::string eof = "End of file";
 
 TEST(Transcript, DialogueAndEndOfInput) {
   const transcrito linhas[] = {
-      {"worked example: x repeats the question, N pauses, an empty line ends",
-       "6\n12\nx\nN\n\n", r6 + pedido_repetir + pedido_repetir, pausa, 0},
+      {"worked example: x repeats the question, N pauses, an empty line ends", "6\n12\nx\nN\n\n",
+       r6 + pedido_repetir + pedido_repetir, pausa, 0},
       {"no line after N: the pause read meets the end, no location line", "6\n12\nx\nN\n",
        r6 + pedido_repetir + pedido_repetir, pausa + relatorio(0, eof), 2},
-      {"N as a last line without LF: the pause read fails", "6\n12\nN",
-       r6 + pedido_repetir, pausa + relatorio(0, eof), 2},
-      {"a pause line without LF is not a complete line", "6\n12\nN\nok",
-       r6 + pedido_repetir, pausa + relatorio(0, eof), 2},
+      {"N as a last line without LF: the pause read fails", "6\n12\nN", r6 + pedido_repetir,
+       pausa + relatorio(0, eof), 2},
+      {"a pause line without LF is not a complete line", "6\n12\nN\nok", r6 + pedido_repetir,
+       pausa + relatorio(0, eof), 2},
       {"CR LF line ends", "6\r\n12\r\nN\r\n\r\n", r6 + pedido_repetir, pausa, 0},
       {"end of input at the Z question", "", banner + pedido_z, relatorio(20, eof), 2},
-      {"only blank lines before the end at the Z question", "\n \n\t\n",
-       banner + pedido_z, relatorio(20, eof), 2},
-      {"end of input at the A question", "6\n", banner + pedido_z + pedido_a,
-       relatorio(22, eof), 2},
+      {"only blank lines before the end at the Z question", "\n \n\t\n", banner + pedido_z,
+       relatorio(20, eof), 2},
+      {"end of input at the A question", "6\n", banner + pedido_z + pedido_a, relatorio(22, eof),
+       2},
       {"a last line 42 without LF gives Z, the A question meets the mark", "42",
        banner + pedido_z + pedido_a, relatorio(22, eof), 2},
-      {"end of input at the repeat question", "6\n12\n", r6 + pedido_repetir,
-       relatorio(38, eof), 2},
+      {"end of input at the repeat question", "6\n12\n", r6 + pedido_repetir, relatorio(38, eof),
+       2},
       {"s as a last line without LF: the next Z question meets the mark", "6\n12\ns",
        r6 + pedido_repetir + banner + pedido_z, relatorio(20, eof), 2},
       {"empty lines and blank lines at Z are passed over without a new prompt",
@@ -45,19 +45,20 @@ TEST(Transcript, DialogueAndEndOfInput) {
       {"a null Z at the first calculation leaves 0", ",\n12\nn\n\n",
        abertura("12") + par_par + pedido_repetir, pausa, 0},
       {"a null Z at a later calculation keeps the Z before; N from the new A",
-       "6\n12\ns\n,\n14\nn\n\n",
-       r6 + pedido_repetir + abertura("8") + par_par + pedido_repetir, pausa, 0},
+       "6\n12\ns\n,\n14\nn\n\n", r6 + pedido_repetir + abertura("8") + par_par + pedido_repetir,
+       pausa, 0},
       {"a null A keeps the A before", "6\n12\nS\n8\n/\nn\n\n",
        r6 + pedido_repetir + abertura("4") + par_par + pedido_repetir, pausa, 0},
       {"only the first character counts: sim, Nao", "6\n12\nsim\n6\n12\nNao\n\n",
        r6 + pedido_repetir + r6 + pedido_repetir, pausa, 0},
-      {"Y, 0, an empty line and a blank before s all ask again",
-       "6\n12\nY\n0\n\n s\nn\n\n", r6 + pedido_repetir + pedido_repetir + pedido_repetir +
-                                       pedido_repetir + pedido_repetir,
+      {"Y, 0, an empty line and a blank before s all ask again", "6\n12\nY\n0\n\n s\nn\n\n",
+       r6 + pedido_repetir + pedido_repetir + pedido_repetir + pedido_repetir + pedido_repetir,
        pausa, 0},
       {"a CR LF answer line gives the letter", "6\n12\nn\r\n\n", r6 + pedido_repetir, pausa, 0},
-      {"a lone CR not before LF is the answer itself, not a blank: asks again",
-       "6\n12\n\r \nn\n\n", r6 + pedido_repetir + pedido_repetir, pausa, 0},
+      {"an empty CR LF answer line gives a blank: asks again", "6\n12\n\r\nn\n\n",
+       r6 + pedido_repetir + pedido_repetir, pausa, 0},
+      {"a lone CR not before LF is the answer itself, not a blank: asks again", "6\n12\n\r \nn\n\n",
+       r6 + pedido_repetir + pedido_repetir, pausa, 0},
       {"bad integer at A reports line 22", "6\n1x\n", banner + pedido_z + pedido_a,
        relatorio(22, "Bad integer for item 1 in list input"), 2},
   };
@@ -86,8 +87,8 @@ TEST(Transcript, IntegerReadTable) {
       {"42/", true, 42, nullptr},
       {"  42", true, 42, nullptr},
       {"\t42\t", true, 42, nullptr},
-      {"42\r", true, 42, nullptr},        // CR LF line end
-      {"42\r\r", true, 42, nullptr},      // a CR not before the LF is a blank
+      {"42\r", true, 42, nullptr},    // CR LF line end
+      {"42\r\r", true, 42, nullptr},  // a CR not before the LF is a blank
       {"42abc", false, 0, ruim},
       {"42;", false, 0, ruim},
       {"-42;", false, 0, ruim},
@@ -140,7 +141,8 @@ TEST(Transcript, IntegerReadTable) {
     if (l.lido) {
       resultado r = sessao(t.entrada);
       execucao e = executar(t.entrada);
-      const std::string n = " Numero de neutrons (N):  " + std::to_string(-static_cast<long>(l.z)) + "\r\n";
+      const std::string n =
+          " Numero de neutrons (N):  " + std::to_string(-static_cast<long>(l.z)) + "\r\n";
       const std::string inicio = banner + pedido_z + pedido_a + n;
       SCOPED_TRACE(l.linha);
       EXPECT_EQ(r.saida.substr(0, inicio.size()), inicio);

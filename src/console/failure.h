@@ -21,7 +21,8 @@ inline constexpr std::string_view arquivo_fonte = "modelo_camadas2a.cpp";
 inline constexpr std::string_view prefixo_erro = "Run-time error: ";
 
 // The line written in every report between the location and the message.
-inline constexpr std::string_view linha_rastro = "No trace of the calls that led here is available.\n";
+inline constexpr std::string_view linha_rastro =
+    "No trace of the calls that led here is available.\n";
 
 // Output statements have no source line of their own: a failure of standard
 // output is found by the channel, not by one statement, so its location line

@@ -1,11 +1,11 @@
 // POSIX binding of the platform seam.
 #include "console/platform.h"
 
+#include <unistd.h>
 #include <cerrno>
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
-#include <unistd.h>
 
 namespace consola {
 namespace {

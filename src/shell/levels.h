@@ -11,17 +11,17 @@ namespace camadas {
 
 // The level of the last odd nucleon.
 struct nivel {
-  float l = 0.0f;           // orbital angular momentum, 0 to 7
-  float j = 0.0f;           // total angular momentum, l + 1/2 or l - 1/2
-  std::int32_t caso = 0;    // 1 when j = l + 1/2, 2 when j = l - 1/2
-  char spin[4] = {};        // j as a fraction, "7/2 " or "11/2"; no terminator
+  float l = 0.0f;             // orbital angular momentum, 0 to 7
+  float j = 0.0f;             // total angular momentum, l + 1/2 or l - 1/2
+  std::int32_t caso = 0;      // 1 when j = l + 1/2, 2 when j = l - 1/2
+  char spin[4] = {};          // j as a fraction, "7/2 " or "11/2"; no terminator
   std::int32_t paridade = 0;  // (-1)^l
 };
 
 // One row of the filling order: the counts ultimo - 2j .. ultimo fill it.
 struct camada {
-  const char* nome;       // spectroscopic name n l j, for tests and tools only
-  std::int32_t ultimo;    // the highest nucleon count in the level
+  const char* nome;     // spectroscopic name n l j, for tests and tools only
+  std::int32_t ultimo;  // the highest nucleon count in the level
   nivel estado;
 };
 
@@ -32,7 +32,9 @@ inline constexpr std::int32_t contagem_max = 184;
 std::span<const camada> ordem_de_enchimento();
 
 // Whether `contagem` has a level: 1 to 184.
-constexpr bool tem_nivel(std::int32_t contagem) { return contagem >= 1 && contagem <= contagem_max; }
+constexpr bool tem_nivel(std::int32_t contagem) {
+  return contagem >= 1 && contagem <= contagem_max;
+}
 
 // Sets the five fields of the level holding the last nucleon of `contagem`.
 // Precondition: tem_nivel(contagem); the fields are left as they were otherwise.
