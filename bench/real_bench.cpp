@@ -41,7 +41,8 @@ void to_chars_float(benchmark::State& st) {
   char b[32];
   std::size_t i = 0;
   for (auto _ : st) {
-    benchmark::DoNotOptimize(std::to_chars(b, b + sizeof b, std::bit_cast<float>(p[i++ & 0xFFFFu])));
+    benchmark::DoNotOptimize(
+        std::to_chars(b, b + sizeof b, std::bit_cast<float>(p[i++ & 0xFFFFu])));
     benchmark::ClobberMemory();
   }
   st.SetItemsProcessed(st.iterations());

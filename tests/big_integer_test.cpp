@@ -22,12 +22,12 @@ TEST(InteiroGrande, DeslocaEMultiplicaComutam) {
   };
   const linha linhas[] = {
       {1, 0, 1},
-      {1, 63, 2},            // bit 63 crosses into the second word
-      {tudo, 1, tudo},       // a carry out of every partial product
-      {tudo, 64, tudo},      // whole-word shift
-      {tudo, 63, 3},         // the product straddles words 1 and 2
-      {tudo, 100, 1u << 20}, // up to bit 184
-      {3, 189, 1},           // the top two bits
+      {1, 63, 2},             // bit 63 crosses into the second word
+      {tudo, 1, tudo},        // a carry out of every partial product
+      {tudo, 64, tudo},       // whole-word shift
+      {tudo, 63, 3},          // the product straddles words 1 and 2
+      {tudo, 100, 1u << 20},  // up to bit 184
+      {3, 189, 1},            // the top two bits
       {0x8000000000000001ull, 126, 2},
   };
   for (const auto& l : linhas) {
@@ -65,14 +65,12 @@ TEST(InteiroGrande, ComparaSoma) {
     int sinal;
   };
   const linha linhas[] = {
-      {tudo, 0, 1, 0, 1, 64, 0},      // carry out of word 0
-      {tudo, 64, 1, 64, 1, 128, 0},   // carry out of word 1
-      {tudo, 128, 0, 0, tudo, 128, 0},
-      {tudo, 64, 1, 0, 1, 128, -1},   // the low word does not reach the top
-      {1, 150, 1, 150, 1, 151, 0},    // 2r against s at the widest s
-      {1, 150, 1, 0, 1, 150, 1},
-      {5, 0, 0, 0, 6, 0, -1},
-      {1, 191, 0, 0, 1, 191, 0},
+      {tudo, 0, 1, 0, 1, 64, 0},                                      // carry out of word 0
+      {tudo, 64, 1, 64, 1, 128, 0},                                   // carry out of word 1
+      {tudo, 128, 0, 0, tudo, 128, 0}, {tudo, 64, 1, 0, 1, 128, -1},  // the low word does not reach
+                                                                      // the top
+      {1, 150, 1, 150, 1, 151, 0},  // 2r against s at the widest s
+      {1, 150, 1, 0, 1, 150, 1},       {5, 0, 0, 0, 6, 0, -1},       {1, 191, 0, 0, 1, 191, 0},
   };
   for (const auto& l : linhas) {
     inteiro_grande a(l.a), b(l.b), c(l.c);
@@ -99,11 +97,11 @@ TEST(InteiroGrande, Divide) {
   const linha linhas[] = {
       {9, 0, 1, 0},
       {123456789, 0, 10000000, 0},
-      {15 * b60 + b60 - 1, 0, b60, 0},       // quotient 15, remainder b - 1
-      {9 * b60, 100, b60, 100},              // exact multiple, wide divisor
-      {15 * b60, 40, b60, 40},               // divisor spans words 0 to 1
-      {16 * (b60 / 2) - 1, 91, b60 / 2, 91}, // largest remainder below 16 s
-      {b60, 120, b60, 117},                  // 2^3 times, shift inside a word
+      {15 * b60 + b60 - 1, 0, b60, 0},        // quotient 15, remainder b - 1
+      {9 * b60, 100, b60, 100},               // exact multiple, wide divisor
+      {15 * b60, 40, b60, 40},                // divisor spans words 0 to 1
+      {16 * (b60 / 2) - 1, 91, b60 / 2, 91},  // largest remainder below 16 s
+      {b60, 120, b60, 117},                   // 2^3 times, shift inside a word
       {tudo >> 2, 82, 0xF000000000000001ull >> 2, 80},
       {0, 120, b60, 120},
   };
@@ -128,14 +126,12 @@ TEST(InteiroGrande, DividePotenciaDeDois) {
     unsigned t;
   };
   const linha linhas[] = {
-      {0x1F, 0, 1},
-      {tudo, 0, 60},      // the quotient is the top four bits
-      {tudo, 4, 64},      // the quotient is word 1 alone
-      {tudo, 64, 124},    // the quotient is the top of word 1
-      {tudo, 65, 125},
-      {tudo, 90, 150},    // the remainder spans words 1 and 2
-      {0xA, 127, 128},    // quotient in word 2, remainder in word 1
-      {1, 151, 151},      // exactly one s, no remainder
+      {0x1F, 0, 1},    {tudo, 0, 60},    // the quotient is the top four bits
+      {tudo, 4, 64},                     // the quotient is word 1 alone
+      {tudo, 64, 124},                   // the quotient is the top of word 1
+      {tudo, 65, 125}, {tudo, 90, 150},  // the remainder spans words 1 and 2
+      {0xA, 127, 128},                   // quotient in word 2, remainder in word 1
+      {1, 151, 151},                     // exactly one s, no remainder
   };
   for (const auto& l : linhas) {
     // a x 2^n = (a >> (t - n)) x 2^t + (a mod 2^(t-n)) x 2^n

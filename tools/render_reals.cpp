@@ -36,8 +36,7 @@ int main(int argc, char** argv) {
   std::uint64_t primeiro = 0, ultimo = 0;
   if (argc != 3 || !hexadecimal(argv[1], primeiro) || !hexadecimal(argv[2], ultimo) ||
       primeiro > ultimo) {
-    std::fputs("usage: render_reals FIRST LAST (hexadecimal, FIRST <= LAST <= FFFFFFFF)\n",
-               stderr);
+    std::fputs("usage: render_reals FIRST LAST (hexadecimal, FIRST <= LAST <= FFFFFFFF)\n", stderr);
     return 2;
   }
   std::vector<char> a(bloco * (consola::real_max + 1)), b(a.size());

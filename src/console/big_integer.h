@@ -1,10 +1,11 @@
 // Unsigned integer of fixed capacity for the exact digit generation of reals.
 //
-// Capacity: the renderer's r, s, m- and m+ stay below 16 s, and s is largest
-// for the smallest normal value (2^23 x 2^-149 at a power of two gives
-// s = 2^(2+149) = 2^151); the largest finite value gives only
-// s = 4 x 10^39 < 2^132. So every value stays below 2^155: three 64-bit
-// words (2^192) hold them all with room to spare. Every operation asserts
+// Capacity: the renderer's r, s, m- and m+ stay below 16 s, and with its
+// four integers reduced by their common power of two s is largest for the
+// smallest normal value: 2^23 x 2^-149 at a power of two, k = -37, gives
+// s = 2^(2 - 37 + 149) = 2^114. The largest finite value gives only
+// s = 5^39 < 2^91. So every value stays below 2^119, inside the two lower
+// words; the third keeps the capacity at 2^192, and every operation asserts
 // that its result still fits.
 #pragma once
 
@@ -43,37 +44,33 @@ class inteiro_grande {
 
   // *this *= m; the result must stay below 2^192.
   void multiplica(std::uint64_t m) {
-    std::uint64_t vai = 0;
-    for (auto& w : w_) {
-      const u128 t = static_cast<u128>(w) * m + vai;
-      w = static_cast<std::uint64_t>(t);
-      vai = static_cast<std::uint64_t>(t >> 64);
-    }
-    assert(vai == 0);
+    u128 t = static_cast<u128>(w_[0]) * m;
+    w_[0] = static_cast<std::uint64_t>(t);
+    t = static_cast<u128>(w_[1]) * m + static_cast<std::uint64_t>(t >> 64);
+    w_[1] = static_cast<std::uint64_t>(t);
+    t = static_cast<u128>(w_[2]) * m + static_cast<std::uint64_t>(t >> 64);
+    w_[2] = static_cast<std::uint64_t>(t);
+    assert((t >> 64) == 0);
   }
 
   // *this = *this mod s, returning the quotient; requires *this < 16 s.
   unsigned divide(const inteiro_grande& s) {
     const unsigned largura = s.comprimento();
     assert(largura > 0 && comprimento() <= largura + 4);
-    if (largura <= 60) {
-      const auto q = static_cast<unsigned>(w_[0] / s.w_[0]);
-      w_[0] %= s.w_[0];
-      return q;
-    }
-    // The top 64 bits of both, the divisor's rounded up: the estimate is
-    // low by at most one.
-    const unsigned sh = largura - 60;
-    auto q = static_cast<unsigned>(bits64(sh) / (s.bits64(sh) + 1));
-    std::uint64_t t[palavras];
-    std::uint64_t vai = 0;
-    for (int i = 0; i < palavras; ++i) {
-      const u128 x = static_cast<u128>(s.w_[i]) * q + vai;
-      t[i] = static_cast<std::uint64_t>(x);
-      vai = static_cast<std::uint64_t>(x >> 64);
-    }
-    subtrai(t);
-    if (compara(*this, s) >= 0) {
+    // The top 64 bits of both from the same bit, the divisor's rounded up:
+    // the estimate is low by at most one (the divisor's part has 60 bits,
+    // so rounding it up changes the quotient below 16 by less than one).
+    const unsigned sh = largura > 60 ? largura - 60 : 0;
+    const std::uint64_t ds = s.bits64(sh) + (largura > 60 ? 1 : 0);
+    auto q = static_cast<unsigned>(bits64(sh) / ds);
+    u128 t = static_cast<u128>(s.w_[0]) * q;
+    const std::uint64_t t0 = static_cast<std::uint64_t>(t);
+    t = static_cast<u128>(s.w_[1]) * q + static_cast<std::uint64_t>(t >> 64);
+    const std::uint64_t t1 = static_cast<std::uint64_t>(t);
+    t = static_cast<u128>(s.w_[2]) * q + static_cast<std::uint64_t>(t >> 64);
+    const std::uint64_t p[palavras] = {t0, t1, static_cast<std::uint64_t>(t)};
+    subtrai(p);
+    if (compara_palavras(w_, s.w_) >= 0) {
       subtrai(s.w_);
       ++q;
     }
@@ -84,10 +81,11 @@ class inteiro_grande {
   // divide() for s = 2^t.
   unsigned divide_pot2(unsigned t) {
     assert(t > 0 && t < 64 * palavras && comprimento() <= t + 4);
-    const unsigned i = t / 64, b = t % 64;
     const std::uint64_t q = bits64(t);
-    if (b != 0) w_[i] &= (std::uint64_t{1} << b) - 1;
-    for (unsigned j = b != 0 ? i + 1 : i; j < palavras; ++j) w_[j] = 0;
+    const unsigned i = t / 64, b = t % 64;
+    // Below word i every bit stays, above it none, in it the low b.
+    for (unsigned j = 0; j < palavras; ++j)
+      w_[j] &= j < i ? ~std::uint64_t{0} : j == i ? (std::uint64_t{1} << b) - 1 : 0;
     return static_cast<unsigned>(q);
   }
 
@@ -99,47 +97,52 @@ class inteiro_grande {
   // Sign (-1, 0, 1) of a + b - c; a + b must stay below 2^192.
   friend int compara_soma(const inteiro_grande& a, const inteiro_grande& b,
                           const inteiro_grande& c) {
-    std::uint64_t t[palavras];
-    std::uint64_t vai = 0;
-    for (int i = 0; i < palavras; ++i) {
-      const u128 x = static_cast<u128>(a.w_[i]) + b.w_[i] + vai;
-      t[i] = static_cast<std::uint64_t>(x);
-      vai = static_cast<std::uint64_t>(x >> 64);
-    }
-    assert(vai == 0);
+    u128 x = static_cast<u128>(a.w_[0]) + b.w_[0];
+    const std::uint64_t t0 = static_cast<std::uint64_t>(x);
+    x = static_cast<u128>(a.w_[1]) + b.w_[1] + static_cast<std::uint64_t>(x >> 64);
+    const std::uint64_t t1 = static_cast<std::uint64_t>(x);
+    x = static_cast<u128>(a.w_[2]) + b.w_[2] + static_cast<std::uint64_t>(x >> 64);
+    assert((x >> 64) == 0);
+    const std::uint64_t t[palavras] = {t0, t1, static_cast<std::uint64_t>(x)};
     return compara_palavras(t, c.w_);
   }
 
  private:
+  // The sign of a - b from the borrow of the subtraction and whether any
+  // word differs: no branch, so no misprediction on the data.
   static int compara_palavras(const std::uint64_t* a, const std::uint64_t* b) {
-    for (int i = palavras - 1; i >= 0; --i)
-      if (a[i] != b[i]) return a[i] < b[i] ? -1 : 1;
-    return 0;
+    u128 x = static_cast<u128>(a[0]) - b[0];
+    std::uint64_t difere = static_cast<std::uint64_t>(x);
+    x = static_cast<u128>(a[1]) - b[1] - static_cast<std::uint64_t>(x >> 127);
+    difere |= static_cast<std::uint64_t>(x);
+    x = static_cast<u128>(a[2]) - b[2] - static_cast<std::uint64_t>(x >> 127);
+    difere |= static_cast<std::uint64_t>(x);
+    const int vem = static_cast<int>(x >> 127);
+    return vem ? -1 : (difere != 0 ? 1 : 0);
   }
 
   void subtrai(const std::uint64_t* t) {
-    std::uint64_t vem = 0;
-    for (int i = 0; i < palavras; ++i) {
-      const std::uint64_t x = w_[i] - t[i] - vem;
-      vem = (w_[i] < t[i] || (w_[i] == t[i] && vem)) ? 1 : 0;
-      w_[i] = x;
-    }
-    assert(vem == 0);
+    u128 x = static_cast<u128>(w_[0]) - t[0];
+    w_[0] = static_cast<std::uint64_t>(x);
+    x = static_cast<u128>(w_[1]) - t[1] - static_cast<std::uint64_t>(x >> 127);
+    w_[1] = static_cast<std::uint64_t>(x);
+    x = static_cast<u128>(w_[2]) - t[2] - static_cast<std::uint64_t>(x >> 127);
+    w_[2] = static_cast<std::uint64_t>(x);
+    assert((x >> 127) == 0);
   }
 
   // The 64 bits from bit `sh` upwards.
   std::uint64_t bits64(unsigned sh) const {
     const unsigned i = sh / 64, b = sh % 64;
-    std::uint64_t v = i < palavras ? w_[i] >> b : 0;
-    if (b != 0 && i + 1 < palavras) v |= w_[i + 1] << (64 - b);
-    return v;
+    const std::uint64_t baixo = i < palavras ? w_[i] : 0;
+    const std::uint64_t cima = i + 1 < palavras ? w_[i + 1] : 0;
+    return static_cast<std::uint64_t>(((static_cast<u128>(cima) << 64) | baixo) >> b);
   }
 
   unsigned comprimento() const {
-    for (int i = palavras - 1; i >= 0; --i)
-      if (w_[i] != 0) return 64 * static_cast<unsigned>(i) + 64 -
-               static_cast<unsigned>(std::countl_zero(w_[i]));
-    return 0;
+    return w_[2] != 0   ? 192 - static_cast<unsigned>(std::countl_zero(w_[2]))
+           : w_[1] != 0 ? 128 - static_cast<unsigned>(std::countl_zero(w_[1]))
+                        : 64 - static_cast<unsigned>(std::countl_zero(w_[0]));
   }
 
   std::uint64_t w_[palavras] = {0, 0, 0};

@@ -2,13 +2,33 @@
 // digit generation of Burger and Dybvig (1996), in exact integers.
 //
 // The value f x 2^e is the fraction r/s, its rounding interval reaches m-/s
-// below and m+/s above. s is fixed once the decimal exponent is estimated;
+// below and m+/s above. Only these ratios matter: every quotient and every
+// comparison of the digit generation is unchanged when r, s, m- and m+ are
+// multiplied by one common factor, and the remainders carry that factor
+// along. So instead of the textbook start (s = 2^g x 10^k, or r and m
+// multiplied by 10^-k) the four are taken with the smallest power of two
+// that keeps them integers. With g = 2 at a power of two (the neighbour
+// below is twice as near) and g = 1 otherwise, and k the decimal exponent:
+//
+//   s  = 2^a x 5^max(k, 0),   a = max(0, g + k - e)
+//   m- = 2^b x 5^max(-k, 0),  b = max(0, e - k - g)
+//   m+ = 2^(g-1) x m-,        r = 2^g x f x m-
+//
+// which gives r/s = f x 2^e / 10^k, m-/s = 2^(e-g) / 10^k and
+// m+/s = 2^(e-1) / 10^k, the textbook ratios; the textbook integers are
+// these times 2^(g + max(0, -e) + max(k, 0) - a), a whole power. Either of
+// a, b is 0, so no power of two is shared by all four, and for k <= 0 the
+// divisor s is a power of two. The widest s is 2^114 (the smallest
+// normal value, a power of two, k = -37) where the textbook integers reach
+// 2^151, and values of 2^24 and above carry 5^k in s, not 10^k.
+//
 // r, m- and m+ stay below 16 s throughout (r < 10 s at every quotient, and
 // m+ < s whenever another digit follows), so the width of s decides which
-// integer type holds the run: 64 bits, 128 bits or the three-word
-// inteiro_grande for the widest values. All three run the same steps.
+// integer type holds the run: 64 bits, or inteiro_grande for the rest (about
+// half of all patterns). Both run the same steps.
 #include "console/real.h"
 
+#include <algorithm>
 #include <cassert>
 #include <cstring>
 
@@ -17,11 +37,10 @@
 namespace consola {
 namespace {
 
-// A built-in unsigned type with the operations of inteiro_grande. The caller
-// has checked that 16 s fits, so nothing here can overflow.
-template <class T>
+// 64 bits with the operations of inteiro_grande. The caller has checked that
+// 16 s fits, so nothing here can overflow.
 struct nativo {
-  T v = 0;
+  std::uint64_t v = 0;
 
   nativo() = default;
   explicit nativo(std::uint64_t x) : v(x) {}
@@ -29,84 +48,48 @@ struct nativo {
   nativo& operator=(const nativo&) = delete;
 
   void desloca(unsigned n) {
-    assert(n < 8 * sizeof(T) && (v << n) >> n == v);
+    assert(n < 64 && (v << n) >> n == v);
     v <<= n;
   }
   void multiplica(std::uint64_t m) {
-    assert(m == 0 || v <= static_cast<T>(~T{0}) / m);
+    assert(m == 0 || v <= ~std::uint64_t{0} / m);
     v *= m;
   }
-  // The quotient is below 16. In 64 bits the hardware divides fast enough;
-  // 128 bits would call the library, so there an estimate from the top 64
-  // bits of r and s is corrected once.
   unsigned divide(const nativo& s) {
-    if constexpr (sizeof(T) == 8) {
-      const auto q = static_cast<unsigned>(v / s.v);
-      v %= s.v;
-      return q;
-    } else {
-      const auto alto = static_cast<std::uint64_t>(s.v >> 64);
-      const int largura = alto != 0 ? 64 + std::bit_width(alto)
-                                    : std::bit_width(static_cast<std::uint64_t>(s.v));
-      if (largura <= 60) {
-        const auto q = static_cast<unsigned>(static_cast<std::uint64_t>(v) /
-                                             static_cast<std::uint64_t>(s.v));
-        v -= static_cast<T>(q) * s.v;
-        return q;
-      }
-      // With the divisor's top rounded up the estimate is low by at most one.
-      const int sh = largura - 60;
-      auto q = static_cast<unsigned>(static_cast<std::uint64_t>(v >> sh) /
-                                     (static_cast<std::uint64_t>(s.v >> sh) + 1));
-      v -= static_cast<T>(q) * s.v;
-      if (v >= s.v) {
-        v -= s.v;
-        ++q;
-      }
-      assert(v < s.v);
-      return q;
-    }
+    const auto q = static_cast<unsigned>(v / s.v);
+    v %= s.v;
+    return q;
   }
   // divide() for s = 2^t.
   unsigned divide_pot2(unsigned t) {
     const auto q = static_cast<unsigned>(v >> t);
-    v &= (T{1} << t) - 1;
+    v &= (std::uint64_t{1} << t) - 1;
     return q;
   }
-  friend int compara(const nativo& a, const nativo& b) {
-    return (a.v > b.v) - (a.v < b.v);
-  }
+  friend int compara(const nativo& a, const nativo& b) { return (a.v > b.v) - (a.v < b.v); }
   friend int compara_soma(const nativo& a, const nativo& b, const nativo& c) {
-    const T t = a.v + b.v;
+    const std::uint64_t t = a.v + b.v;
     return (t > c.v) - (t < c.v);
   }
 };
 
-constexpr std::uint64_t pot10[20] = {1ull,
-                                     10ull,
-                                     100ull,
-                                     1000ull,
-                                     10000ull,
-                                     100000ull,
-                                     1000000ull,
-                                     10000000ull,
-                                     100000000ull,
-                                     1000000000ull,
-                                     10000000000ull,
-                                     100000000000ull,
-                                     1000000000000ull,
-                                     10000000000000ull,
-                                     100000000000000ull,
-                                     1000000000000000ull,
-                                     10000000000000000ull,
-                                     100000000000000000ull,
-                                     1000000000000000000ull,
-                                     10000000000000000000ull};
+// 5^27 is the largest power of five below 2^64.
+constexpr int pot5_max = 27;
+constexpr auto pot5 = [] {
+  struct tabela {
+    std::uint64_t v[pot5_max + 1];
+  } t{};
+  t.v[0] = 1;
+  for (int i = 1; i <= pot5_max; ++i) t.v[i] = t.v[i - 1] * 5;
+  return t;
+}();
 
+// x *= 2^dois x 5^cinco.
 template <class N>
-void vezes_pot10(N& x, int k) {
-  for (; k >= 19; k -= 19) x.multiplica(pot10[19]);
-  if (k > 0) x.multiplica(pot10[k]);
+void escala(N& x, int dois, int cinco) {
+  if (dois > 0) x.desloca(static_cast<unsigned>(dois));
+  for (; cinco > pot5_max; cinco -= pot5_max) x.multiplica(pot5.v[pot5_max]);
+  if (cinco > 0) x.multiplica(pot5.v[cinco]);
 }
 
 // The significand, its exponent and what the rounding interval is like.
@@ -117,32 +100,31 @@ struct numero {
   bool par;   // f even: the ends of the interval read back to this value
 };
 
+// The powers of two of s (a) and m- (b) above.
+int expoente_s(const numero& x, int k) { return std::max(0, (x.pot2 ? 2 : 1) + k - x.e); }
+int expoente_m(const numero& x, int k) { return std::max(0, x.e - k - (x.pot2 ? 2 : 1)); }
+
 // Digits (values 0..9) of the nonzero value x into d, returning how many;
-// k is the estimated exponent on entry and E on return.
-template <class N>
+// k is the estimated exponent on entry and E on return. pot2 is x.pot2 as a
+// template argument: m+ then names m- or its own integer at compile time,
+// and the integers can live in registers.
+template <class N, bool pot2>
 int algarismos(const numero& x, int& k, unsigned char* d) {
+  assert(pot2 == x.pot2);
+  const int g = pot2 ? 2 : 1;
+  const int a = expoente_s(x, k), b = expoente_m(x, k);
+  const int cinco_s = k > 0 ? k : 0, cinco_m = k < 0 ? -k : 0;
   // m+ is m- itself unless the interval is asymmetric: one product saved
   // per digit, and every step on m+ below is then also the step on m-.
   N r(x.f), s(1), mm(1), mp2(2);
-  N& mp = x.pot2 ? mp2 : mm;
-  if (x.e >= 0) {
-    r.desloca(static_cast<unsigned>(x.e) + (x.pot2 ? 2 : 1));
-    s.desloca(x.pot2 ? 2 : 1);
-    mm.desloca(static_cast<unsigned>(x.e));
-    if (x.pot2) mp.desloca(static_cast<unsigned>(x.e));
-  } else {
-    r.desloca(x.pot2 ? 2 : 1);
-    s.desloca(static_cast<unsigned>((x.pot2 ? 2 : 1) - x.e));
-  }
-  if (k > 0) {
-    vezes_pot10(s, k);
-  } else if (k < 0) {
-    vezes_pot10(r, -k);
-    vezes_pot10(mm, -k);
-    if (x.pot2) vezes_pot10(mp, -k);
-  }
-  // s = 2^t (t > 0) when no power of ten went into it.
-  const int t = k <= 0 && x.e < 0 ? (x.pot2 ? 2 : 1) - x.e : 0;
+  N& mp = pot2 ? mp2 : mm;
+  escala(s, a, cinco_s);
+  escala(r, g + b, cinco_m);
+  escala(mm, b, cinco_m);
+  if (pot2) escala(mp, b, cinco_m);
+  // s = 2^a when no power of five went into it; then a > 0, as s > r.
+  const int t = k <= 0 ? a : 0;
+  assert(k > 0 || a > 0);
 
   // The estimate is exact or one too high; one too high shows as an upper
   // end below 10^k.
@@ -151,7 +133,7 @@ int algarismos(const numero& x, int& k, unsigned char* d) {
     --k;
     r.multiplica(10);
     mm.multiplica(10);
-    if (x.pot2) mp.multiplica(10);
+    if (pot2) mp.multiplica(10);
   }
 
   int n = 0;
@@ -166,7 +148,7 @@ int algarismos(const numero& x, int& k, unsigned char* d) {
       d[n++] = static_cast<unsigned char>(q);
       r.multiplica(10);
       mm.multiplica(10);
-      if (x.pot2) mp.multiplica(10);
+      if (pot2) mp.multiplica(10);
       continue;
     }
     // An exact tie between q and q + 1 goes to the larger.
@@ -181,11 +163,10 @@ int algarismos(const numero& x, int& k, unsigned char* d) {
 // p x log10(2) for every exponent p of a single-precision value but 0.
 int estimativa(int p) { return p * 8651 / 28738 + (p >= 0 ? 1 : 0); }
 
-// Upper bound of the bit length of s = 2^a x 10^k (k > 0) or 2^a (k <= 0),
-// with log2(10) < 3.322.
+// Upper bound of the bit length of s = 2^a x 5^max(k, 0), with
+// log2(5) < 2.322.
 int largura_s(const numero& x, int k) {
-  const int a = (x.pot2 ? 2 : 1) + (x.e < 0 ? -x.e : 0);
-  return a + (k > 0 ? k * 3322 / 1000 + 1 : 0) + 1;
+  return expoente_s(x, k) + 1 + (k > 0 ? k * 2322 / 1000 : 0);
 }
 
 std::size_t copia(char* out, const char* t) {
@@ -228,11 +209,10 @@ std::size_t texto_real(std::uint32_t bits, char* out) {
     k = estimativa(p);
     const int largura = largura_s(x, k) + 4;  // every value stays below 16 s
     if (largura <= 64)
-      n = algarismos<nativo<std::uint64_t>>(x, k, d);
-    else if (largura <= 128)
-      n = algarismos<nativo<u128>>(x, k, d);
+      n = x.pot2 ? algarismos<nativo, true>(x, k, d) : algarismos<nativo, false>(x, k, d);
     else
-      n = algarismos<inteiro_grande>(x, k, d);
+      n = x.pot2 ? algarismos<inteiro_grande, true>(x, k, d)
+                 : algarismos<inteiro_grande, false>(x, k, d);
   }
 
   if (k >= 0 && k <= 6) {

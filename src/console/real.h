@@ -12,7 +12,11 @@
 
 namespace consola {
 
-// Longest text: a sign, "0.", five zeros and nine digits ("-0.00000123456789").
+// Longest text: 16 bytes, a sign, "0." and either four zeros and nine
+// digits ("-0.0000100000025", bits B727C5AF) or five zeros and eight
+// ("-0.0000010000001"); no value of decimal exponent -6 needs nine digits.
+// Exponent form takes at most 15 ("-d.ddddddddE-xx"), plain form with
+// E >= 0 at most 11. 24 is a safe bound.
 inline constexpr std::size_t real_max = 24;
 
 // Writes the text of the bit pattern `bits` to out[0..real_max); returns its length.
