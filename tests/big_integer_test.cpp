@@ -65,12 +65,15 @@ TEST(InteiroGrande, ComparaSoma) {
     int sinal;
   };
   const linha linhas[] = {
-      {tudo, 0, 1, 0, 1, 64, 0},                                      // carry out of word 0
-      {tudo, 64, 1, 64, 1, 128, 0},                                   // carry out of word 1
-      {tudo, 128, 0, 0, tudo, 128, 0}, {tudo, 64, 1, 0, 1, 128, -1},  // the low word does not reach
-                                                                      // the top
-      {1, 150, 1, 150, 1, 151, 0},  // 2r against s at the widest s
-      {1, 150, 1, 0, 1, 150, 1},       {5, 0, 0, 0, 6, 0, -1},       {1, 191, 0, 0, 1, 191, 0},
+      {tudo, 0, 1, 0, 1, 64, 0},     // carry out of word 0
+      {tudo, 64, 1, 64, 1, 128, 0},  // carry out of word 1
+      {tudo, 128, 0, 0, tudo, 128, 0},
+      {tudo, 64, 1, 0, 1, 128, -1},  // the low word does not reach
+                                     // the top
+      {1, 150, 1, 150, 1, 151, 0},   // 2r against s at the widest s
+      {1, 150, 1, 0, 1, 150, 1},
+      {5, 0, 0, 0, 6, 0, -1},
+      {1, 191, 0, 0, 1, 191, 0},
   };
   for (const auto& l : linhas) {
     inteiro_grande a(l.a), b(l.b), c(l.c);
