@@ -25,49 +25,54 @@ void invalido() {
 
 constexpr std::string_view finais = "Resultados finais ................................";
 
-void proton_impar() {
-  nivel nv;
-  desdobramento(dados::z, nv);
-  float mu = 0.0f;
-  float muschmidt = 0.0f;
-  calmup(s, nv.l, nv.j, mu);
-  calmuschmidt(gl_proton, gs_proton, nv.j, muschmidt, nv.caso);
-  registro({finais});
-  escrever(nv.spin, nv.paridade, mu, muschmidt);
+// What differs between the two kinds of nucleon: the single-particle routine
+// with its built-in g-factors, and the g-factors of the Schmidt formula.
+struct nucleon {
+  void (*momento)(const float&, const float&, const float&, float&);
+  float gl;
+  float gs;
+};
+constexpr nucleon proton{calmup, gl_proton, gs_proton};
+constexpr nucleon neutron{calmun, gl_neutron, gs_neutron};
+
+// The level of the last nucleon of `contagem` and its two moments. For a
+// proton, calmup writes its two records here.
+void calcula(const std::int32_t& contagem, const nucleon& k, nivel& nv, float& mu,
+             float& muschmidt) {
+  desdobramento(contagem, nv);
+  k.momento(s, nv.l, nv.j, mu);
+  calmuschmidt(k.gl, k.gs, nv.j, muschmidt, nv.caso);
 }
 
-void neutron_impar() {
+// Odd proton or odd neutron: one unpaired nucleon.
+void impar(const std::int32_t& contagem, const nucleon& k) {
   nivel nv;
-  desdobramento(dados::n, nv);
   float mu = 0.0f;
   float muschmidt = 0.0f;
-  calmun(s, nv.l, nv.j, mu);
-  calmuschmidt(gl_neutron, gs_neutron, nv.j, muschmidt, nv.caso);
+  calcula(contagem, k, nv, mu, muschmidt);
   registro({finais});
   escrever(nv.spin, nv.paridade, mu, muschmidt);
 }
 
 void impar_impar() {
-  nivel nv;
-  desdobramento(dados::z, nv);
+  // The lookups write nothing, so each heading may stand before its lookup;
+  // the proton's lines are complete before the neutron's level is found.
   registro({"[ Nucleons desemparelhados ]"});
   registro({"Dados para o Proton ........"});
-  const float jp = nv.j;
-  const std::int32_t pp = nv.paridade;
+  nivel nv;
   float mup = 0.0f;
   float muschmidtp = 0.0f;
-  calmup(s, nv.l, nv.j, mup);
-  calmuschmidt(gl_proton, gs_proton, nv.j, muschmidtp, nv.caso);
+  calcula(dados::z, proton, nv, mup, muschmidtp);
+  const float jp = nv.j;
+  const std::int32_t pp = nv.paridade;
   escrever(nv.spin, nv.paridade, mup, muschmidtp);
 
-  desdobramento(dados::n, nv);
   registro({"Dados para o Neutron ......."});
-  const float jn = nv.j;
-  const std::int32_t pn = nv.paridade;
   float mun = 0.0f;
   float muschmidtn = 0.0f;
-  calmun(s, nv.l, nv.j, mun);
-  calmuschmidt(gl_neutron, gs_neutron, nv.j, muschmidtn, nv.caso);
+  calcula(dados::n, neutron, nv, mun, muschmidtn);
+  const float jn = nv.j;
+  const std::int32_t pn = nv.paridade;
   escrever(nv.spin, nv.paridade, mun, muschmidtn);
 
   vazio();
@@ -121,9 +126,9 @@ void executa() {
   if (z > z_max || a > a_max || sem_nivel) {
     invalido();
   } else if (rz == 1 && rn == 0) {
-    proton_impar();
+    impar(z, proton);
   } else if (rz == 0 && rn == 1) {
-    neutron_impar();
+    impar(n, neutron);
   } else if (rz == 1 && rn == 1) {
     impar_impar();
   } else if (rz == 0 && rn == 0) {
