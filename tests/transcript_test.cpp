@@ -139,17 +139,14 @@ TEST(Transcript, IntegerReadTable) {
     t.canto = l.linha.c_str();
     t.entrada = l.linha + "\n,\nn\n\n";
     if (l.lido) {
-      resultado r = sessao(t.entrada);
-      execucao e = executar(t.entrada);
-      const std::string n =
-          " Numero de neutrons (N):  " + std::to_string(-static_cast<long>(l.z)) + "\r\n";
-      const std::string inicio = banner + pedido_z + pedido_a + n;
-      SCOPED_TRACE(l.linha);
-      EXPECT_EQ(r.saida.substr(0, inicio.size()), inicio);
-      EXPECT_EQ(e.saida.substr(0, inicio.size()), inicio);
-      EXPECT_EQ(r.status, 0);
-      EXPECT_EQ(e.status, 0);
-      EXPECT_EQ(e.erro, pausa);
+      // With A null, N = -Z: an even Z gives an even-even nucleus, an odd
+      // one a negative odd count, and Z above 112 is out of range.
+      const bool par = l.z % 2 == 0 && l.z <= 112;
+      t.saida = abertura(std::to_string(-static_cast<long>(l.z))) + (par ? par_par : invalido) +
+                pedido_repetir;
+      t.erro = pausa;
+      t.status = 0;
+      confere(t);
     } else {
       t.saida = banner + pedido_z;
       t.erro = relatorio(20, l.erro);
