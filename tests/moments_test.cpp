@@ -4,10 +4,13 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <cstdint>
 #include <string>
 
 #include "console/real.h"
 #include "harness.h"
+#include "shell/report.h"
 
 namespace camadas {
 namespace {
@@ -43,8 +46,10 @@ TEST(Moments, TableForEveryLevel) {
   for (const caso& c : linhas) {
     SCOPED_TRACE("l " + std::to_string(c.l) + " j " + std::to_string(c.j));
     teste::memoria m;
-    float mup = 0, mun = 0, sp = 0, sn = 0;
+    float mup = 0, mun = 0, sp = 0, sn = 0, puro = 0;
     calmup(s, c.l, c.j, mup);
+    momento_proton(s, c.l, c.j, puro);
+    EXPECT_EQ(std::bit_cast<std::uint32_t>(puro), std::bit_cast<std::uint32_t>(mup));
     calmun(s, c.l, c.j, mun);
     calmuschmidt(gl_proton, gs_proton, c.j, sp, c.caso_);
     calmuschmidt(gl_neutron, gs_neutron, c.j, sn, c.caso_);

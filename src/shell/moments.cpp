@@ -1,7 +1,5 @@
 #include "shell/moments.h"
 
-#include "console/output.h"
-
 namespace camadas {
 namespace {
 
@@ -27,8 +25,7 @@ void modo_fp() {
 #endif
 }
 
-void calmup(const float& s, const float& l, const float& j, float& mu) {
-  consola::registro({"j = ", j, "s = ", s, "l = ", l});
+void momento_proton(const float& s, const float& l, const float& j, float& mu) {
   const ext J = j, S = s, L = l;
   const ext a = J * (J + 1);
   const ext b = S * (S + 1);
@@ -37,7 +34,6 @@ void calmup(const float& s, const float& l, const float& j, float& mu) {
   const ext q = (a - b) + c;
   const ext d = (J + J) * (J + 1);
   mu = static_cast<float>(((p + q) / d) * J);
-  consola::registro({"mu = ", mu});
 }
 
 void calmun(const float& s, const float& l, const float& j, float& mu) {

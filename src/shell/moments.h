@@ -20,9 +20,9 @@ inline constexpr float gs_neutron = -3.83f;
 // exception masked. Call once at start, before the first calculation.
 void modo_fp();
 
-// Single-particle moment of an odd proton (g_l 1, g_s 5.58). Writes the
-// record "j = ... s = ... l = ..." before computing and "mu = ..." after.
-void calmup(const float& s, const float& l, const float& j, float& mu);
+// Single-particle moment of an odd proton (g_l 1, g_s 5.58). Writes nothing;
+// the report's calmup writes its two records around this calculation.
+void momento_proton(const float& s, const float& l, const float& j, float& mu);
 
 // Single-particle moment of an odd neutron (g_l 0, g_s -3.82). Writes nothing.
 void calmun(const float& s, const float& l, const float& j, float& mu);

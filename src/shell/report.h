@@ -4,14 +4,16 @@
 
 #include <cstdint>
 
-namespace camadas {
+#include "shell/nucleo.h"
 
-// Upper limits of the input; there is no lower limit.
-inline constexpr std::int32_t z_max = 112;
-inline constexpr std::int32_t a_max = 285;
+namespace camadas {
 
 // Runs one calculation on the module variables of dados.
 void executa();
+
+// Single-particle moment of an odd proton: writes the record
+// "j = ... s = ... l = ..." before computing and "mu = ..." after.
+void calmup(const float& s, const float& l, const float& j, float& mu);
 
 // Writes the five result records of one unpaired nucleon.
 void escrever(const char (&spin)[4], const std::int32_t& paridade, const float& mu,
