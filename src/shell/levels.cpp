@@ -47,20 +47,24 @@ static_assert(niveis[std::size(niveis) - 1].ultimo == contagem_max);
 
 std::span<const camada> ordem_de_enchimento() { return niveis; }
 
+const camada& camada_de(std::int32_t contagem) {
+  assert(tem_nivel(contagem));
+  for (const camada& c : niveis) {
+    if (contagem <= c.ultimo) return c;
+  }
+  return niveis[std::size(niveis) - 1];
+}
+
 void desdobramento(const std::int32_t& contagem, float& l, float& j, std::int32_t& caso,
                    char (&spin)[4], std::int32_t& paridade) {
   assert(tem_nivel(contagem));
   if (!tem_nivel(contagem)) return;
-  for (const camada& c : niveis) {
-    if (contagem <= c.ultimo) {
-      l = c.estado.l;
-      j = c.estado.j;
-      caso = c.estado.caso;
-      std::memcpy(spin, c.estado.spin, sizeof spin);
-      paridade = c.estado.paridade;
-      return;
-    }
-  }
+  const nivel& e = camada_de(contagem).estado;
+  l = e.l;
+  j = e.j;
+  caso = e.caso;
+  std::memcpy(spin, e.spin, sizeof spin);
+  paridade = e.paridade;
 }
 
 void desdobramento(const std::int32_t& contagem, nivel& nv) {

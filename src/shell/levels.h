@@ -36,6 +36,10 @@ constexpr bool tem_nivel(std::int32_t contagem) {
   return contagem >= 1 && contagem <= contagem_max;
 }
 
+// The level that holds the last nucleon of `contagem`.
+// Precondition: tem_nivel(contagem).
+const camada& camada_de(std::int32_t contagem);
+
 // Sets the five fields of the level holding the last nucleon of `contagem`.
 // Precondition: tem_nivel(contagem); the fields are left as they were otherwise.
 void desdobramento(const std::int32_t& contagem, float& l, float& j, std::int32_t& caso,

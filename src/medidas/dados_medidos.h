@@ -1,0 +1,27 @@
+// Where the measured data live and loading both files.
+#pragma once
+
+#include <string>
+
+#include "medidas/iaea.h"
+#include "medidas/nubase.h"
+
+namespace medidas {
+
+inline constexpr const char* arquivo_nubase = "nubase_3.mas20.txt";
+inline constexpr const char* arquivo_iaea = "magn_mom_recomm.csv";
+
+// The directory of the data: `escolhido` when given; else the installed
+// share/modelo_camadas2a beside the executable's bin/; else the source
+// tree's data/ that the build was made from.
+std::string pasta_dados(const std::string& escolhido);
+
+struct medidos {
+  nubase nb;
+  iaea ia;
+};
+
+// Both files from the directory; erro_dados on the first that fails.
+medidos carregar(const std::string& pasta);
+
+}  // namespace medidas

@@ -1,0 +1,69 @@
+#include "medidas/previsao.h"
+
+#include <cassert>
+
+namespace medidas {
+namespace {
+
+void calcular(std::int32_t contagem, const camadas::particula& k, impar& r) {
+  r.presente = true;
+  r.contagem = contagem;
+  r.nome = camadas::camada_de(contagem).nome;
+  camadas::calcula(contagem, k, r.nv, r.mu, r.muschmidt);
+}
+
+int dois_j(const camadas::nivel& nv) { return static_cast<int>(nv.j * 2.0f); }
+
+}  // namespace
+
+bool coberto(std::int32_t z, std::int32_t a) {
+  return camadas::classificar(z, a, a - z) != camadas::classe::invalido;
+}
+
+previsao prever(std::int32_t z, std::int32_t a) {
+  assert(coberto(z, a));
+  previsao p;
+  p.z = z;
+  p.a = a;
+  p.n = a - z;
+  p.c = camadas::classificar(p.z, p.a, p.n);
+  switch (p.c) {
+    case camadas::classe::proton_impar:
+      calcular(p.z, camadas::proton, p.proton);
+      p.dois_j_min = p.dois_j_max = dois_j(p.proton.nv);
+      p.paridade = p.proton.nv.paridade;
+      p.mu = p.proton.mu;
+      p.muschmidt = p.proton.muschmidt;
+      break;
+    case camadas::classe::neutron_impar:
+      calcular(p.n, camadas::neutron, p.neutron);
+      p.dois_j_min = p.dois_j_max = dois_j(p.neutron.nv);
+      p.paridade = p.neutron.nv.paridade;
+      p.mu = p.neutron.mu;
+      p.muschmidt = p.neutron.muschmidt;
+      break;
+    case camadas::classe::impar_impar: {
+      calcular(p.z, camadas::proton, p.proton);
+      calcular(p.n, camadas::neutron, p.neutron);
+      camadas::combina(p.proton.nv, p.proton.mu, p.proton.muschmidt, p.neutron.nv, p.neutron.mu,
+                       p.neutron.muschmidt, p.comb);
+      p.dois_j_min = 2 * p.comb.menor;
+      p.dois_j_max = 2 * p.comb.maior;
+      p.paridade = p.comb.paridade;
+      p.mu = p.comb.soma;
+      p.muschmidt = p.comb.soma_schmidt;
+      // j - l is +1/2 or -1/2, so the sum is exact in single precision.
+      const float v = (p.proton.nv.j - p.proton.nv.l) + (p.neutron.nv.j - p.neutron.nv.l);
+      p.nordheim = static_cast<int>(v);
+      break;
+    }
+    case camadas::classe::par_par:
+      p.paridade = 1;
+      break;
+    case camadas::classe::invalido:
+      break;
+  }
+  return p;
+}
+
+}  // namespace medidas

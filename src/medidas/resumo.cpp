@@ -1,0 +1,107 @@
+#include "medidas/resumo.h"
+
+#include <cstdio>
+
+namespace medidas {
+
+resumo resumir(const juncao& j, const nubase& nb, const iaea& ia) {
+  resumo r;
+  r.estados = j.linhas.size();
+  r.nao_cobertos = j.nao_cobertos;
+  r.avisos_nubase = nb.avisos.size();
+  r.avisos_iaea = ia.avisos.size();
+  r.iaea_sem_nubase = j.iaea_sem_nubase;
+  for (const linha& l : j.linhas) {
+    const bool junto = l.c.junto_camada_fechada;
+    const bool julgado = l.c.v != veredito::sem_atribuicao && l.c.v != veredito::ilegivel;
+    switch (l.p.c) {
+      case camadas::classe::proton_impar:
+      case camadas::classe::neutron_impar: {
+        if (!julgado) {
+          ++r.impar_sem;
+        } else {
+          (l.c.tentativo ? r.impar_tentativo : r.impar_firme)
+              .contar(junto, l.c.v == veredito::concorda);
+        }
+        if (l.m != nullptr) {
+          ++r.momentos_impar;
+          const momento& mu = l.m->mu;
+          if (!mu.legivel()) {
+            ++r.ilegiveis_momento;
+          } else if (mu.leituras.size() > 1) {
+            ++r.momentos_ambiguos;
+          } else if (!mu.com_sinal()) {
+            ++r.momentos_sem_sinal;
+          } else if (!l.c.linhas) {
+            ++r.momentos_sem_j;
+          } else {
+            r.schmidt.contar(junto, l.c.linhas->entre);
+          }
+        }
+        break;
+      }
+      case camadas::classe::impar_impar:
+        if (!julgado) {
+          ++r.impar_impar_sem;
+        } else {
+          r.impar_impar.contar(junto, l.c.v == veredito::dentro);
+        }
+        if (l.c.nordheim == regra_forte::concorda || l.c.nordheim == regra_forte::discorda) {
+          r.nordheim.contar(junto, l.c.nordheim == regra_forte::concorda);
+        }
+        break;
+      default:
+        break;
+    }
+  }
+  return r;
+}
+
+namespace {
+
+std::string pct(std::size_t a, std::size_t b) {
+  if (b == 0) return "  -  ";
+  char t[16];
+  std::snprintf(t, sizeof t, "%5.1f%%", 100.0 * static_cast<double>(a) / static_cast<double>(b));
+  return t;
+}
+
+std::string linha_placar(const char* titulo, const placar& p) {
+  char t[200];
+  const std::size_t c = p.certos[0] + p.certos[1], n = p.total[0] + p.total[1];
+  std::snprintf(t, sizeof t,
+                "  %-44s %4zu de %4zu %s   junto: %4zu de %4zu %s   resto: %4zu de %4zu %s\n",
+                titulo, c, n, pct(c, n).c_str(), p.certos[0], p.total[0],
+                pct(p.certos[0], p.total[0]).c_str(), p.certos[1], p.total[1],
+                pct(p.certos[1], p.total[1]).c_str());
+  return t;
+}
+
+}  // namespace
+
+std::string texto_resumo(const resumo& r) {
+  std::string s;
+  s += "Modelo de camadas frente as medidas (NUBASE2020 e tabela de momentos da IAEA)\n\n";
+  s += "Estados fundamentais cobertos pelo modelo: " + std::to_string(r.estados) +
+       " (fora do modelo: " + std::to_string(r.nao_cobertos) + ")\n";
+  s += "\"junto\": contagem impar (para impar-impar, as duas) igual a um numero magico +- 1\n\n";
+  s += linha_placar("A impar, J^pi certo (atribuicao firme)", r.impar_firme);
+  s += linha_placar("A impar, J^pi certo (atribuicao tentativa)", r.impar_tentativo);
+  s += "  A impar sem atribuicao para julgar: " + std::to_string(r.impar_sem) + "\n";
+  s += linha_placar("impar-impar, J medido no intervalo previsto", r.impar_impar);
+  s += "  impar-impar sem atribuicao para julgar: " + std::to_string(r.impar_impar_sem) + "\n";
+  s += linha_placar("impar-impar, regra forte de Nordheim", r.nordheim);
+  s += linha_placar("A impar, mu medido entre as linhas de Schmidt", r.schmidt);
+  s += "  momentos de A impar: " + std::to_string(r.momentos_impar) +
+       "; fora da conta: " + std::to_string(r.momentos_sem_sinal) + " so com o modulo, " +
+       std::to_string(r.momentos_ambiguos) + " com duas leituras, " +
+       std::to_string(r.momentos_sem_j) + " sem um J medido, " +
+       std::to_string(r.ilegiveis_momento) + " ilegiveis\n\n";
+  s += "Campos ilegiveis: " + std::to_string(r.avisos_nubase) + " no NUBASE, " +
+       std::to_string(r.avisos_iaea) + " na tabela da IAEA\n";
+  s +=
+      "Estados fundamentais da IAEA sem par no NUBASE: " + std::to_string(r.iaea_sem_nubase) + "\n";
+  return s;
+}
+
+}  // namespace medidas

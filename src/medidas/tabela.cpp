@@ -1,0 +1,328 @@
+#include "medidas/tabela.h"
+
+#include <csv.h>
+
+#include <algorithm>
+#include <array>
+#include <cstdio>
+#include <map>
+#include <utility>
+
+#include "console/real.h"
+
+namespace medidas {
+
+juncao juntar(const nubase& nb, const iaea& ia) {
+  juncao r;
+  std::map<std::pair<int, int>, const estado_iaea*> momentos;
+  for (const estado_iaea& m : ia.estados) {
+    if (!momentos.emplace(std::pair{m.z, m.a}, &m).second) ++r.iaea_repetidos;
+  }
+  std::size_t achados = 0;
+  for (const estado_nubase& e : nb.estados) {
+    const auto k = momentos.find({e.z, e.a});
+    if (k != momentos.end()) ++achados;
+    if (!coberto(e.z, e.a)) {
+      ++r.nao_cobertos;
+      continue;
+    }
+    linha l;
+    l.e = &e;
+    l.m = k != momentos.end() ? k->second : nullptr;
+    l.p = prever(e.z, e.a);
+    l.c = comparar(l.p, e, l.m);
+    r.linhas.push_back(std::move(l));
+  }
+  r.iaea_sem_nubase = momentos.size() - achados;
+  return r;
+}
+
+std::string texto_real(float v) {
+  char b[consola::real_max];
+  return std::string(b, consola::texto_real(v, b));
+}
+
+std::string texto_previsto(const previsao& p) {
+  const char* par = p.paridade > 0 ? "+" : "-";
+  if (p.c == camadas::classe::impar_impar) {
+    return texto_j(p.dois_j_min) + " a " + texto_j(p.dois_j_max) + ", " + par;
+  }
+  return texto_j(p.dois_j_min) + par;
+}
+
+std::string texto_niveis(const previsao& p) {
+  std::string s;
+  if (p.proton.presente) s = std::string("proton ") + p.proton.nome;
+  if (p.neutron.presente) s += (s.empty() ? "" : ", ") + std::string("neutron ") + p.neutron.nome;
+  return s.empty() ? "-" : s;
+}
+
+std::string texto_momento(const linha& l) {
+  if (l.m == nullptr) return "";
+  const momento& mu = l.m->mu;
+  if (!mu.legivel()) return "ilegivel: " + mu.texto;
+  std::string s;
+  for (const leitura& r : mu.leituras) s += (s.empty() ? "" : " ou ") + r.texto;
+  return s;
+}
+
+namespace {
+
+const char* texto_bandeiras(const jpi& j) {
+  if (!j.legivel) return "ilegivel";
+  if (j.nenhum()) return "nenhum valor";
+  if (j.sistematica) return "estimado por sistematica, nao medido";
+  if (j.varios()) return j.tentativo ? "varios valores, tentativos" : "varios valores";
+  if (j.tentativo) return "tentativo";
+  if (j.medido) return "medido diretamente";
+  return "firme";
+}
+
+std::string texto_sinal(const leitura& r) {
+  switch (r.s) {
+    case sinal::medido:
+      return "sinal medido";
+    case sinal::presumido:
+      return "sinal nao medido";
+    case sinal::desconhecido:
+      return "so o modulo";
+  }
+  return "";
+}
+
+std::string incerteza(const leitura& r) {
+  auto t = [](double x) {
+    char b[32];
+    std::snprintf(b, sizeof b, "%.6g", x);
+    return std::string(b);
+  };
+  std::string s = r.mais == r.menos ? "+- " : "+";
+  s += t(r.mais);
+  if (r.mais != r.menos) s += " -" + t(r.menos);
+  return s;
+}
+
+}  // namespace
+
+std::string texto_nucleo(const linha& l) {
+  const previsao& p = l.p;
+  const estado_nubase& e = *l.e;
+  std::string s;
+  s += "Nucleo " + e.nome + " (Z = " + std::to_string(p.z) + ", N = " + std::to_string(p.n) +
+       ", A = " + std::to_string(p.a) + ")\n\n";
+  s += "Modelo de camadas\n";
+  switch (p.c) {
+    case camadas::classe::par_par:
+      s += "  Z e N pares: todos os nucleons emparelhados\n";
+      s += "  J^pi previsto: 0+\n";
+      s += "  mu previsto: 0 muN\n";
+      break;
+    case camadas::classe::impar_impar:
+      s += "  Nucleons desemparelhados: " + texto_niveis(p) + "\n";
+      s += "  J previsto: de " + texto_j(p.dois_j_min) + " a " + texto_j(p.dois_j_max) +
+           ", paridade " + (p.paridade > 0 ? "+" : "-") + "\n";
+      s += "  mu (particula unica): " + texto_real(p.proton.mu) + " + " + texto_real(p.neutron.mu) +
+           " = " + texto_real(p.mu) + " muN\n";
+      s += "  mu (Schmidt): " + texto_real(p.proton.muschmidt) + " + " +
+           texto_real(p.neutron.muschmidt) + " = " + texto_real(p.muschmidt) + " muN\n";
+      break;
+    default:
+      s += "  Nucleon desemparelhado: " + texto_niveis(p) + "\n";
+      s += "  J^pi previsto: " + texto_previsto(p) + "\n";
+      s += "  mu (particula unica): " + texto_real(p.mu) + " muN\n";
+      s += "  mu (Schmidt): " + texto_real(p.muschmidt) + " muN\n";
+      break;
+  }
+  s += "\nMedido\n";
+  s += "  J^pi (NUBASE2020, linha " + std::to_string(e.linha) +
+       "): " + (e.jp.texto.empty() ? "-" : e.jp.texto) + " (" + texto_bandeiras(e.jp) + ")\n";
+  if (l.m == nullptr) {
+    s += "  mu: nenhum valor na tabela da IAEA\n";
+  } else {
+    const momento& mu = l.m->mu;
+    s += "  mu (IAEA, linha " + std::to_string(l.m->linha) + "): ";
+    if (!mu.legivel()) {
+      s += "ilegivel: \"" + mu.texto + "\"\n";
+    } else {
+      for (std::size_t k = 0; k < mu.leituras.size(); ++k) {
+        const leitura& r = mu.leituras[k];
+        if (k > 0) s += " ou ";
+        s += r.texto + " muN (" + incerteza(r) + ", " + texto_sinal(r) + ")";
+      }
+      s += "\n";
+    }
+    s += "  Estado medido: J^pi " + (l.m->jp.texto.empty() ? "-" : l.m->jp.texto) + ", metodo " +
+         l.m->metodo + "\n";
+    s += "  Referencia: " + l.m->referencia + "\n";
+  }
+  s += "\nVeredito: ";
+  s += texto_veredito(l.c.v);
+  if (l.c.v != veredito::sem_atribuicao && l.c.v != veredito::ilegivel) {
+    if (l.c.sem_paridade) s += " (so J: os dados nao dao a paridade)";
+    if (l.c.tentativo) s += " (atribuicao tentativa)";
+  }
+  s += "\n";
+  if (p.c == camadas::classe::impar_impar) {
+    s += "Regra forte de Nordheim: numero de Nordheim " + std::to_string(p.nordheim);
+    if (l.c.nordheim == regra_forte::nao_se_aplica) {
+      s += ", nao se aplica (so vale para 0)\n";
+    } else {
+      s += ", preve J = " + texto_j(l.c.nordheim_dois_j) + ": " + texto_regra_forte(l.c.nordheim) +
+           "\n";
+    }
+  }
+  if (l.c.linhas) {
+    const schmidt& sc = *l.c.linhas;
+    s += "Linhas de Schmidt em J = " + texto_j(sc.dois_j) + ": " + texto_real(sc.menos) + " e " +
+         texto_real(sc.mais) + " muN; o mu medido esta " + (sc.entre ? "entre" : "fora") +
+         " delas\n";
+  }
+  return s;
+}
+
+namespace {
+
+struct coluna {
+  const char* titulo;
+  std::string (*valor)(const linha&);
+};
+
+std::string jpi_medido(const linha& l) { return l.e->jp.texto.empty() ? "-" : l.e->jp.texto; }
+std::string veredito_curto(const linha& l) {
+  std::string s = texto_veredito(l.c.v);
+  if (l.c.tentativo && l.c.v != veredito::sem_atribuicao) s += " (tent.)";
+  return s;
+}
+std::string nordheim(const linha& l) {
+  return l.c.nordheim == regra_forte::nao_se_aplica ? "" : texto_regra_forte(l.c.nordheim);
+}
+
+const coluna colunas[] = {
+    {"Nucleo", [](const linha& l) { return l.e->nome; }},
+    {"Z", [](const linha& l) { return std::to_string(l.p.z); }},
+    {"N", [](const linha& l) { return std::to_string(l.p.n); }},
+    {"Nivel(is)", [](const linha& l) { return texto_niveis(l.p); }},
+    {"J^pi previsto", [](const linha& l) { return texto_previsto(l.p); }},
+    {"J^pi medido", jpi_medido},
+    {"Veredito", veredito_curto},
+    {"Nordheim", nordheim},
+    {"mu part. unica", [](const linha& l) { return texto_real(l.p.mu); }},
+    {"mu Schmidt", [](const linha& l) { return texto_real(l.p.muschmidt); }},
+    {"mu medido", texto_momento},
+    {"Ref.",
+     [](const linha& l) {
+       return l.m ? l.m->referencia.substr(0, l.m->referencia.find(',')) : std::string();
+     }},
+};
+
+void csv_campo(std::string& out, const std::string& v) {
+  std::string b(v.size() * 2 + 2, '\0');
+  b.resize(csv_write(b.data(), b.size(), v.data(), v.size()));
+  out += b;
+}
+
+}  // namespace
+
+std::string texto_tabela(const std::vector<linha>& ls) {
+  constexpr std::size_t nc = std::size(colunas);
+  std::vector<std::array<std::string, nc>> celulas;
+  celulas.reserve(ls.size() + 1);
+  std::array<std::size_t, nc> largura{};
+  auto medir = [&](const std::array<std::string, nc>& r) {
+    for (std::size_t k = 0; k < nc; ++k) largura[k] = std::max(largura[k], r[k].size());
+  };
+  std::array<std::string, nc> titulo;
+  for (std::size_t k = 0; k < nc; ++k) titulo[k] = colunas[k].titulo;
+  medir(titulo);
+  celulas.push_back(titulo);
+  for (const linha& l : ls) {
+    std::array<std::string, nc> r;
+    for (std::size_t k = 0; k < nc; ++k) r[k] = colunas[k].valor(l);
+    medir(r);
+    celulas.push_back(std::move(r));
+  }
+  std::string s;
+  for (const auto& r : celulas) {
+    std::string t;
+    for (std::size_t k = 0; k < nc; ++k) {
+      t += r[k];
+      if (k + 1 < nc) t.append(largura[k] - r[k].size() + 2, ' ');
+    }
+    while (!t.empty() && t.back() == ' ') t.pop_back();
+    s += t + "\n";
+  }
+  return s;
+}
+
+std::string texto_csv(const std::vector<linha>& ls) {
+  static const char* const cabecalho[] = {"nucleo",
+                                          "z",
+                                          "n",
+                                          "a",
+                                          "niveis",
+                                          "j_previsto_min",
+                                          "j_previsto_max",
+                                          "paridade_prevista",
+                                          "mu_particula_unica",
+                                          "mu_schmidt",
+                                          "jpi_medido",
+                                          "jpi_situacao",
+                                          "veredito",
+                                          "tentativo",
+                                          "nordheim",
+                                          "mu_medido",
+                                          "mu_valor",
+                                          "mu_incerteza",
+                                          "mu_sinal",
+                                          "spin_do_momento",
+                                          "schmidt_entre",
+                                          "junto_camada_fechada",
+                                          "referencia"};
+  std::string s;
+  auto linha_csv = [&](const std::vector<std::string>& vs) {
+    for (std::size_t k = 0; k < vs.size(); ++k) {
+      if (k > 0) s += ',';
+      csv_campo(s, vs[k]);
+    }
+    s += "\r\n";
+  };
+  linha_csv(std::vector<std::string>(std::begin(cabecalho), std::end(cabecalho)));
+  for (const linha& l : ls) {
+    std::string valor, inc, sg;
+    if (l.m && l.m->mu.leituras.size() == 1) {
+      const leitura& r = l.m->mu.leituras[0];
+      char b[40];
+      std::snprintf(b, sizeof b, "%.10g", r.valor);
+      valor = b;
+      inc = incerteza(r);
+      sg = texto_sinal(r);
+    }
+    const char* entre = !l.c.linhas ? "" : l.c.linhas->entre ? "sim" : "nao";
+    linha_csv({l.e->nome,
+               std::to_string(l.p.z),
+               std::to_string(l.p.n),
+               std::to_string(l.p.a),
+               texto_niveis(l.p),
+               texto_j(l.p.dois_j_min),
+               texto_j(l.p.dois_j_max),
+               l.p.paridade > 0 ? "+" : "-",
+               texto_real(l.p.mu),
+               texto_real(l.p.muschmidt),
+               l.e->jp.texto,
+               texto_bandeiras(l.e->jp),
+               texto_veredito(l.c.v),
+               l.c.tentativo ? "sim" : "nao",
+               nordheim(l),
+               texto_momento(l),
+               valor,
+               inc,
+               sg,
+               l.m ? l.m->jp.texto : "",
+               entre,
+               l.c.junto_camada_fechada ? "sim" : "nao",
+               l.m ? l.m->referencia : ""});
+  }
+  return s;
+}
+
+}  // namespace medidas
