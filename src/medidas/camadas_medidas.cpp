@@ -39,6 +39,24 @@ void avisar(const medidas::aviso& a) {
        " ilegivel: \"" + a.texto + "\"");
 }
 
+// The reason for a refused command line, in the program's language.
+std::string motivo(const CLI::App& app, const CLI::ParseError& e) {
+  if (dynamic_cast<const CLI::ExtrasError*>(&e)) {
+    const std::vector<std::string> resto = app.remaining();
+    std::string s =
+        !resto.empty() && resto[0].starts_with("-") ? "opcao desconhecida:" : "argumento a mais:";
+    for (const std::string& x : resto) s += " " + x;
+    return s;
+  }
+  if (dynamic_cast<const CLI::ConversionError*>(&e)) return "Z e A devem ser numeros inteiros";
+  if (dynamic_cast<const CLI::RequiresError*>(&e)) return "--csv so vale com --tabela";
+  if (dynamic_cast<const CLI::ExcludesError*>(&e)) {
+    return "escolha um so: Z A, --tabela ou --resumo (e --saida nao vale com Z A)";
+  }
+  if (dynamic_cast<const CLI::ArgumentMismatch*>(&e)) return "falta o valor de uma opcao";
+  return e.what();
+}
+
 int executar(int argc, char** argv) {
   CLI::App app{
       "Poe as previsoes do modelo de camadas ao lado do spin, da paridade e do momento "
@@ -80,7 +98,7 @@ int executar(int argc, char** argv) {
     medidas::escrever_fd(1, app.version() + "\n", "stdout");
     return 0;
   } catch (const CLI::ParseError& e) {
-    erro(e.what());
+    erro(motivo(app, e));
     try {
       medidas::escrever_fd(2, uso, "stderr");
     } catch (const medidas::erro_saida&) {

@@ -70,7 +70,7 @@ std::string linha_placar(const char* titulo, const placar& p) {
   char t[200];
   const std::size_t c = p.certos[0] + p.certos[1], n = p.total[0] + p.total[1];
   std::snprintf(t, sizeof t,
-                "  %-44s %4zu de %4zu %s   junto: %4zu de %4zu %s   resto: %4zu de %4zu %s\n",
+                "  %-46s %4zu de %4zu %s   junto: %4zu de %4zu %s   resto: %4zu de %4zu %s\n",
                 titulo, c, n, pct(c, n).c_str(), p.certos[0], p.total[0],
                 pct(p.certos[0], p.total[0]).c_str(), p.certos[1], p.total[1],
                 pct(p.certos[1], p.total[1]).c_str());

@@ -90,15 +90,17 @@ std::string texto_sinal(const leitura& r) {
   return "";
 }
 
+// Enough digits for any value of the table, which writes at most ten.
+std::string numero(double x) {
+  char b[40];
+  std::snprintf(b, sizeof b, "%.10g", x);
+  return b;
+}
+
 std::string incerteza(const leitura& r) {
-  auto t = [](double x) {
-    char b[32];
-    std::snprintf(b, sizeof b, "%.6g", x);
-    return std::string(b);
-  };
   std::string s = r.mais == r.menos ? "+- " : "+";
-  s += t(r.mais);
-  if (r.mais != r.menos) s += " -" + t(r.menos);
+  s += numero(r.mais);
+  if (r.mais != r.menos) s += " -" + numero(r.menos);
   return s;
 }
 
@@ -182,6 +184,11 @@ std::string texto_nucleo(const linha& l) {
 
 namespace {
 
+// An even-even nucleus has no moment to compute: the dialogue says 0.
+std::string texto_mu(const previsao& p, float mu) {
+  return p.c == camadas::classe::par_par ? "0" : texto_real(mu);
+}
+
 struct coluna {
   const char* titulo;
   std::string (*valor)(const linha&);
@@ -206,8 +213,8 @@ const coluna colunas[] = {
     {"J^pi medido", jpi_medido},
     {"Veredito", veredito_curto},
     {"Nordheim", nordheim},
-    {"mu part. unica", [](const linha& l) { return texto_real(l.p.mu); }},
-    {"mu Schmidt", [](const linha& l) { return texto_real(l.p.muschmidt); }},
+    {"mu part. unica", [](const linha& l) { return texto_mu(l.p, l.p.mu); }},
+    {"mu Schmidt", [](const linha& l) { return texto_mu(l.p, l.p.muschmidt); }},
     {"mu medido", texto_momento},
     {"Ref.",
      [](const linha& l) {
@@ -272,7 +279,8 @@ std::string texto_csv(const std::vector<linha>& ls) {
                                           "nordheim",
                                           "mu_medido",
                                           "mu_valor",
-                                          "mu_incerteza",
+                                          "mu_incerteza_mais",
+                                          "mu_incerteza_menos",
                                           "mu_sinal",
                                           "spin_do_momento",
                                           "schmidt_entre",
@@ -288,13 +296,13 @@ std::string texto_csv(const std::vector<linha>& ls) {
   };
   linha_csv(std::vector<std::string>(std::begin(cabecalho), std::end(cabecalho)));
   for (const linha& l : ls) {
-    std::string valor, inc, sg;
+    // Numbers for a spreadsheet: only a single reading has one value.
+    std::string valor, mais, menos, sg;
     if (l.m && l.m->mu.leituras.size() == 1) {
       const leitura& r = l.m->mu.leituras[0];
-      char b[40];
-      std::snprintf(b, sizeof b, "%.10g", r.valor);
-      valor = b;
-      inc = incerteza(r);
+      valor = numero(r.valor);
+      mais = numero(r.mais);
+      menos = numero(r.menos);
       sg = texto_sinal(r);
     }
     const char* entre = !l.c.linhas ? "" : l.c.linhas->entre ? "sim" : "nao";
@@ -315,7 +323,8 @@ std::string texto_csv(const std::vector<linha>& ls) {
                nordheim(l),
                texto_momento(l),
                valor,
-               inc,
+               mais,
+               menos,
                sg,
                l.m ? l.m->jp.texto : "",
                entre,

@@ -1,0 +1,331 @@
+// The program as a user runs it: its outputs byte for byte, its refusals
+// with the whole message and status, and its files all or nothing.
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <csignal>
+#include <filesystem>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "rodar.h"
+
+namespace teste {
+namespace {
+
+const std::string fixture = MC_FIXTURE;
+const std::string uso =
+    "uso: camadas_medidas Z A [--dados PASTA]\n"
+    "     camadas_medidas --tabela [--csv] [--saida ARQUIVO] [--dados PASTA]\n"
+    "     camadas_medidas --resumo [--saida ARQUIVO] [--dados PASTA]\n"
+    "     camadas_medidas --help | --version\n";
+const std::string aviso_211at = "camadas_medidas: aviso: " + fixture +
+                                "/magn_mom_recomm.csv: linha 11: campo magnetic dipole "
+                                "ilegivel: \"Ref. estimated +4.14(4)\"\n";
+
+TEST(CamadasMedidas, OneNucleus) {
+  struct caso {
+    const char* canto;
+    std::vector<std::string> args;
+    std::string saida;
+    std::string erro;
+  };
+  const caso linhas[] = {
+      {"odd neutron with a measured moment between the Schmidt lines",
+       {"8", "17"},
+       "Nucleo 17O (Z = 8, N = 9, A = 17)\n"
+       "\n"
+       "Modelo de camadas\n"
+       "  Nucleon desemparelhado: neutron 1d5/2\n"
+       "  J^pi previsto: 5/2+\n"
+       "  mu (particula unica): -1.91 muN\n"
+       "  mu (Schmidt): -1.915 muN\n"
+       "\n"
+       "Medido\n"
+       "  J^pi (NUBASE2020, linha 7): 5/2+* (medido diretamente)\n"
+       "  mu (IAEA, linha 5): -1.893543(10) muN (+- 1e-05, sinal medido)\n"
+       "  Estado medido: J^pi 5/2+, metodo NMR\n"
+       "  Referencia: 2005An15, CPL 411 111 (2005)\n"
+       "\n"
+       "Veredito: J^pi concorda\n"
+       "Linhas de Schmidt em J = 5/2: 1.3678571 e -1.915 muN; o mu medido esta entre delas\n",
+       ""},
+      {"odd-odd: the range, the sums and the strong rule",
+       {"19", "40"},
+       "Nucleo 40K (Z = 19, N = 21, A = 40)\n"
+       "\n"
+       "Modelo de camadas\n"
+       "  Nucleons desemparelhados: proton 1d3/2, neutron 1f7/2\n"
+       "  J previsto: de 2 a 5, paridade -\n"
+       "  mu (particula unica): 0.12600002 + -1.91 = -1.7839999 muN\n"
+       "  mu (Schmidt): 0.12299995 + -1.915 = -1.792 muN\n"
+       "\n"
+       "Medido\n"
+       "  J^pi (NUBASE2020, linha 13): 4-* (medido diretamente)\n"
+       "  mu: nenhum valor na tabela da IAEA\n"
+       "\n"
+       "Veredito: J medido dentro do intervalo\n"
+       "Regra forte de Nordheim: numero de Nordheim 0, preve J = 2: discorda\n",
+       ""},
+      {"even-even",
+       {"6", "12"},
+       "Nucleo 12C (Z = 6, N = 6, A = 12)\n"
+       "\n"
+       "Modelo de camadas\n"
+       "  Z e N pares: todos os nucleons emparelhados\n"
+       "  J^pi previsto: 0+\n"
+       "  mu previsto: 0 muN\n"
+       "\n"
+       "Medido\n"
+       "  J^pi (NUBASE2020, linha 5): 0+ (firme)\n"
+       "  mu: nenhum valor na tabela da IAEA\n"
+       "\n"
+       "Veredito: J^pi concorda\n",
+       ""},
+  };
+  for (const caso& c : linhas) {
+    SCOPED_TRACE(c.canto);
+    std::vector<std::string> args = c.args;
+    args.insert(args.end(), {"--dados", fixture});
+    const corrida r = rodar(args);
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.saida, c.saida);
+    EXPECT_EQ(r.erro, c.erro);
+  }
+}
+
+// A warning goes with the nucleus whose field it names, and the row stays.
+TEST(CamadasMedidas, UnreadableFieldIsShownAndWarned) {
+  const corrida r = rodar({"85", "211", "--dados", fixture});
+  EXPECT_EQ(r.status, 0);
+  EXPECT_EQ(r.erro, aviso_211at);
+  EXPECT_NE(r.saida.find("  mu (IAEA, linha 11): ilegivel: \"Ref. estimated +4.14(4)\"\n"),
+            std::string::npos);
+  const corrida s = rodar({"16", "35", "--dados", fixture});
+  EXPECT_NE(s.saida.find("  mu (IAEA, linha 8): +1.00(4) muN (+- 0.04, sinal medido) ou "
+                         "-1.07(4) muN (+- 0.04, sinal medido)\n"),
+            std::string::npos);
+}
+
+TEST(CamadasMedidas, Refusals) {
+  struct caso {
+    const char* canto;
+    std::vector<std::string> args;
+    int status;
+    std::string erro;
+  };
+  const caso linhas[] = {
+      {"nothing asked", {}, 2, "camadas_medidas: diga Z e A, --tabela ou --resumo\n" + uso},
+      {"an unknown option",
+       {"--grafico"},
+       2,
+       "camadas_medidas: opcao desconhecida: --grafico\n" + uso},
+      {"Z without A", {"83"}, 2, "camadas_medidas: falta A depois de Z\n" + uso},
+      {"three numbers", {"1", "2", "3"}, 2, "camadas_medidas: argumento a mais: 3\n" + uso},
+      {"not a number",
+       {"Bi", "209"},
+       2,
+       "camadas_medidas: Z e A devem ser numeros inteiros\n" + uso},
+      {"csv without the table",
+       {"--csv"},
+       2,
+       "camadas_medidas: --csv so vale com --tabela\n" + uso},
+      {"two outputs",
+       {"--tabela", "--resumo"},
+       2,
+       "camadas_medidas: escolha um so: Z A, --tabela ou --resumo (e --saida nao vale com Z A)\n" +
+           uso},
+      {"an option without its value",
+       {"--tabela", "--saida"},
+       2,
+       "camadas_medidas: falta o valor de uma opcao\n" + uso},
+      {"a nucleus the data do not hold",
+       {"50", "300", "--dados", fixture},
+       1,
+       "camadas_medidas: o NUBASE2020 nao tem estado fundamental com Z = 50 e A = 300\n"},
+      {"a nucleus the model does not cover",
+       {"118", "294", "--dados", fixture},
+       1,
+       "camadas_medidas: o modelo nao cobre 294Og (Z = 118, N = 176): so Z ate 112, A ate 285 e "
+       "contagens impares ate 184\n"},
+      {"a data directory that does not exist",
+       {"--resumo", "--dados", "/nao/existe"},
+       1,
+       "camadas_medidas: /nao/existe/nubase_3.mas20.txt: No such file or directory\n"},
+  };
+  for (const caso& c : linhas) {
+    SCOPED_TRACE(c.canto);
+    const corrida r = rodar(c.args);
+    EXPECT_EQ(r.status, c.status);
+    EXPECT_EQ(r.erro, c.erro);
+    EXPECT_EQ(r.saida, "");
+  }
+}
+
+TEST(CamadasMedidas, HelpAndVersion) {
+  const corrida h = rodar({"--help"});
+  EXPECT_EQ(h.status, 0);
+  EXPECT_NE(h.saida.find("--tabela"), std::string::npos);
+  EXPECT_NE(h.saida.find("--dados"), std::string::npos);
+  EXPECT_EQ(h.erro, "");
+  const corrida v = rodar({"--version"});
+  EXPECT_EQ(v.status, 0);
+  EXPECT_EQ(v.saida.rfind("camadas_medidas ", 0), 0u);
+}
+
+// Broken data files, each in a directory of its own beside a good moment
+// table: the message names the file and the line, status 1, no output.
+TEST(CamadasMedidas, BrokenDataFiles) {
+  const std::string nubase = ler(fixture + "/nubase_3.mas20.txt");
+  const std::string momentos = ler(fixture + "/magn_mom_recomm.csv");
+  struct caso {
+    const char* canto;
+    std::string nubase;
+    std::string erro;  // after "camadas_medidas: DIR/nubase_3.mas20.txt: "
+  };
+  const caso linhas[] = {
+      {"empty", "", "arquivo vazio"},
+      {"cut in the middle of a line", nubase.substr(0, nubase.size() - 40),
+       "linha 17: a ultima linha nao termina: o arquivo foi cortado"},
+      {"a line of binary junk", nubase + "\x89PNG\r\n\x1a\n",
+       "linha 18: as colunas de A, Z e do isomero nao sao numeros: nao e deste formato"},
+  };
+  for (const caso& c : linhas) {
+    SCOPED_TRACE(c.canto);
+    const std::string d = pasta_temporaria();
+    escrever(d + "/nubase_3.mas20.txt", c.nubase);
+    escrever(d + "/magn_mom_recomm.csv", momentos);
+    const corrida r = rodar({"--tabela", "--saida", d + "/t.txt", "--dados", d});
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.erro, "camadas_medidas: " + d + "/nubase_3.mas20.txt: " + c.erro + "\n");
+    EXPECT_EQ(r.saida, "");
+    EXPECT_EQ(ler(d + "/t.txt"), "<ausente>");
+    limpar(d);
+  }
+}
+
+// A data file whose first line never ends, fed through a pipe by a writer
+// that would send 1,000,000,000 bytes: the program stops at its line limit
+// with flat memory, and the writer sees the reader leave.
+TEST(CamadasMedidas, HugeLineKeepsMemoryFlat) {
+  const std::string d = pasta_temporaria();
+  escrever(d + "/magn_mom_recomm.csv", ler(fixture + "/magn_mom_recomm.csv"));
+  const std::string fifo = d + "/nubase_3.mas20.txt";
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  std::size_t escritos = 0;
+  std::thread escritor([&] {
+    const int fd = ::open(fifo.c_str(), O_WRONLY);
+    if (fd < 0) return;
+    ::signal(SIGPIPE, SIG_IGN);
+    const std::string bloco(1 << 16, 'x');
+    while (escritos < 1000000000) {
+      const ssize_t w = ::write(fd, bloco.data(), bloco.size());
+      if (w <= 0) break;
+      escritos += static_cast<std::size_t>(w);
+    }
+    ::close(fd);
+  });
+  const corrida r = rodar({"--resumo", "--dados", d});
+  escritor.join();
+  EXPECT_EQ(r.status, 1);
+  EXPECT_EQ(r.erro, "camadas_medidas: " + fifo +
+                        ": linha 1: linha com mais de 4096 bytes: nao e deste formato\n");
+  EXPECT_LT(escritos, 1000000000u);
+  EXPECT_LT(r.pico_kb, 20 * 1024);
+  limpar(d);
+}
+
+TEST(CamadasMedidas, TableToStandardOutputAndToAFile) {
+  const corrida t = rodar({"--tabela", "--dados", fixture});
+  EXPECT_EQ(t.status, 0);
+  EXPECT_EQ(t.erro, aviso_211at);
+  // One header and one row per ground state the model covers: 294Og is not.
+  EXPECT_EQ(std::count(t.saida.begin(), t.saida.end(), '\n'), 14);
+  EXPECT_EQ(t.saida.rfind("Nucleo  Z   N    Nivel(is)", 0), 0u);
+  EXPECT_NE(t.saida.find("\n40K     19  21   proton 1d3/2, neutron 1f7/2  2 a 5, -       4-*      "
+                         "    J medido dentro do intervalo  discorda  -1.7839999      -1.792\n"),
+            std::string::npos);
+
+  const corrida c = rodar({"--tabela", "--csv", "--dados", fixture});
+  EXPECT_EQ(c.status, 0);
+  EXPECT_EQ(c.saida.substr(0, c.saida.find("\r\n")),
+            "\"nucleo\",\"z\",\"n\",\"a\",\"niveis\",\"j_previsto_min\",\"j_previsto_max\","
+            "\"paridade_prevista\",\"mu_particula_unica\",\"mu_schmidt\",\"jpi_medido\","
+            "\"jpi_situacao\",\"veredito\",\"tentativo\",\"nordheim\",\"mu_medido\",\"mu_valor\","
+            "\"mu_incerteza_mais\",\"mu_incerteza_menos\",\"mu_sinal\",\"spin_do_momento\","
+            "\"schmidt_entre\",\"junto_camada_fechada\",\"referencia\"");
+  EXPECT_NE(c.saida.find("\r\n\"17O\",\"8\",\"9\",\"17\",\"neutron 1d5/2\",\"5/2\",\"5/2\",\"+\","
+                         "\"-1.91\",\"-1.915\",\"5/2+*\",\"medido diretamente\",\"J^pi concorda\","
+                         "\"nao\",\"\",\"-1.893543(10)\",\"-1.893543\",\"1e-05\",\"1e-05\",\"sinal "
+                         "medido\",\"5/2+\",\"sim\",\"sim\",\"2005An15, CPL 411 111 (2005)\"\r\n"),
+            std::string::npos);
+
+  for (const char* modo : {"--tabela", "--resumo"}) {
+    SCOPED_TRACE(modo);
+    const std::string d = pasta_temporaria();
+    const corrida s = rodar({modo, "--dados", fixture});
+    const corrida f = rodar({modo, "--saida", d + "/saida.txt", "--dados", fixture});
+    EXPECT_EQ(f.status, 0);
+    EXPECT_EQ(f.saida, "");
+    EXPECT_EQ(ler(d + "/saida.txt"), s.saida);
+    // Nothing but the file itself is left beside it.
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(d),
+                            std::filesystem::directory_iterator()),
+              1);
+    // Written again over an old file, it replaces it whole.
+    escrever(d + "/saida.txt", std::string(100000, 'o'));
+    EXPECT_EQ(rodar({modo, "--saida", d + "/saida.txt", "--dados", fixture}).status, 0);
+    EXPECT_EQ(ler(d + "/saida.txt"), s.saida);
+    limpar(d);
+  }
+}
+
+// A file that cannot be written: the system's reason, status 1, and no
+// file left, neither the named one nor a temporary one beside it.
+TEST(CamadasMedidas, FailedWrites) {
+  const std::string d = pasta_temporaria();
+  escrever(d + "/arquivo", "x");
+  std::filesystem::create_directory(d + "/pasta");
+  struct caso {
+    const char* canto;
+    std::string saida;
+    std::string motivo;
+  };
+  const caso linhas[] = {
+      {"a full disk", "/dev/full", "No space left on device"},
+      {"a name that is a directory", d + "/pasta", "Is a directory"},
+      {"a directory that cannot be written (below a regular file)", d + "/arquivo/t.txt",
+       "Not a directory"},
+      {"a directory that does not exist", d + "/nao/t.txt", "No such file or directory"},
+  };
+  for (const caso& c : linhas) {
+    SCOPED_TRACE(c.canto);
+    const corrida r = rodar({"--tabela", "--csv", "--saida", c.saida, "--dados", fixture});
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.erro, aviso_211at + "camadas_medidas: " + c.saida + ": " + c.motivo + "\n");
+    EXPECT_EQ(r.saida, "");
+  }
+  std::vector<std::string> restos;
+  for (const auto& e : std::filesystem::directory_iterator(d))
+    restos.push_back(e.path().filename());
+  std::sort(restos.begin(), restos.end());
+  EXPECT_EQ(restos, (std::vector<std::string>{"arquivo", "pasta"}));
+  EXPECT_TRUE(std::filesystem::is_empty(d + "/pasta"));
+  limpar(d);
+}
+
+// The shipped data, found without --dados.
+TEST(CamadasMedidas, ShippedDataByDefault) {
+  const corrida r = rodar({"83", "209"});
+  EXPECT_EQ(r.status, 0);
+  EXPECT_NE(r.saida.find("  Nucleon desemparelhado: proton 1h9/2\n"), std::string::npos);
+  EXPECT_NE(r.saida.find("  J^pi (NUBASE2020, linha 4850): 9/2-* (medido diretamente)\n"),
+            std::string::npos);
+}
+
+}  // namespace
+}  // namespace teste

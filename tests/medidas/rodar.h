@@ -1,0 +1,27 @@
+// Runs camadas_medidas with arguments, its output streams into files.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace teste {
+
+struct corrida {
+  std::string saida;
+  std::string erro;
+  int status = -1;   // -1: ended by a signal
+  long pico_kb = 0;  // peak resident memory of the child
+};
+
+// Runs MC_MEDIDAS with `args`; standard input is /dev/null.
+corrida rodar(const std::vector<std::string>& args);
+
+// A fresh empty directory for one test; removed with its contents by limpar.
+std::string pasta_temporaria();
+void limpar(const std::string& pasta);
+
+// Whole contents of a file, or "<ausente>" when there is none.
+std::string ler(const std::string& caminho);
+void escrever(const std::string& caminho, const std::string& bytes);
+
+}  // namespace teste

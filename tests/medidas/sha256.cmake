@@ -1,0 +1,18 @@
+# Checks that every file data/README.md lists as "`name` ... sha256 `sum`"
+# has that sum. Run with -DREADME=... -DPASTA=...
+file(STRINGS ${README} linhas REGEX "^\\| `[^`]+` \\|.*\\| `[0-9a-f]+` \\|$")
+list(LENGTH linhas n)
+if(n LESS 2)
+  message(FATAL_ERROR "${README}: expected a table row with a sum for each data file, found ${n}")
+endif()
+foreach(l IN LISTS linhas)
+  string(REGEX MATCH "^\\| `([^`]+)`" _ "${l}")
+  set(nome ${CMAKE_MATCH_1})
+  string(REGEX MATCH "`([0-9a-f]+)` \\|$" _ "${l}")
+  set(esperado ${CMAKE_MATCH_1})
+  file(SHA256 ${PASTA}/${nome} obtido)
+  if(NOT obtido STREQUAL esperado)
+    message(FATAL_ERROR "${nome}: sha256 ${obtido}, README says ${esperado}")
+  endif()
+  message(STATUS "${nome}: ${obtido}")
+endforeach()
