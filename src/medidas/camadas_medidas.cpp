@@ -36,7 +36,7 @@ void erro(const std::string& m) {
 
 void avisar(const medidas::aviso& a) {
   erro("aviso: " + a.arquivo + ": linha " + std::to_string(a.linha) + ": campo " + a.campo +
-       " ilegivel: \"" + a.texto + "\"");
+       " ilegivel: " + medidas::citar(a.texto));
 }
 
 // The reason for a refused command line, in the program's language.

@@ -73,8 +73,8 @@ struct montador {
     if (registros == 1) {
       for (std::size_t k = 0; k < cabecalho.size(); ++k) {
         if (campos[k] != cabecalho[k]) {
-          recusar("cabecalho inesperado: \"" + campos[k] + "\" em vez de \"" +
-                  std::string(cabecalho[k]) + "\"");
+          recusar("cabecalho inesperado: " + citar(campos[k]) + " em vez de " +
+                  citar(cabecalho[k]));
           return;
         }
       }
@@ -83,7 +83,7 @@ struct montador {
     }
     estado_iaea e;
     if (!inteiro(campos[c_z], e.z) || !inteiro(campos[c_a], e.a)) {
-      recusar("Z ou A nao e um numero: \"" + campos[c_z] + "\", \"" + campos[c_a] + "\"");
+      recusar("Z ou A nao e um numero: " + citar(campos[c_z]) + ", " + citar(campos[c_a]));
       return;
     }
     if (campos[c_energia] == "0") {

@@ -20,6 +20,25 @@ void falha(const std::string& arquivo, std::size_t linha, std::string_view motiv
   throw erro_dados(m);
 }
 
+std::string citar(std::string_view texto) {
+  static constexpr char hex[] = "0123456789abcdef";
+  std::string r = "\"";
+  for (const char ch : texto) {
+    const auto c = static_cast<unsigned char>(ch);
+    if (c == '"' || c == '\\') {
+      r += '\\';
+      r += ch;
+    } else if (c >= 0x20 && c < 0x7f) {
+      r += ch;
+    } else {
+      r += "\\x";
+      r += hex[c >> 4];
+      r += hex[c & 15];
+    }
+  }
+  return r + "\"";
+}
+
 leitor_linhas::leitor_linhas(std::string caminho) : caminho_(std::move(caminho)) {
   do {
     fd_ = ::open(caminho_.c_str(), O_RDONLY | O_CLOEXEC);

@@ -20,6 +20,11 @@ class erro_dados : public std::runtime_error {
 // "FILE: linha N: reason" (line 0: "FILE: reason").
 [[noreturn]] void falha(const std::string& arquivo, std::size_t linha, std::string_view motivo);
 
+// A field's text for a message, in double quotes, with every byte that is
+// not printable ASCII (and the quote and backslash) escaped, so that a
+// broken file cannot put a line end or a terminal control into the message.
+std::string citar(std::string_view texto);
+
 // Longest line either data file may hold; the real ones stay below 300.
 inline constexpr std::size_t linha_max = 4096;
 

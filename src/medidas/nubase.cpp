@@ -53,7 +53,7 @@ bool ler_linha_nubase(std::string_view linha, const std::string& arquivo, std::s
   const std::string prefixo = std::to_string(a);
   if (nome.size() <= prefixo.size() || nome.substr(0, prefixo.size()) != prefixo ||
       !std::isalpha(static_cast<unsigned char>(nome[prefixo.size()]))) {
-    falha(arquivo, numero, "o nome do nuclideo nao comeca por A: \"" + std::string(nome) + "\"");
+    falha(arquivo, numero, "o nome do nuclideo nao comeca por A: " + citar(nome));
   }
   e.z = z;
   e.a = a;

@@ -195,6 +195,10 @@ TEST(Iaea, BadFiles) {
       {"empty", "", "m.csv: arquivo vazio"},
       {"another header", "a,b,c,d,e,f,g,h,i,j,k,l\n",
        "m.csv: linha 1: cabecalho inesperado: \"a\" em vez de \"z\""},
+      // A field quoted in a message cannot carry a line end or a terminal control.
+      {"a header with a control and a quoted line end",
+       "\"z\x1b[2J\",\"n\n\\\",symbol,e,h,s,m,me,d,n,j,i\n",
+       "m.csv: linha 2: cabecalho inesperado: \"z\\x1b[2J\" em vez de \"z\""},
       {"too few fields", cabecalho_iaea + "8,17,O,0\n", "m.csv: linha 2: 4 campos em vez de 12"},
       {"too many fields", cabecalho_iaea + "8,17,O,0,s,5/2+,1(1),N,d,n,j,i,extra\n",
        "m.csv: linha 2: mais de 12 campos"},

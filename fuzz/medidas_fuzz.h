@@ -1,0 +1,43 @@
+// What both data-file fuzzers check once a file has been read or refused:
+// a refusal is a clean message naming the file; a file that was read gives
+// a table with one row per covered ground state, a CSV and a summary.
+#pragma once
+
+#include <cstdlib>
+#include <string>
+#include <string_view>
+
+#include "medidas/iaea.h"
+#include "medidas/linhas.h"
+#include "medidas/nubase.h"
+#include "medidas/resumo.h"
+#include "medidas/tabela.h"
+#include "shell/moments.h"
+
+namespace fuzz {
+
+inline void exigir(bool ok) {
+  if (!ok) std::abort();
+}
+
+// A refusal names the file and gives a reason on one line.
+inline void recusa_limpa(const medidas::erro_dados& e, std::string_view arquivo) {
+  const std::string_view m = e.what();
+  exigir(m.substr(0, arquivo.size() + 2) == std::string(arquivo) + ": ");
+  exigir(m.size() > arquivo.size() + 2);
+  exigir(m.find('\n') == std::string_view::npos);
+}
+
+inline void saidas_limpas(const medidas::nubase& nb, const medidas::iaea& ia) {
+  const medidas::juncao j = medidas::juntar(nb, ia);
+  const std::string t = medidas::texto_tabela(j.linhas);
+  std::size_t linhas = 0;
+  for (char c : t) linhas += c == '\n';
+  exigir(linhas == j.linhas.size() + 1);
+  const std::string c = medidas::texto_csv(j.linhas);
+  exigir(c.size() >= 2 && c.substr(c.size() - 2) == "\r\n");
+  exigir(!medidas::texto_resumo(medidas::resumir(j, nb, ia)).empty());
+  for (const medidas::linha& l : j.linhas) exigir(!medidas::texto_nucleo(l).empty());
+}
+
+}  // namespace fuzz
