@@ -44,7 +44,7 @@ resumo resumir(const juncao& j, const nubase& nb, const iaea& ia) {
         if (!julgado) {
           ++r.impar_impar_sem;
         } else {
-          r.impar_impar.contar(junto, l.c.v == veredito::dentro);
+          r.impar_impar.contar(junto, l.c.v != veredito::fora);
         }
         if (l.c.nordheim == regra_forte::concorda || l.c.nordheim == regra_forte::discorda) {
           r.nordheim.contar(junto, l.c.nordheim == regra_forte::concorda);

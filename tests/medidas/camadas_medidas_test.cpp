@@ -318,6 +318,41 @@ TEST(CamadasMedidas, FailedWrites) {
   limpar(d);
 }
 
+// The counts on the fixture, worked by hand: odd-A firm 9Li, 17O, 35S, 209Bi
+// and 211At right, 205Tl wrong (all but 211At next to a closed shell);
+// 13Be tentative and wrong; 31F and 35Si from systematics only; odd-odd 10B,
+// 26Al and 40K in range, the strong rule only for 40K, and wrong; moments of
+// 17O and 35Si between the lines, 9Li magnitude only, 35S two readings,
+// 211At unreadable.
+TEST(CamadasMedidas, Summary) {
+  const corrida r = rodar({"--resumo", "--dados", fixture});
+  EXPECT_EQ(r.status, 0);
+  EXPECT_EQ(r.erro, aviso_211at);
+  EXPECT_EQ(r.saida,
+            "Modelo de camadas frente as medidas (NUBASE2020 e tabela de momentos da IAEA)\n"
+            "\n"
+            "Estados fundamentais cobertos pelo modelo: 13 (fora do modelo: 1)\n"
+            "\"junto\": contagem impar (para impar-impar, as duas) igual a um numero magico +- 1\n"
+            "\n"
+            "  A impar, J^pi certo (atribuicao firme)            5 de    6  83.3%   junto:    4 de "
+            "   5  80.0%   resto:    1 de    1 100.0%\n"
+            "  A impar, J^pi certo (atribuicao tentativa)        0 de    1   0.0%   junto:    0 de "
+            "   1   0.0%   resto:    0 de    0   -  \n"
+            "  A impar sem atribuicao para julgar: 2\n"
+            "  impar-impar, J medido no intervalo previsto       3 de    3 100.0%   junto:    1 de "
+            "   1 100.0%   resto:    2 de    2 100.0%\n"
+            "  impar-impar sem atribuicao para julgar: 0\n"
+            "  impar-impar, regra forte de Nordheim              0 de    1   0.0%   junto:    0 de "
+            "   1   0.0%   resto:    0 de    0   -  \n"
+            "  A impar, mu medido entre as linhas de Schmidt     2 de    2 100.0%   junto:    2 de "
+            "   2 100.0%   resto:    0 de    0   -  \n"
+            "  momentos de A impar: 5; fora da conta: 1 so com o modulo, 1 com duas leituras, 0 "
+            "sem um J medido, 1 ilegiveis\n"
+            "\n"
+            "Campos ilegiveis: 0 no NUBASE, 1 na tabela da IAEA\n"
+            "Estados fundamentais da IAEA sem par no NUBASE: 0\n");
+}
+
 // The shipped data, found without --dados.
 TEST(CamadasMedidas, ShippedDataByDefault) {
   const corrida r = rodar({"83", "209"});
