@@ -26,7 +26,7 @@ struct resumo {
   placar impar_firme;         // odd-A, J^pi right, firm assignments
   placar impar_tentativo;     // odd-A, tentative assignments
   std::size_t impar_sem = 0;  // odd-A without a judged assignment
-  placar impar_impar;         // odd-odd, measured J in the range
+  placar impar_impar;         // odd-odd, measured J in the range, any parity
   std::size_t impar_impar_sem = 0;
   placar nordheim;                 // odd-odd where the strong rule applies
   placar schmidt;                  // odd-A moments between the two lines
