@@ -3,6 +3,7 @@
 // exiting. Faults of the streams can be injected.
 #pragma once
 
+#include <cerrno>
 #include <cstddef>
 #include <functional>
 #include <string>
@@ -15,10 +16,10 @@ struct falhas {
   // Standard output accepts this many bytes in all, then refuses each write
   // with erro_saida; npos never refuses.
   std::size_t saida_aceita = std::string::npos;
-  int erro_saida = 32;  // EPIPE
+  int erro_saida = EPIPE;
   // After this many bytes of standard input, reading fails with erro_entrada.
   std::size_t entrada_ate = std::string::npos;
-  int erro_entrada = 5;  // EIO
+  int erro_entrada = EIO;
   // Largest block a read of standard input returns, to exercise block ends.
   std::size_t pedaco = std::string::npos;
 };

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstring>
 #include <string>
 
@@ -167,14 +168,17 @@ TEST(Input, ReadErrors) {
     std::string saida;
     std::string relatorio;
   };
+  // The C library's own text: "Input/output error" in glibc, "I/O error" in
+  // musl (the WebAssembly build).
+  const std::string eio = std::strerror(EIO);
   const caso linhas[] = {
-      {"at the Z question", "", 0, 5, banner + pedido_z, relatorio(20, "Input/output error")},
-      {"inside the A line", "6\n1", 3, 21, banner + pedido_z + pedido_a,
+      {"at the Z question", "", 0, EIO, banner + pedido_z, relatorio(20, eio)},
+      {"inside the A line", "6\n1", 3, EISDIR, banner + pedido_z + pedido_a,
        relatorio(22, "Is a directory")},
-      {"at the repeat question", "6\n12\n", 5, 9, abertura("6") + par_par + pedido_repetir,
+      {"at the repeat question", "6\n12\n", 5, EBADF, abertura("6") + par_par + pedido_repetir,
        relatorio(38, "Bad file descriptor")},
-      {"at the pause", "6\n12\nn\n", 7, 5, abertura("6") + par_par + pedido_repetir,
-       pausa + relatorio(0, "Input/output error")},
+      {"at the pause", "6\n12\nn\n", 7, EIO, abertura("6") + par_par + pedido_repetir,
+       pausa + relatorio(0, eio)},
   };
   for (const caso& c : linhas) {
     SCOPED_TRACE(c.canto);

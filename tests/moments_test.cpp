@@ -4,10 +4,10 @@
 
 #include <gtest/gtest.h>
 
-#include <bit>
 #include <cstdint>
 #include <string>
 
+#include "console/bits.h"
 #include "console/real.h"
 #include "harness.h"
 #include "shell/report.h"
@@ -49,7 +49,7 @@ TEST(Moments, TableForEveryLevel) {
     float mup = 0, mun = 0, sp = 0, sn = 0, puro = 0;
     calmup(s, c.l, c.j, mup);
     momento_proton(s, c.l, c.j, puro);
-    EXPECT_EQ(std::bit_cast<std::uint32_t>(puro), std::bit_cast<std::uint32_t>(mup));
+    EXPECT_EQ(consola::bits_de(puro), consola::bits_de(mup));
     calmun(s, c.l, c.j, mun);
     calmuschmidt(gl_proton, gs_proton, c.j, sp, c.caso_);
     calmuschmidt(gl_neutron, gs_neutron, c.j, sn, c.caso_);

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <string>
 #include <vector>
 
@@ -127,7 +128,7 @@ TEST(Output, HeldBytesGoFirstWhenTheChannelRecovers) {
 TEST(Output, ClosingWithLostOutputIsAFailure) {
   falhas f;
   f.saida_aceita = 0;
-  f.erro_saida = 28;  // ENOSPC
+  f.erro_saida = ENOSPC;
   memoria m({}, f);
   m.rodar([] {
     consola::registro({"x"});

@@ -9,14 +9,15 @@
 namespace consola {
 namespace {
 
-// Decimal digits of a non-negative int into the end of buf; returns the start.
-char* digitos(int v, char* fim) {
+// Decimal digits of a non-negative int, written to end at fim.
+std::string_view digitos(int v, char* fim) {
   unsigned u = static_cast<unsigned>(v < 0 ? 0 : v);
+  char* p = fim;
   do {
-    *--fim = static_cast<char>('0' + u % 10);
+    *--p = static_cast<char>('0' + u % 10);
     u /= 10;
   } while (u != 0);
-  return fim;
+  return std::string_view(p, static_cast<std::size_t>(fim - p));
 }
 
 }  // namespace
@@ -31,11 +32,11 @@ void falha(std::string_view texto, const etiqueta* onde) {
     char num[16];
     char* fim = num + sizeof num;
     por("At line ");
-    por(std::string_view(digitos(onde->linha, fim), fim));
+    por(digitos(onde->linha, fim));
     por(" of file ");
     por(arquivo_fonte);
     por(" (Unit ");
-    por(std::string_view(digitos(onde->unidade, fim), fim));
+    por(digitos(onde->unidade, fim));
     por(")\n");
     mensagem(std::string_view(buf, k));
   }

@@ -6,9 +6,10 @@
 // floating-point environment.
 #pragma once
 
-#include <bit>
 #include <cstddef>
 #include <cstdint>
+
+#include "console/bits.h"
 
 namespace consola {
 
@@ -23,8 +24,6 @@ inline constexpr std::size_t real_max = 24;
 std::size_t texto_real(std::uint32_t bits, char* out);
 
 // The same for a stored value.
-inline std::size_t texto_real(float v, char* out) {
-  return texto_real(std::bit_cast<std::uint32_t>(v), out);
-}
+inline std::size_t texto_real(float v, char* out) { return texto_real(bits_de(v), out); }
 
 }  // namespace consola

@@ -1,0 +1,48 @@
+#!/usr/bin/env bash
+# Builds the terminal page: modelo_camadas2a compiled to WebAssembly with
+# Debian's emscripten, in an xterm.js terminal, as a folder that opens from
+# disk or from any static web server:
+#
+#   bash tools/wasm_build.sh            -> build/web/index.html
+#
+# Installs nothing from the system. Needs the Debian packages emscripten,
+# cmake and ninja-build, and node with npm; the page's npm packages come from
+# web/package-lock.json (npm ci, into web/node_modules, only when missing).
+#
+# Environment:
+#   MC_WEB_OUT   where the page goes (default: <repo>/build/web)
+set -euo pipefail
+
+raiz=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+saida=${MC_WEB_OUT:-$raiz/build/web}
+
+falta() {
+  echo "wasm_build: $1 not found ($2)" >&2
+  exit 1
+}
+command -v emcc >/dev/null || falta emcc "Debian package emscripten"
+command -v node >/dev/null || falta node "Debian package nodejs"
+command -v npm >/dev/null || falta npm "Debian package npm"
+# Debian's emscripten finds its node modules there when the node on PATH is
+# not Debian's own.
+export NODE_PATH=${NODE_PATH:-/usr/share/nodejs}
+
+(cd "$raiz" && cmake --preset wasm >/dev/null && cmake --build --preset wasm)
+
+web=$raiz/web
+if [[ ! -f $web/node_modules/.package-lock.json || $web/package-lock.json -nt $web/node_modules/.package-lock.json ]]; then
+  (cd "$web" && npm ci --no-audit --no-fund)
+fi
+xterm=$web/node_modules/@xterm/xterm
+
+# The page, its script, the module (the wasm inside) and xterm.js with its
+# licence: everything it loads lies beside it.
+rm -rf "$saida"
+mkdir -p "$saida"
+cp "$web/pagina/index.html" "$web/pagina/pagina.css" "$web/pagina/terminal.js" "$saida/"
+cp "$raiz/build/wasm/src/modelo_camadas2a.js" "$saida/"
+cp "$xterm/lib/xterm.js" "$xterm/css/xterm.css" "$saida/"
+cp "$xterm/LICENSE" "$saida/xterm-LICENSE.txt"
+
+total=$(du -cb "$saida"/* | awk 'END {print $1}')
+echo "wasm_build: page in $saida ($total bytes)"

@@ -1,0 +1,99 @@
+#!/usr/bin/env bash
+# Builds the terminal page and checks the WebAssembly program, without a
+# display:
+#   1. the in-process unit tests, built with emscripten, run under node (CTest);
+#   2. the Linux-built tests that drive the executable through pipes
+#      (transcript, report and prefix tables) run against the page's module
+#      under node, through tools/wasm_node.js;
+#   3. standard output and error into files hold the same bytes, and the
+#      status is the same, from the module under node as from the Linux
+#      executable;
+#   4. the page in headless chromium, opened from disk and typed at
+#      (web/verifica_pagina.js, puppeteer-core).
+# Installs nothing from the system. Needs the Debian packages emscripten,
+# chromium, googletest (the source in /usr/src/googletest), cmake and
+# ninja-build, and node with npm; npm packages come from web/package-lock.json.
+#
+# Environment:
+#   MC_HOST_BUILD  an existing Linux build directory to take the test programs
+#                  from (default: a Linux build of just those, in
+#                  build/wasm-host)
+#   MC_WASM_PROCESS_TESTS  the Linux test programs of step 2
+#   MC_CHROMIUM    the browser (default /usr/bin/chromium)
+set -euo pipefail
+
+raiz=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+host=${MC_HOST_BUILD:-$raiz/build/wasm-host}
+testes=${MC_WASM_PROCESS_TESTS:-transcript_test report_test prefix_test}
+chromium=${MC_CHROMIUM:-/usr/bin/chromium}
+web=$raiz/build/web
+inicio=$SECONDS
+export NODE_PATH=${NODE_PATH:-/usr/share/nodejs}
+
+falta() {
+  echo "wasm_check: $1 not found (Debian package $2)" >&2
+  exit 1
+}
+[[ -x $chromium ]] || falta "$chromium" chromium
+[[ -f /usr/src/googletest/CMakeLists.txt ]] || falta /usr/src/googletest googletest
+
+passo() { echo "== wasm_check [$((SECONDS - inicio)) s] $*"; }
+
+passo "page in $web"
+MC_WEB_OUT=$web bash "$raiz/tools/wasm_build.sh"
+modulo=$web/modelo_camadas2a.js
+
+passo "in-process unit tests, built for WebAssembly"
+(cd "$raiz" && cmake --preset wasm-tests >/dev/null && cmake --build --preset wasm-tests)
+
+passo "Linux test programs in $host"
+if [[ ! -f $host/CMakeCache.txt ]]; then
+  cmake -S "$raiz" -B "$host" -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
+fi
+# shellcheck disable=SC2086
+cmake --build "$host" --target modelo_camadas2a $testes
+
+falhas=0
+
+passo "in-process unit tests under node"
+(cd "$raiz" && ctest --preset wasm-tests) || falhas=1
+
+passo "executable tests against the module under node"
+for t in $testes; do
+  echo "-- $t"
+  MC_LAUNCHER="node $raiz/tools/wasm_node.js" MC_PROGRAMA_PATH=$modulo \
+    "$host/tests/$t" --gtest_brief=1 || falhas=1
+done
+
+passo "standard output and error into files, module against the Linux executable"
+tmp=$(mktemp -d)
+trap 'rm -rf "$tmp"' EXIT
+entradas=(
+  $'6\n12\nx\nN\n\n'
+  $'19\n40\ns\n83\n209\nn\n\n'
+  $'1x\n'
+  $'112\n285\nS\n3\n6\nn\n'
+)
+for i in "${!entradas[@]}"; do
+  printf '%s' "${entradas[$i]}" >"$tmp/in"
+  st_l=0 st_w=0
+  "$host/src/modelo_camadas2a" <"$tmp/in" >"$tmp/linux.out" 2>"$tmp/linux.err" || st_l=$?
+  node "$raiz/tools/wasm_node.js" "$modulo" <"$tmp/in" >"$tmp/wasm.out" 2>"$tmp/wasm.err" || st_w=$?
+  if ! cmp -s "$tmp/linux.out" "$tmp/wasm.out" || ! cmp -s "$tmp/linux.err" "$tmp/wasm.err" ||
+    [[ $st_l != "$st_w" ]]; then
+    echo "wasm_check: input $i differs (status $st_l on Linux, $st_w under node)" >&2
+    cmp "$tmp/linux.out" "$tmp/wasm.out" >&2 || true
+    cmp "$tmp/linux.err" "$tmp/wasm.err" >&2 || true
+    falhas=1
+  fi
+done
+
+passo "the page in headless chromium"
+node "$raiz/web/verifica_pagina.js" "$web" "$chromium" || falhas=1
+
+passo "done"
+if [[ $falhas != 0 ]]; then
+  echo "wasm_check: FAILED" >&2
+  exit 1
+fi
+echo "wasm_check: all passed"
