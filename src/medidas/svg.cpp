@@ -310,7 +310,7 @@ std::string svg_carta(const carta_nuclideos& c, bool arquivo) {
   }
   // The magic numbers: two lines along the edges of their column or row,
   // the number outside the plot (N above it, Z at its right).
-  s += "<g class=\"magicos\" stroke=\"#000000\" stroke-width=\"0.7\">\n";
+  s += "<g class=\"magicos\" stroke=\"#000000\" stroke-width=\"0.7\" pointer-events=\"none\">\n";
   for (const faixa_magica& m : c.magicas) {
     for (double v : {m.de, m.a}) {
       if (m.de_n) {

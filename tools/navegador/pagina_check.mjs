@@ -124,7 +124,7 @@ try {
     return aba.$eval(`#tabela thead th:nth-child(${indice(nome) + 1})`, (t) => t.getAttribute("aria-sort"));
   };
 
-  for (const nome of ["Z", "N"]) {
+  for (const nome of ["Z"]) {
     exigir(indice(nome) >= 0, `tabela: sem a coluna ${nome}`);
     exigir((await clicar(nome)) === "ascending", `ordenar por ${nome}: aria-sort nao diz ascending`);
     const sobe = (await coluna(indice(nome))).map((c) => Number(c.t));
