@@ -20,7 +20,8 @@ figcaption { font-size: 0.95em; max-width: 60em; }
 #controles { display: flex; gap: 1em; flex-wrap: wrap; align-items: center; margin: 0.6em 0; }
 #filtro { width: 18em; }
 table { border-collapse: collapse; font-size: 0.82em; width: 100%; }
-th, td { border: 1px solid #ddd; padding: 0.15em 0.4em; text-align: left; white-space: nowrap; }
+th, td { border: 1px solid #ddd; padding: 0.15em 0.4em; text-align: left; }
+th, td.num, td.k { white-space: nowrap; }
 thead th { position: sticky; top: 0; background: #eee; cursor: pointer; user-select: none; }
 thead th[aria-sort="ascending"]::after { content: " \25b2"; }
 thead th[aria-sort="descending"]::after { content: " \25bc"; }
