@@ -12,8 +12,11 @@
 
 #include "medidas/arquivo.h"
 #include "medidas/dados_medidos.h"
+#include "medidas/figuras.h"
 #include "medidas/linhas.h"
+#include "medidas/pagina.h"
 #include "medidas/resumo.h"
+#include "medidas/svg.h"
 #include "medidas/tabela.h"
 #include "shell/moments.h"
 
@@ -23,6 +26,8 @@ constexpr const char* uso =
     "uso: camadas_medidas Z A [--dados PASTA]\n"
     "     camadas_medidas --tabela [--csv] [--saida ARQUIVO] [--dados PASTA]\n"
     "     camadas_medidas --resumo [--saida ARQUIVO] [--dados PASTA]\n"
+    "     camadas_medidas [--html ARQUIVO] [--svg-schmidt ARQUIVO] [--svg-carta ARQUIVO]\n"
+    "                     [--dados PASTA]\n"
     "     camadas_medidas --help | --version\n";
 
 void erro(const std::string& m) {
@@ -57,6 +62,32 @@ std::string motivo(const CLI::App& app, const CLI::ParseError& e) {
   return e.what();
 }
 
+// The figures and the page asked for, each file written whole; false when
+// none was asked.
+struct figuras {
+  std::string html, schmidt, carta;
+  bool alguma() const { return !html.empty() || !schmidt.empty() || !carta.empty(); }
+  void opcoes(CLI::App& app, CLI::Option* z, CLI::Option* a) {
+    for (auto* o : {app.add_option("--html", html, "Uma pagina HTML com resumo, figuras e tabela"),
+                    app.add_option("--svg-schmidt", schmidt, "O diagrama de Schmidt em SVG"),
+                    app.add_option("--svg-carta", carta, "A carta de nuclideos em SVG")}) {
+      o->excludes(z)->excludes(a);
+    }
+  }
+  bool gravar(const medidas::medidos& m, const medidas::juncao& j) const {
+    if (!alguma()) return false;
+    const medidas::diagrama_schmidt d = medidas::fazer_schmidt(j.linhas);
+    const medidas::carta_nuclideos c = medidas::fazer_carta(j.linhas);
+    if (!schmidt.empty()) medidas::gravar(schmidt, medidas::svg_schmidt(d, true));
+    if (!carta.empty()) medidas::gravar(carta, medidas::svg_carta(c, true));
+    if (!html.empty()) {
+      const std::string r = medidas::texto_resumo(medidas::resumir(j, m.nb, m.ia));
+      medidas::gravar(html, medidas::pagina_html(j.linhas, r, d, c));
+    }
+    return true;
+  }
+};
+
 int executar(int argc, char** argv) {
   CLI::App app{
       "Poe as previsoes do modelo de camadas ao lado do spin, da paridade e do momento "
@@ -87,9 +118,12 @@ int executar(int argc, char** argv) {
   oz->excludes(ot)->excludes(orr);
   oa->excludes(ot)->excludes(orr);
   os->excludes(oz);
+  figuras fig;
+  fig.opcoes(app, oz, oa);
   try {
     app.parse(argc, argv);
-    if (!tabela && !resumo && !z) throw CLI::ValidationError("diga Z e A, --tabela ou --resumo");
+    if (!tabela && !resumo && !z && !fig.alguma())
+      throw CLI::ValidationError("diga Z e A, --tabela ou --resumo");
     if (z && !a) throw CLI::ValidationError("falta A depois de Z");
   } catch (const CLI::CallForHelp&) {
     medidas::escrever_fd(1, app.help(), "stdout");
@@ -141,6 +175,7 @@ int executar(int argc, char** argv) {
 
   for (const auto& w : m.nb.avisos) avisar(w);
   for (const auto& w : m.ia.avisos) avisar(w);
+  if (fig.gravar(m, j) && !tabela && !resumo) return 0;
   const std::string texto = resumo ? medidas::texto_resumo(medidas::resumir(j, m.nb, m.ia))
                             : csv  ? medidas::texto_csv(j.linhas)
                                    : medidas::texto_tabela(j.linhas);

@@ -1,0 +1,240 @@
+// The page holds everything it shows (nothing to fetch, nothing beside it),
+// one table row per ground state; and the three new outputs of the program,
+// through the real executable: the bytes the library makes, and a failed
+// write that leaves no file, says the system's reason and exits 1.
+#include "medidas/pagina.h"
+
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "medidas/dados_medidos.h"
+#include "medidas/resumo.h"
+#include "medidas/svg.h"
+#include "shell/moments.h"
+
+namespace medidas {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct dados {
+  medidos m;
+  juncao j;
+};
+
+dados carregar_fixture() {
+  camadas::modo_fp();
+  dados d;
+  d.m = carregar(MC_FIXTURE_FIGURAS);
+  d.j = juntar(d.m.nb, d.m.ia);
+  return d;
+}
+
+std::string pagina_fixture(const dados& d) {
+  return pagina_html(d.j.linhas, texto_resumo(resumir(d.j, d.m.nb, d.m.ia)),
+                     fazer_schmidt(d.j.linhas), fazer_carta(d.j.linhas));
+}
+
+std::size_t contar(const std::string& s, const std::string& t) {
+  std::size_t n = 0;
+  for (std::size_t k = s.find(t); k != std::string::npos; k = s.find(t, k + 1)) ++n;
+  return n;
+}
+
+// Every value of attribute `nome` in s.
+std::vector<std::string> valores(const std::string& s, const std::string& nome) {
+  std::vector<std::string> r;
+  const std::string chave = " " + nome + "=\"";
+  for (std::size_t k = s.find(chave); k != std::string::npos; k = s.find(chave, k + 1)) {
+    const std::size_t a = k + chave.size();
+    r.push_back(s.substr(a, s.find('"', a) - a));
+  }
+  return r;
+}
+
+TEST(Pagina, HoldsEverythingItShows) {
+  const dados d = carregar_fixture();
+  const std::string p = pagina_fixture(d);
+  EXPECT_EQ(p.rfind("<!DOCTYPE html>\n", 0), 0u);
+  EXPECT_NE(p.find("<meta charset=\"utf-8\">"), std::string::npos);
+  // Nothing to fetch: no stylesheet, script or image from elsewhere; every
+  // reference points inside the page. The only address is the SVG namespace.
+  EXPECT_EQ(contar(p, "<link"), 0u);
+  EXPECT_EQ(contar(p, " src="), 0u);
+  EXPECT_EQ(contar(p, "@import"), 0u);
+  for (const std::string& h : valores(p, "href")) EXPECT_EQ(h.rfind('#', 0), 0u) << h;
+  EXPECT_EQ(contar(p, "url("), contar(p, "url(#"));
+  EXPECT_EQ(contar(p, "://"), contar(p, "http://www.w3.org/2000/svg"));
+  EXPECT_EQ(contar(p, "<svg "), 2u);
+  EXPECT_EQ(contar(p, "<?xml"), 0u);  // inline SVG has no declaration
+  EXPECT_EQ(contar(p, "id=\"fig-schmidt\""), 1u);
+  EXPECT_EQ(contar(p, "id=\"fig-carta\""), 1u);
+  EXPECT_EQ(contar(p, "<script>"), 1u);
+  // The summary, escaped.
+  EXPECT_NE(p.find("&quot;junto&quot;"), std::string::npos);
+  // One row per ground state, in the table's order, tagged with its class.
+  const std::vector<std::string> ks = valores(p, "data-k");
+  ASSERT_EQ(ks.size(), d.j.linhas.size());
+  for (std::size_t i = 0; i < ks.size(); ++i) {
+    EXPECT_EQ(ks[i], id_classe(classificar_figura(d.j.linhas[i]))) << d.j.linhas[i].e->nome;
+  }
+  // Every id once.
+  std::vector<std::string> ids = valores(p, "id");
+  std::sort(ids.begin(), ids.end());
+  EXPECT_EQ(std::adjacent_find(ids.begin(), ids.end()), ids.end());
+}
+
+TEST(Pagina, EscapesMarkup) {
+  struct caso {
+    const char* de;
+    const char* para;
+  };
+  const caso casos[] = {
+      {"", ""},
+      {"209Bi", "209Bi"},
+      {"a<b", "a&lt;b"},
+      {"x > 1 & y", "x &gt; 1 &amp; y"},
+      {"\"junto\"", "&quot;junto&quot;"},
+      {"&amp;", "&amp;amp;"},
+      {"J\xcf\x80 n\xc3\xa3o", "J\xcf\x80 n\xc3\xa3o"},  // UTF-8 passes as it is
+  };
+  for (const caso& c : casos) EXPECT_EQ(escapar(c.de), c.para) << c.de;
+}
+
+struct resultado {
+  int status = -1;
+  std::string erro;
+};
+
+// Runs camadas_medidas on the fixture with `args`; standard output to
+// /dev/null, standard error captured.
+resultado rodar(const std::vector<std::string>& args) {
+  int p[2];
+  if (::pipe(p) != 0) return {};
+  const pid_t pid = ::fork();
+  if (pid == 0) {
+    ::dup2(p[1], 2);
+    ::close(p[0]);
+    ::close(p[1]);
+    const int nulo = ::open("/dev/null", O_WRONLY);
+    ::dup2(nulo, 1);
+    std::vector<std::string> todos = {MC_CAMADAS_MEDIDAS, "--dados", MC_FIXTURE_FIGURAS};
+    todos.insert(todos.end(), args.begin(), args.end());
+    std::vector<char*> argv;
+    for (std::string& a : todos) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    ::execv(argv[0], argv.data());
+    ::_exit(127);
+  }
+  ::close(p[1]);
+  resultado r;
+  char b[4096];
+  ssize_t n;
+  while ((n = ::read(p[0], b, sizeof b)) > 0) r.erro.append(b, static_cast<std::size_t>(n));
+  ::close(p[0]);
+  int st = 0;
+  ::waitpid(pid, &st, 0);
+  r.status = WIFEXITED(st) ? WEXITSTATUS(st) : -1;
+  return r;
+}
+
+std::string ler(const fs::path& f) {
+  std::ifstream i(f, std::ios::binary);
+  std::ostringstream o;
+  o << i.rdbuf();
+  return o.str();
+}
+
+struct pasta_temporaria {
+  fs::path p;
+  pasta_temporaria() {
+    std::string t = (fs::temp_directory_path() / "figuras_test.XXXXXX").string();
+    p = ::mkdtemp(t.data());
+  }
+  ~pasta_temporaria() {
+    std::error_code e;
+    fs::remove_all(p, e);
+  }
+  std::vector<std::string> conteudo() const {
+    std::vector<std::string> r;
+    for (const auto& x : fs::directory_iterator(p)) r.push_back(x.path().filename().string());
+    std::sort(r.begin(), r.end());
+    return r;
+  }
+};
+
+TEST(Pagina, ProgramWritesWhatTheLibraryMakes) {
+  const dados d = carregar_fixture();
+  const pasta_temporaria t;
+  const std::string h = (t.p / "pagina.html").string(), s = (t.p / "schmidt.svg").string(),
+                    c = (t.p / "carta.svg").string();
+  for (int vez = 0; vez < 2; ++vez) {  // the second run replaces the files with the same bytes
+    const resultado r = rodar({"--html", h, "--svg-schmidt", s, "--svg-carta", c});
+    EXPECT_EQ(r.status, 0) << r.erro;
+    EXPECT_EQ(r.erro, "");
+    EXPECT_EQ(t.conteudo(), (std::vector<std::string>{"carta.svg", "pagina.html", "schmidt.svg"}));
+    EXPECT_EQ(ler(s), svg_schmidt(fazer_schmidt(d.j.linhas), true));
+    EXPECT_EQ(ler(c), svg_carta(fazer_carta(d.j.linhas), true));
+    EXPECT_EQ(ler(h), pagina_fixture(d));
+  }
+  // A figure is not a calculation for one nucleus.
+  const resultado r = rodar({"8", "17", "--html", h});
+  EXPECT_EQ(r.status, 2);
+}
+
+// Each new output, into places where it cannot be written.
+TEST(Pagina, FailedWriteLeavesNoFile) {
+  const pasta_temporaria t;
+  const fs::path regular = t.p / "regular";
+  { std::ofstream(regular) << "fica\n"; }
+  const fs::path vazia = t.p / "vazia";
+  fs::create_directory(vazia);
+  // A directory nobody may write, even root: the kernel's own. The reason
+  // is whatever the system says there, asked the same way.
+  const std::string proibido = "/sys/figuras_test_nao_existe.svg";
+  std::string motivo_proibido;
+  {
+    std::string tmp = "/sys/.figuras_test.XXXXXX";
+    const int fd = ::mkstemp(tmp.data());
+    if (fd >= 0) {
+      ::close(fd);
+      ::unlink(tmp.c_str());
+    }
+    ASSERT_LT(fd, 0) << "/sys can be written here";
+    motivo_proibido = std::strerror(errno);
+  }
+  struct caso {
+    std::string caminho, motivo;
+  };
+  const caso casos[] = {
+      {"/dev/full", "No space left on device"},
+      {(regular / "x.svg").string(), "Not a directory"},
+      {proibido, motivo_proibido},
+      {vazia.string(), "Is a directory"},
+  };
+  for (const char* opcao : {"--html", "--svg-schmidt", "--svg-carta"}) {
+    for (const caso& c : casos) {
+      const resultado r = rodar({opcao, c.caminho});
+      EXPECT_EQ(r.status, 1) << opcao << " " << c.caminho;
+      EXPECT_EQ(r.erro, "camadas_medidas: " + c.caminho + ": " + c.motivo + "\n") << opcao;
+      EXPECT_EQ(t.conteudo(), (std::vector<std::string>{"regular", "vazia"})) << opcao;
+      EXPECT_TRUE(fs::is_empty(vazia)) << opcao << " " << c.caminho;
+      EXPECT_EQ(ler(regular), "fica\n");
+      EXPECT_FALSE(fs::exists(proibido));
+    }
+  }
+}
+
+}  // namespace
+}  // namespace medidas
