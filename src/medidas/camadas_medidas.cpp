@@ -56,7 +56,7 @@ std::string motivo(const CLI::App& app, const CLI::ParseError& e) {
   if (dynamic_cast<const CLI::ConversionError*>(&e)) return "Z e A devem ser numeros inteiros";
   if (dynamic_cast<const CLI::RequiresError*>(&e)) return "--csv so vale com --tabela";
   if (dynamic_cast<const CLI::ExcludesError*>(&e)) {
-    return "escolha um so: Z A, --tabela ou --resumo (e --saida nao vale com Z A)";
+    return "opcoes que se excluem: Z A vale sozinho, e --tabela e --resumo um de cada vez";
   }
   if (dynamic_cast<const CLI::ArgumentMismatch*>(&e)) return "falta o valor de uma opcao";
   return e.what();
@@ -122,8 +122,13 @@ int executar(int argc, char** argv) {
   fig.opcoes(app, oz, oa);
   try {
     app.parse(argc, argv);
-    if (!tabela && !resumo && !z && !fig.alguma())
-      throw CLI::ValidationError("diga Z e A, --tabela ou --resumo");
+    if (!tabela && !resumo && !z && !fig.alguma()) {
+      throw CLI::ValidationError("diga Z e A, --tabela, --resumo, --html ou --svg-...");
+    }
+    // The figures name their own files; --saida is for the table or the summary.
+    if (!saida.empty() && !tabela && !resumo) {
+      throw CLI::ValidationError("--saida so vale com --tabela ou --resumo");
+    }
     if (z && !a) throw CLI::ValidationError("falta A depois de Z");
   } catch (const CLI::CallForHelp&) {
     medidas::escrever_fd(1, app.help(), "stdout");

@@ -22,6 +22,8 @@ const std::string uso =
     "uso: camadas_medidas Z A [--dados PASTA]\n"
     "     camadas_medidas --tabela [--csv] [--saida ARQUIVO] [--dados PASTA]\n"
     "     camadas_medidas --resumo [--saida ARQUIVO] [--dados PASTA]\n"
+    "     camadas_medidas [--html ARQUIVO] [--svg-schmidt ARQUIVO] [--svg-carta ARQUIVO]\n"
+    "                     [--dados PASTA]\n"
     "     camadas_medidas --help | --version\n";
 const std::string aviso_211at = "camadas_medidas: aviso: " + fixture +
                                 "/magn_mom_recomm.csv: linha 11: campo magnetic dipole "
@@ -119,7 +121,10 @@ TEST(CamadasMedidas, Refusals) {
     std::string erro;
   };
   const caso linhas[] = {
-      {"nothing asked", {}, 2, "camadas_medidas: diga Z e A, --tabela ou --resumo\n" + uso},
+      {"nothing asked",
+       {},
+       2,
+       "camadas_medidas: diga Z e A, --tabela, --resumo, --html ou --svg-...\n" + uso},
       {"an unknown option",
        {"--grafico"},
        2,
@@ -137,8 +142,13 @@ TEST(CamadasMedidas, Refusals) {
       {"two outputs",
        {"--tabela", "--resumo"},
        2,
-       "camadas_medidas: escolha um so: Z A, --tabela ou --resumo (e --saida nao vale com Z A)\n" +
+       "camadas_medidas: opcoes que se excluem: Z A vale sozinho, e --tabela e --resumo um de cada "
+       "vez\n" +
            uso},
+      {"an output file for a figure, which names its own",
+       {"--html", "p.html", "--saida", "x"},
+       2,
+       "camadas_medidas: --saida so vale com --tabela ou --resumo\n" + uso},
       {"an option without its value",
        {"--tabela", "--saida"},
        2,
