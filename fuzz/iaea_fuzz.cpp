@@ -23,15 +23,9 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  const std::string_view bytes(reinterpret_cast<const char*>(data), size);
   medidas::leitor_linhas n("n.txt", nubase);
   const medidas::nubase nb = medidas::ler_nubase(n);
-  try {
-    medidas::leitor_linhas l("m.csv", bytes);
-    const medidas::iaea ia = medidas::ler_iaea(l);
-    fuzz::saidas_limpas(nb, ia);
-  } catch (const medidas::erro_dados& e) {
-    fuzz::recusa_limpa(e, "m.csv");
-  }
+  fuzz::testar<medidas::iaea>(std::string_view(reinterpret_cast<const char*>(data), size), "m.csv",
+                              nb, [](medidas::leitor_linhas& l) { return medidas::ler_iaea(l); });
   return 0;
 }

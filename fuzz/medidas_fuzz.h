@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <string>
 #include <string_view>
+#include <type_traits>
 
 #include "medidas/iaea.h"
 #include "medidas/linhas.h"
@@ -38,6 +39,23 @@ inline void saidas_limpas(const medidas::nubase& nb, const medidas::iaea& ia) {
   exigir(c.size() >= 2 && c.substr(c.size() - 2) == "\r\n");
   exigir(!medidas::texto_resumo(medidas::resumir(j, nb, ia)).empty());
   for (const medidas::linha& l : j.linhas) exigir(!medidas::texto_nucleo(l).empty());
+}
+
+// One input in place of one file, beside a fixed good copy of the other.
+// `le` reads the fuzzed file (nubase or iaea) from the line reader.
+template <class Arquivo, class Outro, class Ler>
+void testar(std::string_view bytes, const char* nome, const Outro& outro, Ler le) {
+  try {
+    medidas::leitor_linhas l(nome, bytes);
+    const Arquivo a = le(l);
+    if constexpr (std::is_same_v<Arquivo, medidas::nubase>) {
+      saidas_limpas(a, outro);
+    } else {
+      saidas_limpas(outro, a);
+    }
+  } catch (const medidas::erro_dados& e) {
+    recusa_limpa(e, nome);
+  }
 }
 
 }  // namespace fuzz

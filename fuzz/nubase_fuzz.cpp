@@ -21,15 +21,10 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  const std::string_view bytes(reinterpret_cast<const char*>(data), size);
   medidas::leitor_linhas m("m.csv", momentos);
   const medidas::iaea ia = medidas::ler_iaea(m);
-  try {
-    medidas::leitor_linhas l("n.txt", bytes);
-    const medidas::nubase nb = medidas::ler_nubase(l);
-    fuzz::saidas_limpas(nb, ia);
-  } catch (const medidas::erro_dados& e) {
-    fuzz::recusa_limpa(e, "n.txt");
-  }
+  fuzz::testar<medidas::nubase>(std::string_view(reinterpret_cast<const char*>(data), size),
+                                "n.txt", ia,
+                                [](medidas::leitor_linhas& l) { return medidas::ler_nubase(l); });
   return 0;
 }

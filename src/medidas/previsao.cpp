@@ -14,6 +14,14 @@ void calcular(std::int32_t contagem, const camadas::particula& k, impar& r) {
 
 int dois_j(const camadas::nivel& nv) { return static_cast<int>(nv.j * 2.0f); }
 
+// An odd-A nucleus takes its J^pi and moments from its one unpaired nucleon.
+void do_nucleon(previsao& p, const impar& k) {
+  p.dois_j_min = p.dois_j_max = dois_j(k.nv);
+  p.paridade = k.nv.paridade;
+  p.mu = k.mu;
+  p.muschmidt = k.muschmidt;
+}
+
 }  // namespace
 
 bool coberto(std::int32_t z, std::int32_t a) {
@@ -30,17 +38,11 @@ previsao prever(std::int32_t z, std::int32_t a) {
   switch (p.c) {
     case camadas::classe::proton_impar:
       calcular(p.z, camadas::proton, p.proton);
-      p.dois_j_min = p.dois_j_max = dois_j(p.proton.nv);
-      p.paridade = p.proton.nv.paridade;
-      p.mu = p.proton.mu;
-      p.muschmidt = p.proton.muschmidt;
+      do_nucleon(p, p.proton);
       break;
     case camadas::classe::neutron_impar:
       calcular(p.n, camadas::neutron, p.neutron);
-      p.dois_j_min = p.dois_j_max = dois_j(p.neutron.nv);
-      p.paridade = p.neutron.nv.paridade;
-      p.mu = p.neutron.mu;
-      p.muschmidt = p.neutron.muschmidt;
+      do_nucleon(p, p.neutron);
       break;
     case camadas::classe::impar_impar: {
       calcular(p.z, camadas::proton, p.proton);

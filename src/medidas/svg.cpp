@@ -89,6 +89,48 @@ std::string pontos_linha(const std::vector<vertice>& vs) {
   return s;
 }
 
+// The ticks of a horizontal axis below the plot at `base`, each labelled.
+void tiques_x(std::string& s, const char* classe, const std::vector<tique>& ts, double base) {
+  for (const tique& t : ts) {
+    s += "<line class=\"";
+    s += classe;
+    s += "\"";
+    atributo(s, "data-valor", px(t.valor));
+    atributo(s, "x1", px(t.pixel));
+    atributo(s, "y1", px(base));
+    atributo(s, "x2", px(t.pixel));
+    atributo(s, "y2", px(base + 6));
+    s += " stroke=\"#000000\"/>\n";
+    texto(s, t.pixel, base + 20, t.rotulo, " text-anchor=\"middle\"");
+  }
+}
+
+// The ticks of a vertical axis left of the plot at `esquerda`, each labelled.
+void tiques_y(std::string& s, const char* classe, const std::vector<tique>& ts, double esquerda) {
+  for (const tique& t : ts) {
+    s += "<line class=\"";
+    s += classe;
+    s += "\"";
+    atributo(s, "data-valor", px(t.valor));
+    atributo(s, "x1", px(esquerda - 6));
+    atributo(s, "y1", px(t.pixel));
+    atributo(s, "x2", px(esquerda));
+    atributo(s, "y2", px(t.pixel));
+    s += " stroke=\"#000000\"/>\n";
+    texto(s, esquerda - 9, t.pixel + 4.5, t.rotulo, " text-anchor=\"end\"");
+  }
+}
+
+// The title of a vertical axis, turned to read upwards beside it.
+void titulo_y(std::string& s, const area& a, const std::string& t) {
+  const std::string meio = px(a.topo + a.altura / 2);
+  const std::string xr = px(a.esquerda - 44);
+  s += "<text x=\"" + xr + "\" y=\"" + meio + "\" transform=\"rotate(-90 " + xr + " " + meio +
+       ")\" text-anchor=\"middle\" font-size=\"14\">";
+  s += escapar(t);
+  s += "</text>\n";
+}
+
 void painel(std::string& s, const painel_schmidt& p) {
   const area& a = p.a;
   const double direita = a.esquerda + a.largura, base = a.topo + a.altura;
@@ -108,34 +150,11 @@ void painel(std::string& s, const painel_schmidt& p) {
   atributo(s, "width", px(a.largura));
   atributo(s, "height", px(a.altura));
   s += " fill=\"none\" stroke=\"#000000\"/>\n";
-  for (const tique& t : p.tiques_j) {
-    s += "<line class=\"tique-j\"";
-    atributo(s, "data-valor", px(t.valor));
-    atributo(s, "x1", px(t.pixel));
-    atributo(s, "y1", px(base));
-    atributo(s, "x2", px(t.pixel));
-    atributo(s, "y2", px(base + 6));
-    s += " stroke=\"#000000\"/>\n";
-    texto(s, t.pixel, base + 20, t.rotulo, " text-anchor=\"middle\"");
-  }
-  for (const tique& t : p.tiques_mu) {
-    s += "<line class=\"tique-mu\"";
-    atributo(s, "data-valor", px(t.valor));
-    atributo(s, "x1", px(a.esquerda - 6));
-    atributo(s, "y1", px(t.pixel));
-    atributo(s, "x2", px(a.esquerda));
-    atributo(s, "y2", px(t.pixel));
-    s += " stroke=\"#000000\"/>\n";
-    texto(s, a.esquerda - 9, t.pixel + 4.5, t.rotulo, " text-anchor=\"end\"");
-  }
+  tiques_x(s, "tique-j", p.tiques_j, base);
+  tiques_y(s, "tique-mu", p.tiques_mu, a.esquerda);
   texto(s, a.esquerda + a.largura / 2, base + 42, "J, spin medido (\xc4\xa7)",
         " text-anchor=\"middle\" font-size=\"14\"");
-  const std::string meio = px(a.topo + a.altura / 2);
-  const std::string xr = px(a.esquerda - 44);
-  s += "<text x=\"" + xr + "\" y=\"" + meio + "\" transform=\"rotate(-90 " + xr + " " + meio +
-       ")\" text-anchor=\"middle\" font-size=\"14\">";
-  s += escapar("momento magnético \xce\xbc (\xce\xbcN)");
-  s += "</text>\n";
+  titulo_y(s, a, "momento magnético \xce\xbc (\xce\xbcN)");
   s += "<polyline class=\"schmidt-mais\"";
   atributo(s, "points", pontos_linha(p.mais));
   s += " fill=\"none\" stroke=\"#000000\" stroke-width=\"1.8\"/>\n";
@@ -330,32 +349,11 @@ std::string svg_carta(const carta_nuclideos& c, bool arquivo) {
     }
   }
   s += "</g>\n";
-  for (const tique& t : c.tiques_n) {
-    s += "<line class=\"tique-n\"";
-    atributo(s, "data-valor", px(t.valor));
-    atributo(s, "x1", px(t.pixel));
-    atributo(s, "y1", px(base));
-    atributo(s, "x2", px(t.pixel));
-    atributo(s, "y2", px(base + 6));
-    s += " stroke=\"#000000\"/>\n";
-    texto(s, t.pixel, base + 20, t.rotulo, " text-anchor=\"middle\"");
-  }
-  for (const tique& t : c.tiques_z) {
-    s += "<line class=\"tique-z\"";
-    atributo(s, "data-valor", px(t.valor));
-    atributo(s, "x1", px(a.esquerda - 6));
-    atributo(s, "y1", px(t.pixel));
-    atributo(s, "x2", px(a.esquerda));
-    atributo(s, "y2", px(t.pixel));
-    s += " stroke=\"#000000\"/>\n";
-    texto(s, a.esquerda - 9, t.pixel + 4.5, t.rotulo, " text-anchor=\"end\"");
-  }
+  tiques_x(s, "tique-n", c.tiques_n, base);
+  tiques_y(s, "tique-z", c.tiques_z, a.esquerda);
   texto(s, a.esquerda + a.largura / 2, base + 44, "N, número de nêutrons",
         " text-anchor=\"middle\" font-size=\"14\"");
-  const std::string meio = px(a.topo + a.altura / 2);
-  const std::string xr = px(a.esquerda - 44);
-  s += "<text x=\"" + xr + "\" y=\"" + meio + "\" transform=\"rotate(-90 " + xr + " " + meio +
-       ")\" text-anchor=\"middle\" font-size=\"14\">Z, número de prótons</text>\n";
+  titulo_y(s, a, "Z, número de prótons");
   // The legend at the right of the plot.
   const double lx = direita + 40, ly = a.topo + 10;
   s += "<g class=\"legenda\">\n";
