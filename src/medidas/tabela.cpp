@@ -248,15 +248,19 @@ std::string texto_tabela(const std::vector<linha>& ls) {
     medir(r);
     celulas.push_back(std::move(r));
   }
+  std::size_t total = 0;
+  for (std::size_t w : largura) total += w + 2;
   std::string s;
+  s.reserve(celulas.size() * (total + 1));
   for (const auto& r : celulas) {
-    std::string t;
-    for (std::size_t k = 0; k < nc; ++k) {
-      t += r[k];
-      if (k + 1 < nc) t.append(largura[k] - r[k].size() + 2, ' ');
+    // Blanks pad a cell only when another non-empty cell follows it.
+    std::size_t ultima = nc;
+    while (ultima > 0 && r[ultima - 1].empty()) --ultima;
+    for (std::size_t k = 0; k < ultima; ++k) {
+      s += r[k];
+      if (k + 1 < ultima) s.append(largura[k] - r[k].size() + 2, ' ');
     }
-    while (!t.empty() && t.back() == ' ') t.pop_back();
-    s += t + "\n";
+    s += '\n';
   }
   return s;
 }
