@@ -19,6 +19,7 @@ juncao juntar(const nubase& nb, const iaea& ia) {
     if (!momentos.emplace(std::pair{m.z, m.a}, &m).second) ++r.iaea_repetidos;
   }
   std::size_t achados = 0;
+  r.linhas.reserve(nb.estados.size());
   for (const estado_nubase& e : nb.estados) {
     const auto k = momentos.find({e.z, e.a});
     if (k != momentos.end()) ++achados;
@@ -232,33 +233,39 @@ void csv_campo(std::string& out, const std::string& v) {
 
 std::string texto_tabela(const std::vector<linha>& ls) {
   constexpr std::size_t nc = std::size(colunas);
-  std::vector<std::array<std::string, nc>> celulas;
-  celulas.reserve(ls.size() + 1);
+  // Every cell's text one after another, and where each ends: the widths
+  // are known only when all rows are made.
+  std::string celulas;
+  std::vector<std::size_t> fins;
+  fins.reserve((ls.size() + 1) * nc);
   std::array<std::size_t, nc> largura{};
-  auto medir = [&](const std::array<std::string, nc>& r) {
-    for (std::size_t k = 0; k < nc; ++k) largura[k] = std::max(largura[k], r[k].size());
+  auto guardar = [&](std::size_t k, std::string_view t) {
+    celulas += t;
+    fins.push_back(celulas.size());
+    largura[k] = std::max(largura[k], t.size());
   };
-  std::array<std::string, nc> titulo;
-  for (std::size_t k = 0; k < nc; ++k) titulo[k] = colunas[k].titulo;
-  medir(titulo);
-  celulas.push_back(titulo);
+  for (std::size_t k = 0; k < nc; ++k) guardar(k, colunas[k].titulo);
   for (const linha& l : ls) {
-    std::array<std::string, nc> r;
-    for (std::size_t k = 0; k < nc; ++k) r[k] = colunas[k].valor(l);
-    medir(r);
-    celulas.push_back(std::move(r));
+    for (std::size_t k = 0; k < nc; ++k) guardar(k, colunas[k].valor(l));
   }
   std::size_t total = 0;
   for (std::size_t w : largura) total += w + 2;
   std::string s;
-  s.reserve(celulas.size() * (total + 1));
-  for (const auto& r : celulas) {
+  s.reserve((ls.size() + 1) * (total + 1));
+  std::size_t de = 0;
+  for (std::size_t r = 0; r < fins.size(); r += nc) {
     // Blanks pad a cell only when another non-empty cell follows it.
     std::size_t ultima = nc;
-    while (ultima > 0 && r[ultima - 1].empty()) --ultima;
-    for (std::size_t k = 0; k < ultima; ++k) {
-      s += r[k];
-      if (k + 1 < ultima) s.append(largura[k] - r[k].size() + 2, ' ');
+    while (ultima > 0 && fins[r + ultima - 1] == (ultima > 1 ? fins[r + ultima - 2] : de)) {
+      --ultima;
+    }
+    for (std::size_t k = 0; k < nc; ++k) {
+      const std::size_t fim = fins[r + k];
+      if (k < ultima) {
+        s.append(celulas, de, fim - de);
+        if (k + 1 < ultima) s.append(largura[k] - (fim - de) + 2, ' ');
+      }
+      de = fim;
     }
     s += '\n';
   }
