@@ -247,18 +247,33 @@ std::string escapar(const std::string& t) {
   return s;
 }
 
+namespace {
+
+// What opens every figure: the root element, its title for a reader, the
+// definitions it uses, a white ground and the visible title.
+void inicio(std::string& s, double largura, double altura, const char* id, bool arquivo,
+            const char* titulo, void (*definicoes)(std::string&), const char* titulo_visivel) {
+  abrir_svg(s, largura, altura, id, arquivo);
+  s += "<title>";
+  s += titulo;
+  s += "</title>\n<defs>\n";
+  definicoes(s);
+  s += "</defs>\n<rect";
+  atributo(s, "width", px(largura));
+  atributo(s, "height", px(altura));
+  s += " fill=\"#ffffff\"/>\n";
+  texto(s, largura / 2, 30, titulo_visivel,
+        " text-anchor=\"middle\" font-size=\"18\" font-weight=\"bold\"");
+}
+
+}  // namespace
+
 std::string svg_schmidt(const diagrama_schmidt& d, bool arquivo) {
   std::string s;
-  abrir_svg(s, d.largura, d.altura, "fig-schmidt", arquivo);
-  s += "<title>Diagrama de Schmidt: momentos magnéticos medidos de núcleos de A ímpar e as "
-       "linhas de Schmidt</title>\n<defs>\n";
-  marcadores(s);
-  s += "</defs>\n<rect";
-  atributo(s, "width", px(d.largura));
-  atributo(s, "height", px(d.altura));
-  s += " fill=\"#ffffff\"/>\n";
-  texto(s, d.largura / 2, 30, "Diagrama de Schmidt: o momento magnético medido e as duas linhas",
-        " text-anchor=\"middle\" font-size=\"18\" font-weight=\"bold\"");
+  inicio(s, d.largura, d.altura, "fig-schmidt", arquivo,
+         "Diagrama de Schmidt: momentos magnéticos medidos de núcleos de A ímpar e as linhas de "
+         "Schmidt",
+         marcadores, "Diagrama de Schmidt: o momento magnético medido e as duas linhas");
   for (const painel_schmidt& p : d.paineis) painel(s, p);
   // The legend: the markers in two columns of two, then the lines.
   s += "<g class=\"legenda\">\n";
@@ -286,17 +301,9 @@ std::string svg_schmidt(const diagrama_schmidt& d, bool arquivo) {
 
 std::string svg_carta(const carta_nuclideos& c, bool arquivo) {
   std::string s;
-  abrir_svg(s, c.largura, c.altura, "fig-carta", arquivo);
-  s += "<title>Carta de nuclídeos: a previsão de J\xcf\x80 do modelo frente ao NUBASE2020"
-       "</title>\n<defs>\n";
-  padroes(s);
-  s += "</defs>\n<rect";
-  atributo(s, "width", px(c.largura));
-  atributo(s, "height", px(c.altura));
-  s += " fill=\"#ffffff\"/>\n";
-  texto(s, c.largura / 2, 30,
-        "Carta de nuclídeos: o J\xcf\x80 previsto pelo modelo frente ao medido (NUBASE2020)",
-        " text-anchor=\"middle\" font-size=\"18\" font-weight=\"bold\"");
+  inicio(s, c.largura, c.altura, "fig-carta", arquivo,
+         "Carta de nuclídeos: a previsão de J\xcf\x80 do modelo frente ao NUBASE2020", padroes,
+         "Carta de nuclídeos: o J\xcf\x80 previsto pelo modelo frente ao medido (NUBASE2020)");
   const area& a = c.a;
   const double direita = a.esquerda + a.largura, base = a.topo + a.altura;
   s += "<rect";
