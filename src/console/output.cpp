@@ -18,9 +18,6 @@ char fluxo[capacidade_fluxo];
 std::size_t retido = 0;
 int ultimo_erro = 0;
 
-// The record being built, reused from record to record.
-std::string reg;
-
 // Writes as much of p[0..n) as the system takes; returns the count written
 // and leaves the refusing error in *erro.
 std::size_t escrever_tudo(int fd, const char* p, std::size_t n, int* erro) {
@@ -65,8 +62,9 @@ void emitir(const char* p, std::size_t n) {
   oferecer_retidos();
 }
 
-void por_inteiro(std::int32_t v) {
-  char buf[12];
+// Places the minimal decimal form of v at o; returns the end.
+char* por_inteiro(char* o, std::int32_t v) {
+  char buf[11];
   char* fim = buf + sizeof buf;
   char* p = fim;
   // The magnitude in unsigned arithmetic covers -2147483648 too.
@@ -75,41 +73,84 @@ void por_inteiro(std::int32_t v) {
     *--p = static_cast<char>('0' + u % 10);
     u /= 10;
   } while (u != 0);
-  if (v < 0) *--p = '-';
-  reg.append(p, static_cast<std::size_t>(fim - p));
+  if (v < 0) *o++ = '-';
+  const auto n = static_cast<std::size_t>(fim - p);
+  std::memcpy(o, p, n);
+  return o + n;
+}
+
+// Bytes an item can take at most, its separator included.
+std::size_t limite_item(const item& it) {
+  switch (it.t) {
+    case item::tipo::carater:
+      return 1 + it.texto.size();
+    case item::tipo::inteiro:
+      return 1 + 11;
+    case item::tipo::real:
+      return 1 + real_max;
+  }
+  return 0;
+}
+
+// Places the record's items (not its CR LF) at o, which has room for
+// their limits; returns the end.
+char* montar(char* o, std::span<const item> itens) {
+  bool primeiro = true;
+  bool antes_carater = false;
+  for (const item& it : itens) {
+    const bool carater = it.t == item::tipo::carater;
+    if (primeiro || !(carater && antes_carater)) *o++ = ' ';
+    primeiro = false;
+    antes_carater = carater;
+    switch (it.t) {
+      case item::tipo::carater:
+        // An empty text may come with no storage at all.
+        if (!it.texto.empty()) std::memcpy(o, it.texto.data(), it.texto.size());
+        o += it.texto.size();
+        break;
+      case item::tipo::inteiro:
+        o = por_inteiro(o, it.inteiro);
+        break;
+      case item::tipo::real:
+        o += texto_real(it.real, o);
+        break;
+    }
+  }
+  return o;
+}
+
+// Sends the record built at fluxo[retido..retido + n): the stream buffer
+// is the record buffer too, so a record goes out from where it was built
+// and a refused tail is already where it must be held.
+void emitir_no_fluxo(std::size_t n) {
+  retido += n;
+  oferecer_retidos();
 }
 
 }  // namespace
 
 void registro(std::span<const item> itens) {
   assert(!itens.empty());
-  reg.clear();
-  bool primeiro = true;
-  bool antes_carater = false;
-  for (const item& it : itens) {
-    const bool carater = it.t == item::tipo::carater;
-    if (primeiro || !(carater && antes_carater)) reg.push_back(' ');
-    primeiro = false;
-    antes_carater = carater;
-    switch (it.t) {
-      case item::tipo::carater:
-        reg.append(it.texto);
-        break;
-      case item::tipo::inteiro:
-        por_inteiro(it.inteiro);
-        break;
-      case item::tipo::real: {
-        char buf[real_max];
-        reg.append(buf, texto_real(it.real, buf));
-        break;
-      }
-    }
+  std::size_t limite = 2;  // CR LF
+  for (const item& it : itens) limite += limite_item(it);
+  if (limite <= capacidade_fluxo - retido) {
+    // Every record of the dialogue takes this path.
+    char* o = montar(fluxo + retido, itens);
+    *o++ = '\r';
+    *o++ = '\n';
+    emitir_no_fluxo(static_cast<std::size_t>(o - (fluxo + retido)));
+    return;
   }
-  if (reg.size() > registro_max) {
+  // A record larger than the free part of the stream buffer is built apart.
+  std::string reg(limite, '\0');
+  char* o = montar(reg.data(), itens);
+  const auto n = static_cast<std::size_t>(o - reg.data());
+  if (n > registro_max) {
     falha("Writing more data than the record size (RECL)", &etiqueta_escrita);
   }
-  reg.append("\r\n");
-  emitir(reg.data(), reg.size());
+  *o++ = '\r';
+  *o++ = '\n';
+  emitir(reg.data(), n + 2);
 }
 
 void pedido(std::string_view texto) { emitir(texto.data(), texto.size()); }
@@ -135,8 +176,6 @@ std::size_t retidos() { return retido; }
 void reiniciar_saida() {
   retido = 0;
   ultimo_erro = 0;
-  reg.clear();
-  reg.reserve(256);
 }
 
 }  // namespace consola
