@@ -2,8 +2,8 @@
 
 #include <cassert>
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
-#include <string>
 
 #include "console/channels.h"
 #include "console/failure.h"
@@ -44,22 +44,28 @@ void oferecer_retidos() {
 [[noreturn]] void falha_escrita() { falha(descricao_erro(ultimo_erro), &etiqueta_escrita); }
 
 // Sends the bytes of one output statement. Held bytes go first; in normal
-// operation nothing is held and the statement is one write.
-void emitir(const char* p, std::size_t n) {
+// operation nothing is held and the statement is one write. False when the
+// bytes can neither go out nor be held: the caller ends the run.
+bool enviar(const char* p, std::size_t n) {
   if (retido == 0) {
     int erro = 0;
     std::size_t w = escrever_tudo(1, p, n, &erro);
-    if (w == n) return;
+    if (w == n) return true;
     ultimo_erro = erro;
-    if (n - w > capacidade_fluxo) falha_escrita();
+    if (n - w > capacidade_fluxo) return false;
     std::memcpy(fluxo, p + w, n - w);
     retido = n - w;
-    return;
+    return true;
   }
-  if (retido + n > capacidade_fluxo) falha_escrita();
+  if (retido + n > capacidade_fluxo) return false;
   std::memcpy(fluxo + retido, p, n);
   retido += n;
   oferecer_retidos();
+  return true;
+}
+
+void emitir(const char* p, std::size_t n) {
+  if (!enviar(p, n)) falha_escrita();
 }
 
 // Places the minimal decimal form of v at o; returns the end.
@@ -142,15 +148,21 @@ void registro(std::span<const item> itens) {
     return;
   }
   // A record larger than the free part of the stream buffer is built apart.
-  std::string reg(limite, '\0');
-  char* o = montar(reg.data(), itens);
-  const auto n = static_cast<std::size_t>(o - reg.data());
+  // No record of the dialogue comes near this size; malloc keeps the C++
+  // allocation and exception machinery out of the program.
+  char* reg = static_cast<char*>(std::malloc(limite));
+  if (reg == nullptr) falha(descricao_erro(ENOMEM), &etiqueta_escrita);
+  char* o = montar(reg, itens);
+  const auto n = static_cast<std::size_t>(o - reg);
   if (n > registro_max) {
+    std::free(reg);
     falha("Writing more data than the record size (RECL)", &etiqueta_escrita);
   }
   *o++ = '\r';
   *o++ = '\n';
-  emitir(reg.data(), n + 2);
+  const bool enviado = enviar(reg, n + 2);
+  std::free(reg);
+  if (!enviado) falha_escrita();
 }
 
 void pedido(std::string_view texto) { emitir(texto.data(), texto.size()); }
