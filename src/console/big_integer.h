@@ -78,6 +78,55 @@ class inteiro_grande {
     return q;
   }
 
+  // A divisor in normal form has its leading bit at bit 187: its top word
+  // holds its leading 60 bits, and every value below 16 s still fits.
+  static constexpr unsigned largura_normal = 188;
+
+  // What the quotients by one divisor in normal form share, computed once:
+  // its top word plus one and the reciprocal of that.
+  struct divisor {
+    std::uint64_t topo;     // top word + 1, in (2^59, 2^60]
+    std::uint64_t inverso;  // floor((2^64 - 1) / topo)
+  };
+
+  // This value, in normal form, as a divisor.
+  divisor prepara() const {
+    assert(comprimento() == largura_normal);
+    const std::uint64_t topo = w_[2] + 1;
+    return {topo, ~std::uint64_t{0} / topo};
+  }
+
+  // divide(s) for s in normal form, prepared as d: two multiplications
+  // take the place of the division of the top words.
+  unsigned divide(const inteiro_grande& s, const divisor& d) {
+    assert(s.comprimento() == largura_normal && d.topo == s.w_[2] + 1);
+    // The quotient of the top words by the divisor's rounded up, as in
+    // divide(): low by at most one. The reciprocal's product is low by at
+    // most two more, which the 64-bit remainder puts right.
+    const std::uint64_t t = w_[2];
+    std::uint64_t q = static_cast<std::uint64_t>((static_cast<u128>(t) * d.inverso) >> 64);
+    std::uint64_t resto = t - q * d.topo;
+    while (resto >= d.topo) {
+      resto -= d.topo;
+      ++q;
+    }
+    assert(q < 16);
+    u128 x = static_cast<u128>(s.w_[0]) * q;
+    const std::uint64_t t0 = static_cast<std::uint64_t>(x);
+    x = static_cast<u128>(s.w_[1]) * q + static_cast<std::uint64_t>(x >> 64);
+    const std::uint64_t t1 = static_cast<std::uint64_t>(x);
+    x = static_cast<u128>(s.w_[2]) * q + static_cast<std::uint64_t>(x >> 64);
+    const std::uint64_t p[palavras] = {t0, t1, static_cast<std::uint64_t>(x)};
+    subtrai(p);
+    // One s more is left only when the top words allow it.
+    if (w_[2] >= s.w_[2] && compara_palavras(w_, s.w_) >= 0) {
+      subtrai(s.w_);
+      ++q;
+    }
+    assert(compara(*this, s) < 0);
+    return static_cast<unsigned>(q);
+  }
+
   // divide() for s = 2^t.
   unsigned divide_pot2(unsigned t) {
     assert(t > 0 && t < 64 * palavras && comprimento() <= t + 4);
@@ -89,14 +138,21 @@ class inteiro_grande {
     return static_cast<unsigned>(q);
   }
 
-  // Sign (-1, 0, 1) of a - b.
+  // Sign (-1, 0, 1) of a - b. Different top words decide at once; for
+  // values in normal form they nearly always do.
   friend int compara(const inteiro_grande& a, const inteiro_grande& b) {
+    if (a.w_[2] != b.w_[2]) return a.w_[2] < b.w_[2] ? -1 : 1;
     return compara_palavras(a.w_, b.w_);
   }
 
   // Sign (-1, 0, 1) of a + b - c; a + b must stay below 2^192.
   friend int compara_soma(const inteiro_grande& a, const inteiro_grande& b,
                           const inteiro_grande& c) {
+    // The carry from the lower words adds at most one to the sum of the
+    // top words: a sum two or more away from c's top word decides.
+    const std::uint64_t topo = a.w_[2] + b.w_[2];
+    if (topo > c.w_[2]) return 1;
+    if (topo < c.w_[2] && c.w_[2] - topo >= 2) return -1;
     u128 x = static_cast<u128>(a.w_[0]) + b.w_[0];
     const std::uint64_t t0 = static_cast<std::uint64_t>(x);
     x = static_cast<u128>(a.w_[1]) + b.w_[1] + static_cast<std::uint64_t>(x >> 64);
@@ -105,6 +161,13 @@ class inteiro_grande {
     assert((x >> 64) == 0);
     const std::uint64_t t[palavras] = {t0, t1, static_cast<std::uint64_t>(x)};
     return compara_palavras(t, c.w_);
+  }
+
+  // Bit length: 0 for zero.
+  unsigned comprimento() const {
+    return w_[2] != 0   ? 192 - static_cast<unsigned>(std::countl_zero(w_[2]))
+           : w_[1] != 0 ? 128 - static_cast<unsigned>(std::countl_zero(w_[1]))
+                        : 64 - static_cast<unsigned>(std::countl_zero(w_[0]));
   }
 
  private:
@@ -137,12 +200,6 @@ class inteiro_grande {
     const std::uint64_t baixo = i < palavras ? w_[i] : 0;
     const std::uint64_t cima = i + 1 < palavras ? w_[i + 1] : 0;
     return static_cast<std::uint64_t>(((static_cast<u128>(cima) << 64) | baixo) >> b);
-  }
-
-  unsigned comprimento() const {
-    return w_[2] != 0   ? 192 - static_cast<unsigned>(std::countl_zero(w_[2]))
-           : w_[1] != 0 ? 128 - static_cast<unsigned>(std::countl_zero(w_[1]))
-                        : 64 - static_cast<unsigned>(std::countl_zero(w_[0]));
   }
 
   std::uint64_t w_[palavras] = {0, 0, 0};

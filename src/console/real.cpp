@@ -60,6 +60,25 @@ struct nativo {
     v %= s.v;
     return q;
   }
+  // In normal form the leading bit is bit 59, so 16 s still fits.
+  static constexpr unsigned largura_normal = 60;
+  unsigned comprimento() const { return static_cast<unsigned>(std::bit_width(v)); }
+  // The divisor's reciprocal, computed once for all its quotients.
+  struct divisor {
+    std::uint64_t inverso;  // floor((2^64 - 1) / s)
+  };
+  divisor prepara() const { return {~std::uint64_t{0} / v}; }
+  // divide(s) by a multiplication: the reciprocal's quotient is low by at
+  // most two, which the remainder puts right.
+  unsigned divide(const nativo& s, const divisor& d) {
+    std::uint64_t q = static_cast<std::uint64_t>((static_cast<u128>(v) * d.inverso) >> 64);
+    v -= q * s.v;
+    while (v >= s.v) {
+      v -= s.v;
+      ++q;
+    }
+    return static_cast<unsigned>(q);
+  }
   // divide() for s = 2^t.
   unsigned divide_pot2(unsigned t) {
     const auto q = static_cast<unsigned>(v >> t);
@@ -122,10 +141,6 @@ int algarismos(const numero& x, int& k, unsigned char* d) {
   escala(r, g + b, cinco_m);
   escala(mm, b, cinco_m);
   if (pot2) escala(mp, b, cinco_m);
-  // s = 2^a when no power of five went into it; then a > 0, as s > r.
-  const int t = k <= 0 ? a : 0;
-  assert(k > 0 || a > 0);
-
   // The estimate is exact or one too high; one too high shows as an upper
   // end below 10^k.
   const int c = compara_soma(r, mp, s);
@@ -136,9 +151,22 @@ int algarismos(const numero& x, int& k, unsigned char* d) {
     if (pot2) mp.multiplica(10);
   }
 
+  // All four in normal form: s's leading bit at a fixed place, so that the
+  // top of each quotient is in one place too. When no power of five went
+  // into s (k <= 0 before the correction), s is the power of two 2^(largura_normal - 1) and
+  // each quotient a shift; otherwise the divisor is prepared once here.
+  const unsigned norma = N::largura_normal - s.comprimento();
+  s.desloca(norma);
+  r.desloca(norma);
+  mm.desloca(norma);
+  if (pot2) mp.desloca(norma);
+  const bool pot2_s = cinco_s == 0;
+  typename N::divisor dv{};
+  if (!pot2_s) dv = s.prepara();
+
   int n = 0;
   for (;;) {
-    unsigned q = t > 0 ? r.divide_pot2(static_cast<unsigned>(t)) : r.divide(s);
+    unsigned q = pot2_s ? r.divide_pot2(N::largura_normal - 1) : r.divide(s, dv);
     const int cb = compara(r, mm);
     const int ca = compara_soma(r, mp, s);
     const bool baixo = x.par ? cb <= 0 : cb < 0;
