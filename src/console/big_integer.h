@@ -29,6 +29,30 @@ class inteiro_grande {
   inteiro_grande(const inteiro_grande&) = delete;
   inteiro_grande& operator=(const inteiro_grande&) = delete;
 
+  // *this = v x 2^t; the result must stay below 2^192.
+  void poe(u128 v, unsigned t) {
+    assert(t < 64 * palavras);
+    const unsigned q = t / 64, b = t % 64;
+    const auto baixo = static_cast<std::uint64_t>(v), alto = static_cast<std::uint64_t>(v >> 64);
+    // v x 2^b in three words, then moved up by q words.
+    const std::uint64_t p0 = baixo << b;
+    const std::uint64_t p1 = b != 0 ? (alto << b) | (baixo >> (64 - b)) : alto;
+    const std::uint64_t p2 = b != 0 ? alto >> (64 - b) : 0;
+    switch (q) {
+      case 0:
+        w_[0] = p0, w_[1] = p1, w_[2] = p2;
+        break;
+      case 1:
+        assert(p2 == 0);
+        w_[0] = 0, w_[1] = p0, w_[2] = p1;
+        break;
+      default:
+        assert(p1 == 0 && p2 == 0);
+        w_[0] = 0, w_[1] = 0, w_[2] = p0;
+        break;
+    }
+  }
+
   // *this *= 2^n; the result must stay below 2^192.
   void desloca(unsigned n) {
     assert(comprimento() + n <= 64 * palavras);

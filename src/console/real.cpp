@@ -60,6 +60,11 @@ struct nativo {
     v %= s.v;
     return q;
   }
+  // *this = v x 2^t, which must fit.
+  void poe(u128 x, unsigned t) {
+    assert(t < 64 && (x >> 64) == 0 && ((static_cast<std::uint64_t>(x) << t) >> t) == x);
+    v = static_cast<std::uint64_t>(x) << t;
+  }
   // In normal form the leading bit is bit 59, so 16 s still fits.
   static constexpr unsigned largura_normal = 60;
   unsigned comprimento() const { return static_cast<unsigned>(std::bit_width(v)); }
@@ -92,23 +97,57 @@ struct nativo {
   }
 };
 
-// 5^27 is the largest power of five below 2^64.
-constexpr int pot5_max = 27;
+// The powers of five the integers start from, with their bit lengths. The
+// widest is 5^44, for the smallest subnormal values (k = -44 before the
+// correction): below 2^103. The largest finite value has k = 39.
+constexpr int cinco_max = 44;
+constexpr int k_max = 39;
+// 5^25 is the largest power whose divisor the 64-bit path can hold below 2^60.
+constexpr int k_max_nativo = 25;
+
+// In normal form the divisor s = 2^a x 5^k (k > 0) loses its power of two:
+// it is 5^k with its leading bit moved to the normal place, the same for
+// every value of that k. So its reciprocal comes from this table instead of
+// a division per value.
 constexpr auto pot5 = [] {
   struct tabela {
-    std::uint64_t v[pot5_max + 1];
+    u128 v[cinco_max + 1];
+    int largura[cinco_max + 1];
+    std::uint64_t nativo[k_max_nativo + 1];  // floor((2^64 - 1) / s)
+    std::uint64_t topo[k_max + 1];           // top word of s + 1
+    std::uint64_t grande[k_max + 1];         // floor((2^64 - 1) / topo)
   } t{};
-  t.v[0] = 1;
-  for (int i = 1; i <= pot5_max; ++i) t.v[i] = t.v[i - 1] * 5;
+  u128 p = 1;
+  for (int k = 0; k <= cinco_max; ++k, p *= 5) {
+    int largura = 0;
+    while ((p >> largura) != 0) ++largura;
+    t.v[k] = p;
+    t.largura[k] = largura;
+    if (k == 0 || k > k_max) continue;
+    if (k <= k_max_nativo) {
+      const auto s = static_cast<std::uint64_t>(p << (nativo::largura_normal - largura));
+      t.nativo[k] = ~std::uint64_t{0} / s;
+    }
+    // The top word of 5^k x 2^(188 - largura): its 60 leading bits.
+    const int sobra = largura - 60;
+    const auto topo = static_cast<std::uint64_t>(sobra > 0 ? p >> sobra : p << -sobra);
+    t.topo[k] = topo + 1;
+    t.grande[k] = ~std::uint64_t{0} / (topo + 1);
+  }
   return t;
 }();
 
-// x *= 2^dois x 5^cinco.
 template <class N>
-void escala(N& x, int dois, int cinco) {
-  if (dois > 0) x.desloca(static_cast<unsigned>(dois));
-  for (; cinco > pot5_max; cinco -= pot5_max) x.multiplica(pot5.v[pot5_max]);
-  if (cinco > 0) x.multiplica(pot5.v[cinco]);
+typename N::divisor divisor_de(int k);
+template <>
+nativo::divisor divisor_de<nativo>(int k) {
+  assert(k >= 1 && k <= k_max_nativo);
+  return {pot5.nativo[k]};
+}
+template <>
+inteiro_grande::divisor divisor_de<inteiro_grande>(int k) {
+  assert(k >= 1 && k <= k_max);
+  return {pot5.topo[k], pot5.grande[k]};
 }
 
 // The significand, its exponent and what the rounding interval is like.
@@ -133,14 +172,32 @@ int algarismos(const numero& x, int& k, unsigned char* d) {
   const int g = pot2 ? 2 : 1;
   const int a = expoente_s(x, k), b = expoente_m(x, k);
   const int cinco_s = k > 0 ? k : 0, cinco_m = k < 0 ? -k : 0;
+  assert(cinco_s <= k_max && cinco_m <= cinco_max);
+  // All four are built in normal form: multiplied by the power of two that
+  // puts s's leading bit at the normal place, so that the top of every
+  // quotient is in one place too. When no power of five goes into s
+  // (k <= 0), s is that power of two itself and each quotient a shift;
+  // otherwise the divisor's reciprocal comes from the table.
+  const int largura_s = a + pot5.largura[cinco_s];
+  assert(largura_s <= static_cast<int>(N::largura_normal));
+  const auto norma = static_cast<unsigned>(static_cast<int>(N::largura_normal) - largura_s);
   // m+ is m- itself unless the interval is asymmetric: one product saved
   // per digit, and every step on m+ below is then also the step on m-.
-  N r(x.f), s(1), mm(1), mp2(2);
+  N r, s, mm, mp2;
   N& mp = pot2 ? mp2 : mm;
-  escala(s, a, cinco_s);
-  escala(r, g + b, cinco_m);
-  escala(mm, b, cinco_m);
-  if (pot2) escala(mp, b, cinco_m);
+  s.poe(pot5.v[cinco_s], static_cast<unsigned>(a) + norma);
+  mm.poe(pot5.v[cinco_m], static_cast<unsigned>(b) + norma);
+  r.poe(pot5.v[cinco_m], static_cast<unsigned>(g + b) + norma);
+  r.multiplica(x.f);
+  if (pot2) mp.poe(pot5.v[cinco_m], static_cast<unsigned>(b + 1) + norma);
+  assert(s.comprimento() == N::largura_normal);
+  const bool pot2_s = cinco_s == 0;
+  typename N::divisor dv{};
+  if (!pot2_s) {
+    dv = divisor_de<N>(cinco_s);
+    assert(dv.inverso == s.prepara().inverso);
+  }
+
   // The estimate is exact or one too high; one too high shows as an upper
   // end below 10^k.
   const int c = compara_soma(r, mp, s);
@@ -150,19 +207,6 @@ int algarismos(const numero& x, int& k, unsigned char* d) {
     mm.multiplica(10);
     if (pot2) mp.multiplica(10);
   }
-
-  // All four in normal form: s's leading bit at a fixed place, so that the
-  // top of each quotient is in one place too. When no power of five went
-  // into s (k <= 0 before the correction), s is the power of two 2^(largura_normal - 1) and
-  // each quotient a shift; otherwise the divisor is prepared once here.
-  const unsigned norma = N::largura_normal - s.comprimento();
-  s.desloca(norma);
-  r.desloca(norma);
-  mm.desloca(norma);
-  if (pot2) mp.desloca(norma);
-  const bool pot2_s = cinco_s == 0;
-  typename N::divisor dv{};
-  if (!pot2_s) dv = s.prepara();
 
   int n = 0;
   for (;;) {
