@@ -142,8 +142,8 @@ class inteiro_grande {
     x = static_cast<u128>(s.w_[2]) * q + static_cast<std::uint64_t>(x >> 64);
     const std::uint64_t p[palavras] = {t0, t1, static_cast<std::uint64_t>(x)};
     subtrai(p);
-    // One s more is left only when the top words allow it.
-    if (w_[2] >= s.w_[2] && compara_palavras(w_, s.w_) >= 0) {
+    // One s more is left only when the top words allow it, which is rare.
+    if (compara_palavras(w_, s.w_) >= 0) {
       subtrai(s.w_);
       ++q;
     }
@@ -165,7 +165,6 @@ class inteiro_grande {
   // Sign (-1, 0, 1) of a - b. Different top words decide at once; for
   // values in normal form they nearly always do.
   friend int compara(const inteiro_grande& a, const inteiro_grande& b) {
-    if (a.w_[2] != b.w_[2]) return a.w_[2] < b.w_[2] ? -1 : 1;
     return compara_palavras(a.w_, b.w_);
   }
 
@@ -187,6 +186,9 @@ class inteiro_grande {
     return compara_palavras(t, c.w_);
   }
 
+  // The top word (bits 128 to 191).
+  std::uint64_t topo() const { return w_[2]; }
+
   // Bit length: 0 for zero.
   unsigned comprimento() const {
     return w_[2] != 0   ? 192 - static_cast<unsigned>(std::countl_zero(w_[2]))
@@ -195,27 +197,25 @@ class inteiro_grande {
   }
 
  private:
-  // The sign of a - b from the borrow of the subtraction and whether any
-  // word differs: no branch, so no misprediction on the data.
+  // The two lower words as one.
+  static u128 baixo(const std::uint64_t* w) { return (static_cast<u128>(w[1]) << 64) | w[0]; }
+
+  // The sign of a - b: the top words, then the lower two as one.
   static int compara_palavras(const std::uint64_t* a, const std::uint64_t* b) {
-    u128 x = static_cast<u128>(a[0]) - b[0];
-    std::uint64_t difere = static_cast<std::uint64_t>(x);
-    x = static_cast<u128>(a[1]) - b[1] - static_cast<std::uint64_t>(x >> 127);
-    difere |= static_cast<std::uint64_t>(x);
-    x = static_cast<u128>(a[2]) - b[2] - static_cast<std::uint64_t>(x >> 127);
-    difere |= static_cast<std::uint64_t>(x);
-    const int vem = static_cast<int>(x >> 127);
-    return vem ? -1 : (difere != 0 ? 1 : 0);
+    if (a[2] != b[2]) return a[2] < b[2] ? -1 : 1;
+    const u128 x = baixo(a), y = baixo(b);
+    return (x > y) - (x < y);
   }
 
+  // *this -= t, which must not exceed it.
   void subtrai(const std::uint64_t* t) {
-    u128 x = static_cast<u128>(w_[0]) - t[0];
-    w_[0] = static_cast<std::uint64_t>(x);
-    x = static_cast<u128>(w_[1]) - t[1] - static_cast<std::uint64_t>(x >> 127);
-    w_[1] = static_cast<std::uint64_t>(x);
-    x = static_cast<u128>(w_[2]) - t[2] - static_cast<std::uint64_t>(x >> 127);
-    w_[2] = static_cast<std::uint64_t>(x);
-    assert((x >> 127) == 0);
+    const u128 x = baixo(w_), y = baixo(t);
+    const std::uint64_t emprestimo = x < y ? 1 : 0;
+    assert(w_[2] >= t[2] && w_[2] - t[2] >= emprestimo);
+    const u128 d = x - y;
+    w_[0] = static_cast<std::uint64_t>(d);
+    w_[1] = static_cast<std::uint64_t>(d >> 64);
+    w_[2] = w_[2] - t[2] - emprestimo;
   }
 
   // The 64 bits from bit `sh` upwards.

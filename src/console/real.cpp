@@ -65,6 +65,8 @@ struct nativo {
     assert(t < 64 && (x >> 64) == 0 && ((static_cast<std::uint64_t>(x) << t) >> t) == x);
     v = static_cast<std::uint64_t>(x) << t;
   }
+  // The top word: for one word, the value itself.
+  std::uint64_t topo() const { return v; }
   // In normal form the leading bit is bit 59, so 16 s still fits.
   static constexpr unsigned largura_normal = 60;
   unsigned comprimento() const { return static_cast<unsigned>(std::bit_width(v)); }
@@ -96,6 +98,10 @@ struct nativo {
     return (t > c.v) - (t < c.v);
   }
 };
+
+// 10^0 .. 10^9: what m- and m+ owe after at most eight digits.
+constexpr std::uint64_t pot10[] = {1,      10,      100,      1000,      10000,
+                                   100000, 1000000, 10000000, 100000000, 1000000000};
 
 // The powers of five the integers start from, with their bit lengths. The
 // widest is 5^44, for the smallest subnormal values (k = -44 before the
@@ -208,9 +214,33 @@ int algarismos(const numero& x, int& k, unsigned char* d) {
     if (pot2) mp.multiplica(10);
   }
 
+  // m- and m+ are needed exactly only near the end of the digits. Until
+  // then they stay as they are, owing `atraso` powers of ten, and two
+  // bounds stand in for them: m- < cota_m x W and m+ < cota_p x W, with W
+  // the weight of the top word. The bounds grow tenfold with every digit,
+  // one product instead of a multiplication of each integer.
   int n = 0;
+  int atraso = 0;
+  std::uint64_t cota_m = mm.topo() + 1, cota_p = mp.topo() + 1;
   for (;;) {
     unsigned q = pot2_s ? r.divide_pot2(N::largura_normal - 1) : r.divide(s, dv);
+    // r >= cota_m x W > m-, so not low; r + m+ < (r's top + 1 + cota_p) x W
+    // <= s, so not high. Each bound is then below s's top word, below
+    // 2^60, and ten times it still fits.
+    if (r.topo() >= cota_m && r.topo() + cota_p < s.topo()) {
+      assert(n < 8);
+      d[n++] = static_cast<unsigned char>(q);
+      r.multiplica(10);
+      ++atraso;
+      cota_m *= 10;
+      cota_p *= 10;
+      continue;
+    }
+    if (atraso > 0) {
+      mm.multiplica(pot10[atraso]);
+      if (pot2) mp.multiplica(pot10[atraso]);
+      atraso = 0;
+    }
     const int cb = compara(r, mm);
     const int ca = compara_soma(r, mp, s);
     const bool baixo = x.par ? cb <= 0 : cb < 0;
@@ -219,8 +249,10 @@ int algarismos(const numero& x, int& k, unsigned char* d) {
       assert(n < 8);
       d[n++] = static_cast<unsigned char>(q);
       r.multiplica(10);
-      mm.multiplica(10);
-      if (pot2) mp.multiplica(10);
+      // Not high: m- <= m+ < s, so their top words are at most s's.
+      atraso = 1;
+      cota_m = (mm.topo() + 1) * 10;
+      cota_p = (mp.topo() + 1) * 10;
       continue;
     }
     // An exact tie between q and q + 1 goes to the larger.
