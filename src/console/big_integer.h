@@ -72,9 +72,10 @@ class inteiro_grande {
     w_[0] = static_cast<std::uint64_t>(t);
     t = static_cast<u128>(w_[1]) * m + static_cast<std::uint64_t>(t >> 64);
     w_[1] = static_cast<std::uint64_t>(t);
-    t = static_cast<u128>(w_[2]) * m + static_cast<std::uint64_t>(t >> 64);
-    w_[2] = static_cast<std::uint64_t>(t);
-    assert((t >> 64) == 0);
+    // The top product fits one word, as the result does.
+    const auto vai = static_cast<std::uint64_t>(t >> 64);
+    assert(m == 0 || w_[2] <= (~std::uint64_t{0} - vai) / m);
+    w_[2] = w_[2] * m + vai;
   }
 
   // *this = *this mod s, returning the quotient; requires *this < 16 s.
@@ -149,6 +150,16 @@ class inteiro_grande {
     }
     assert(compara(*this, s) < 0);
     return static_cast<unsigned>(q);
+  }
+
+  // divide() for s = 2^187, the power of two in normal form: the quotient
+  // is the top word's four leading bits.
+  unsigned divide_pot2_normal() {
+    constexpr unsigned b = largura_normal - 1 - 128;
+    assert((w_[2] >> b) < 16);
+    const auto q = static_cast<unsigned>(w_[2] >> b);
+    w_[2] &= (std::uint64_t{1} << b) - 1;
+    return q;
   }
 
   // divide() for s = 2^t.

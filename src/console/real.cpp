@@ -86,6 +86,12 @@ struct nativo {
     }
     return static_cast<unsigned>(q);
   }
+  // divide() for s = 2^59, the power of two in normal form.
+  unsigned divide_pot2_normal() {
+    const auto q = static_cast<unsigned>(v >> (largura_normal - 1));
+    v &= (std::uint64_t{1} << (largura_normal - 1)) - 1;
+    return q;
+  }
   // divide() for s = 2^t.
   unsigned divide_pot2(unsigned t) {
     const auto q = static_cast<unsigned>(v >> t);
@@ -168,12 +174,12 @@ struct numero {
 int expoente_s(const numero& x, int k) { return std::max(0, (x.pot2 ? 2 : 1) + k - x.e); }
 int expoente_m(const numero& x, int k) { return std::max(0, x.e - k - (x.pot2 ? 2 : 1)); }
 
-// Digits (values 0..9) of the nonzero value x into d, returning how many;
+// Digits (characters '0'..'9') of the nonzero value x into d, returning how many;
 // k is the estimated exponent on entry and E on return. pot2 is x.pot2 as a
 // template argument: m+ then names m- or its own integer at compile time,
 // and the integers can live in registers.
 template <class N, bool pot2>
-int algarismos(const numero& x, int& k, unsigned char* d) {
+int algarismos(const numero& x, int& k, char* d) {
   assert(pot2 == x.pot2);
   const int g = pot2 ? 2 : 1;
   const int a = expoente_s(x, k), b = expoente_m(x, k);
@@ -223,13 +229,13 @@ int algarismos(const numero& x, int& k, unsigned char* d) {
   int atraso = 0;
   std::uint64_t cota_m = mm.topo() + 1, cota_p = mp.topo() + 1;
   for (;;) {
-    unsigned q = pot2_s ? r.divide_pot2(N::largura_normal - 1) : r.divide(s, dv);
+    unsigned q = pot2_s ? r.divide_pot2_normal() : r.divide(s, dv);
     // r >= cota_m x W > m-, so not low; r + m+ < (r's top + 1 + cota_p) x W
     // <= s, so not high. Each bound is then below s's top word, below
     // 2^60, and ten times it still fits.
     if (r.topo() >= cota_m && r.topo() + cota_p < s.topo()) {
       assert(n < 8);
-      d[n++] = static_cast<unsigned char>(q);
+      d[n++] = static_cast<char>('0' + q);
       r.multiplica(10);
       ++atraso;
       cota_m *= 10;
@@ -247,7 +253,7 @@ int algarismos(const numero& x, int& k, unsigned char* d) {
     const bool alto = x.par ? ca >= 0 : ca > 0;
     if (!baixo && !alto) {
       assert(n < 8);
-      d[n++] = static_cast<unsigned char>(q);
+      d[n++] = static_cast<char>('0' + q);
       r.multiplica(10);
       // Not high: m- <= m+ < s, so their top words are at most s's.
       atraso = 1;
@@ -258,7 +264,7 @@ int algarismos(const numero& x, int& k, unsigned char* d) {
     // An exact tie between q and q + 1 goes to the larger.
     if (alto && (!baixo || compara_soma(r, r, s) >= 0)) ++q;
     assert(q <= 9 && (n > 0 || q > 0));
-    d[n++] = static_cast<unsigned char>(q);
+    d[n++] = static_cast<char>('0' + q);
     return n;
   }
 }
@@ -290,11 +296,11 @@ std::size_t texto_real(std::uint32_t bits, char* out) {
   char* o = out;
   if (negativo) *o++ = '-';
 
-  unsigned char d[9];
+  char d[9];
   int n = 1;
   int k = 0;
   if (b == 0 && fracao == 0) {
-    d[0] = 0;
+    d[0] = '0';
   } else {
     numero x{};
     int p;
@@ -319,20 +325,30 @@ std::size_t texto_real(std::uint32_t bits, char* out) {
                  : algarismos<inteiro_grande, false>(x, k, d);
   }
 
+  const auto nd = static_cast<std::size_t>(n);
   if (k >= 0 && k <= 6) {
-    const int inteiros = k + 1;
-    for (int i = 0; i < inteiros; ++i) *o++ = static_cast<char>('0' + (i < n ? d[i] : 0));
+    // The integer part, zeros filling it up to k + 1 digits.
+    const auto inteiros = static_cast<std::size_t>(k + 1);
+    const std::size_t usados = nd < inteiros ? nd : inteiros;
+    std::memcpy(o, d, usados);
+    std::memset(o + usados, '0', inteiros - usados);
+    o += inteiros;
     *o++ = '.';
-    for (int i = inteiros; i < n; ++i) *o++ = static_cast<char>('0' + d[i]);
+    std::memcpy(o, d + usados, nd - usados);
+    o += nd - usados;
   } else if (k < 0 && k >= -6) {
     *o++ = '0';
     *o++ = '.';
-    for (int i = 0; i < -k - 1; ++i) *o++ = '0';
-    for (int i = 0; i < n; ++i) *o++ = static_cast<char>('0' + d[i]);
+    const auto zeros = static_cast<std::size_t>(-k - 1);
+    std::memset(o, '0', zeros);
+    o += zeros;
+    std::memcpy(o, d, nd);
+    o += nd;
   } else {
-    *o++ = static_cast<char>('0' + d[0]);
+    *o++ = d[0];
     *o++ = '.';
-    for (int i = 1; i < n; ++i) *o++ = static_cast<char>('0' + d[i]);
+    std::memcpy(o, d + 1, nd - 1);
+    o += nd - 1;
     *o++ = 'E';
     *o++ = k > 0 ? '+' : '-';
     const int m = k > 0 ? k : -k;
