@@ -17,6 +17,9 @@
 #
 #   bash bench/razoes.sh [PAIRS]     default 31 pairs, 1000 calculations
 #   bash bench/razoes.sh --rapido    a few seconds, to show that all of it works
+#
+# MC_PROGRAMA names another build of the program to time (another commit's,
+# say); the floors and the renderer benchmark stay this tree's.
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
 
@@ -34,7 +37,7 @@ fi
 cmake --preset bench >/dev/null
 cmake --build --preset bench >/dev/null
 b=build/bench
-programa=$b/src/modelo_camadas2a
+programa=${MC_PROGRAMA:-$b/src/modelo_camadas2a}
 mkdir -p "$b/razoes"
 t=$b/razoes
 
@@ -56,7 +59,8 @@ nucleos=("19 40" "8 17" "83 209" "3 7" "20 40" "82 207" "9 19" "50 115" "26 57" 
 "$b/bench/grava_sessao" "$t/sessao.txt" "$t/sessao.gravada"
 
 echo "== startup: $PARES pairs, minimal C program (A) against modelo_camadas2a < /dev/null (B)"
-"$b/bench/pares" "$PARES" /dev/null "$t/minimo" -- "$programa"
+# (The two write different bytes, so pares's output comparison is left out.)
+"$b/bench/pares" "$PARES" /dev/null "$t/minimo" -- "$programa" | grep -v '^same standard output'
 if ((RAPIDO == 0)) && command -v hyperfine >/dev/null; then
   hyperfine -N -i --output=pipe -w 20 -r 300 "$t/minimo" "$programa" 2>&1 |
     grep -E 'Benchmark|Time|faster' || true
