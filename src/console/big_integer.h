@@ -17,6 +17,18 @@ namespace consola {
 
 __extension__ typedef unsigned __int128 u128;
 
+// Reciprocal of a divisor d in [2^59, 2^60]: floor((2^123 - 1) / d), which
+// fits 64 bits and carries 63 or 64 of them. For t < 2^64,
+// (t x inverso(d)) >> 123 is never above floor(t / d), and below it only
+// when t / d lies within 2^-55 above a whole number, so the quotient by a
+// divisor in normal form almost never needs a correction step.
+constexpr std::uint64_t inverso(std::uint64_t d) {
+  return static_cast<std::uint64_t>(((u128{1} << 123) - 1) / d);
+}
+constexpr std::uint64_t quociente_inverso(std::uint64_t t, std::uint64_t inv) {
+  return static_cast<std::uint64_t>((static_cast<u128>(t) * inv) >> 123);
+}
+
 class inteiro_grande {
  public:
   static constexpr int palavras = 3;
@@ -111,14 +123,14 @@ class inteiro_grande {
   // its top word plus one and the reciprocal of that.
   struct divisor {
     std::uint64_t topo;     // top word + 1, in (2^59, 2^60]
-    std::uint64_t inverso;  // floor((2^64 - 1) / topo)
+    std::uint64_t inverso;  // inverso(topo)
   };
 
   // This value, in normal form, as a divisor.
   divisor prepara() const {
     assert(comprimento() == largura_normal);
     const std::uint64_t topo = w_[2] + 1;
-    return {topo, ~std::uint64_t{0} / topo};
+    return {topo, inverso(topo)};
   }
 
   // divide(s) for s in normal form, prepared as d: two multiplications
@@ -126,10 +138,10 @@ class inteiro_grande {
   unsigned divide(const inteiro_grande& s, const divisor& d) {
     assert(s.comprimento() == largura_normal && d.topo == s.w_[2] + 1);
     // The quotient of the top words by the divisor's rounded up, as in
-    // divide(): low by at most one. The reciprocal's product is low by at
-    // most two more, which the 64-bit remainder puts right.
+    // divide(): low by at most one. The reciprocal's product is rarely low
+    // by one more, which the 64-bit remainder puts right.
     const std::uint64_t t = w_[2];
-    std::uint64_t q = static_cast<std::uint64_t>((static_cast<u128>(t) * d.inverso) >> 64);
+    std::uint64_t q = quociente_inverso(t, d.inverso);
     std::uint64_t resto = t - q * d.topo;
     while (resto >= d.topo) {
       resto -= d.topo;

@@ -72,13 +72,13 @@ struct nativo {
   unsigned comprimento() const { return static_cast<unsigned>(std::bit_width(v)); }
   // The divisor's reciprocal, computed once for all its quotients.
   struct divisor {
-    std::uint64_t inverso;  // floor((2^64 - 1) / s)
+    std::uint64_t inverso;  // inverso(s)
   };
-  divisor prepara() const { return {~std::uint64_t{0} / v}; }
-  // divide(s) by a multiplication: the reciprocal's quotient is low by at
-  // most two, which the remainder puts right.
+  divisor prepara() const { return {inverso(v)}; }
+  // divide(s) by a multiplication: the reciprocal's quotient is rarely low
+  // by one, which the remainder puts right.
   unsigned divide(const nativo& s, const divisor& d) {
-    std::uint64_t q = static_cast<std::uint64_t>((static_cast<u128>(v) * d.inverso) >> 64);
+    std::uint64_t q = quociente_inverso(v, d.inverso);
     v -= q * s.v;
     while (v >= s.v) {
       v -= s.v;
@@ -125,9 +125,9 @@ constexpr auto pot5 = [] {
   struct tabela {
     u128 v[cinco_max + 1];
     int largura[cinco_max + 1];
-    std::uint64_t nativo[k_max_nativo + 1];  // floor((2^64 - 1) / s)
+    std::uint64_t nativo[k_max_nativo + 1];  // inverso(s)
     std::uint64_t topo[k_max + 1];           // top word of s + 1
-    std::uint64_t grande[k_max + 1];         // floor((2^64 - 1) / topo)
+    std::uint64_t grande[k_max + 1];         // inverso(topo)
   } t{};
   u128 p = 1;
   for (int k = 0; k <= cinco_max; ++k, p *= 5) {
@@ -138,13 +138,13 @@ constexpr auto pot5 = [] {
     if (k == 0 || k > k_max) continue;
     if (k <= k_max_nativo) {
       const auto s = static_cast<std::uint64_t>(p << (nativo::largura_normal - largura));
-      t.nativo[k] = ~std::uint64_t{0} / s;
+      t.nativo[k] = inverso(s);
     }
     // The top word of 5^k x 2^(188 - largura): its 60 leading bits.
     const int sobra = largura - 60;
     const auto topo = static_cast<std::uint64_t>(sobra > 0 ? p >> sobra : p << -sobra);
     t.topo[k] = topo + 1;
-    t.grande[k] = ~std::uint64_t{0} / (topo + 1);
+    t.grande[k] = inverso(topo + 1);
   }
   return t;
 }();
