@@ -233,4 +233,23 @@ TEST(InteiroGrande, DividePreparado) {
   }
 }
 
+// The reciprocal's quotient is never above the true one and at most one
+// below it, at the ends of the divisor range and around exact multiples.
+TEST(InteiroGrande, QuocienteInverso) {
+  const std::uint64_t divisores[] = {um << 59, (um << 59) + 1, 0x0AD78EBC5AC62000ull,
+                                     (um << 60) - 1, um << 60};
+  for (const std::uint64_t d : divisores) {
+    const std::uint64_t inv = consola::inverso(d);
+    for (std::uint64_t q = 0; q < 16; ++q) {
+      for (const std::uint64_t t : {q * d, q * d + 1, q * d + d / 2, q * d + d - 1}) {
+        if (t < q * d || (q == 15 && t > tudo - 1)) continue;  // beyond 2^64
+        const std::uint64_t e = consola::quociente_inverso(t, inv);
+        EXPECT_LE(e, t / d) << d << " " << t;
+        EXPECT_GE(e + 1, t / d) << d << " " << t;
+      }
+    }
+    EXPECT_LE(consola::quociente_inverso(tudo, inv), tudo / d);
+  }
+}
+
 }  // namespace
