@@ -4,9 +4,11 @@
 // four integers reduced by their common power of two s is largest for the
 // smallest normal value: 2^23 x 2^-149 at a power of two, k = -37, gives
 // s = 2^(2 - 37 + 149) = 2^114. The largest finite value gives only
-// s = 5^39 < 2^91. So every value stays below 2^119, inside the two lower
-// words; the third keeps the capacity at 2^192, and every operation asserts
-// that its result still fits.
+// s = 5^39 < 2^91. So every value would stay below 2^119. The renderer then
+// multiplies all four by the power of two that puts s's leading bit at bit
+// 187 (normal form): the top word holds s's leading 60 bits, each quotient
+// comes from the top words, and values below 16 s use the whole capacity
+// of 2^192. Every operation asserts that its result still fits.
 #pragma once
 
 #include <bit>

@@ -25,7 +25,10 @@
 // r, m- and m+ stay below 16 s throughout (r < 10 s at every quotient, and
 // m+ < s whenever another digit follows), so the width of s decides which
 // integer type holds the run: 64 bits, or inteiro_grande for the rest (about
-// half of all patterns). Both run the same steps.
+// half of all patterns). Both run the same steps, on the four integers in
+// normal form: multiplied by the one power of two that puts s's leading bit
+// at a fixed place (bit 59 of one word, bit 187 of three), which changes no
+// ratio and lets every quotient come from the top word by a reciprocal.
 #include "console/real.h"
 
 #include <algorithm>
