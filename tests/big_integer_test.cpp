@@ -74,6 +74,13 @@ TEST(InteiroGrande, ComparaSoma) {
       {1, 150, 1, 0, 1, 150, 1},
       {5, 0, 0, 0, 6, 0, -1},
       {1, 191, 0, 0, 1, 191, 0},
+      // The top words alone decide when their sum is 2 or more away from
+      // c's; one away, the lower words' carry decides.
+      {3, 128, 0, 0, 1, 128, 1},
+      {1, 128, 0, 0, 3, 128, -1},
+      {tudo, 64, tudo, 64, 1, 129, -1},  // the carry makes the top 1, c's is 2
+      {tudo, 64, tudo, 64, 1, 128, 1},   // the carry alone passes c
+      {tudo, 127, 1, 0, 1, 191, -1},     // top sum just below c's
   };
   for (const auto& l : linhas) {
     inteiro_grande a(l.a), b(l.b), c(l.c);
@@ -146,6 +153,102 @@ TEST(InteiroGrande, DividePotenciaDeDois) {
     esperado.desloca(l.n);
     EXPECT_EQ(x.divide_pot2(l.t), q) << l.a << " " << l.n << " " << l.t;
     EXPECT_EQ(compara(x, esperado), 0) << l.a << " " << l.n << " " << l.t;
+  }
+}
+
+// Setting a value at a bit offset gives the sum of its two words shifted
+// there, at and across word boundaries.
+TEST(InteiroGrande, PoeComoDesloca) {
+  struct linha {
+    u128 v;
+    unsigned t;
+  };
+  // 121 bits: the widest offset puts its leading bit at bit 191.
+  const u128 largo = (static_cast<u128>(0x123456789ABCDEFull) << 64) | 0xFEDCBA9876543210ull;
+  const linha linhas[] = {
+      {1, 0},     {1, 191},   {tudo, 0},   {tudo, 64},  {tudo, 100},
+      {largo, 0}, {largo, 1}, {largo, 63}, {largo, 64}, {largo, 71},
+  };
+  for (const auto& l : linhas) {
+    inteiro_grande x, alto(static_cast<std::uint64_t>(l.v >> 64)),
+        baixo(static_cast<std::uint64_t>(l.v));
+    x.poe(l.v, l.t);
+    if ((l.v >> 64) != 0) alto.desloca(64 + l.t);
+    baixo.desloca(l.t);
+    EXPECT_EQ(compara_soma(alto, baixo, x), 0) << l.t;
+    EXPECT_EQ(x.comprimento(),
+              128 -
+                  (l.v >> 64 ? __builtin_clzll(static_cast<std::uint64_t>(l.v >> 64))
+                             : 64 + __builtin_clzll(static_cast<std::uint64_t>(l.v))) +
+                  l.t)
+        << l.t;
+  }
+}
+
+// Division by a divisor in normal form (leading bit 187), prepared once,
+// gives the ordinary division's quotient and remainder: for the power of
+// two, for powers of five, for a top word of 60 ones and for one just above
+// 2^59; at exact multiples (where the rounded-up top word makes the first
+// estimate low), half-way between multiples, and for a long run of ones.
+TEST(InteiroGrande, DividePreparado) {
+  u128 cinco27 = 1, cinco39 = 1;
+  for (int i = 0; i < 39; ++i) {
+    cinco39 *= 5;
+    if (i < 27) cinco27 *= 5;
+  }
+  struct divisor {
+    u128 v;
+    unsigned t;  // s = v x 2^t
+  };
+  const divisor divisores[] = {
+      {1, 187}, {cinco39, 97}, {cinco27, 125}, {~u128{0}, 60}, {(u128{1} << 127) | 1, 60},
+  };
+  // Dividend of case c: q x s for q = 0, 1, 9, 15; q x s + s / 2 for
+  // q = 0, 1, 9, 14; then the ones of bits 63 to 189.
+  const auto poe_dividendo = [](inteiro_grande& r, const divisor& d, int c) {
+    static constexpr std::uint64_t q[] = {0, 1, 9, 15, 0, 1, 9, 14};
+    if (c < 4) {
+      r.poe(d.v, d.t);
+      r.multiplica(q[c]);
+    } else if (c < 8) {
+      r.poe(d.v, d.t - 1);
+      r.multiplica(2 * q[c] + 1);
+    } else {
+      r.poe(~u128{0} >> 1, 63);
+    }
+  };
+  for (const auto& d : divisores) {
+    inteiro_grande s;
+    s.poe(d.v, d.t);
+    ASSERT_EQ(s.comprimento(), inteiro_grande::largura_normal);
+    const inteiro_grande::divisor preparado = s.prepara();
+    for (int c = 0; c < 9; ++c) {
+      inteiro_grande r, x;
+      poe_dividendo(r, d, c);
+      poe_dividendo(x, d, c);
+      const unsigned esperado = x.divide(s);
+      EXPECT_EQ(r.divide(s, preparado), esperado) << d.t << " case " << c;
+      EXPECT_EQ(compara(r, x), 0) << d.t << " case " << c;
+    }
+  }
+}
+
+// The reciprocal's quotient is never above the true one and at most one
+// below it, at the ends of the divisor range and around exact multiples.
+TEST(InteiroGrande, QuocienteInverso) {
+  const std::uint64_t divisores[] = {um << 59, (um << 59) + 1, 0x0AD78EBC5AC62000ull,
+                                     (um << 60) - 1, um << 60};
+  for (const std::uint64_t d : divisores) {
+    const std::uint64_t inv = consola::inverso(d);
+    for (std::uint64_t q = 0; q < 16; ++q) {
+      for (const std::uint64_t t : {q * d, q * d + 1, q * d + d / 2, q * d + d - 1}) {
+        if (t < q * d || (q == 15 && t > tudo - 1)) continue;  // beyond 2^64
+        const std::uint64_t e = consola::quociente_inverso(t, inv);
+        EXPECT_LE(e, t / d) << d << " " << t;
+        EXPECT_GE(e + 1, t / d) << d << " " << t;
+      }
+    }
+    EXPECT_LE(consola::quociente_inverso(tudo, inv), tudo / d);
   }
 }
 

@@ -61,6 +61,34 @@ TEST(Output, RecordLayout) {
   }
 }
 
+// Records are built in the stream buffer when they fit its free part and
+// apart when they do not; either way one record is one write of exactly its
+// bytes, also right at the buffer's size and with a number after a long text.
+TEST(Output, RecordsAroundTheBufferSize) {
+  const std::size_t cap = consola::capacidade_fluxo;
+  struct caso {
+    std::size_t texto;  // length of the text item
+    bool numero;        // a real -1.913 after it
+  };
+  const caso linhas[] = {
+      {cap - 3, false},  // record start + text + CR LF = the whole buffer
+      {cap - 2, false},  // one byte over
+      {cap - 30, true},  // fits, but not with the widest real's room
+      {cap, true},      {3 * cap, false},
+  };
+  for (const caso& c : linhas) {
+    SCOPED_TRACE(c.texto);
+    const std::string texto(c.texto, 'x');
+    memoria m;
+    if (c.numero)
+      consola::registro({std::string_view(texto), -1.913f});
+    else
+      consola::registro({std::string_view(texto)});
+    EXPECT_EQ(m.r.saida, " " + texto + (c.numero ? " -1.913" : "") + "\r\n");
+    EXPECT_EQ(m.r.escritas, 1u);
+  }
+}
+
 TEST(Output, PromptsAndMessages) {
   memoria m;
   consola::pedido(pedido_z);

@@ -1,7 +1,8 @@
 #include "console/failure.h"
 
 #include <cstddef>
-#include <string>
+#include <cstdlib>
+#include <cstring>
 
 #include "console/channels.h"
 #include "console/output.h"
@@ -45,10 +46,23 @@ void falha(std::string_view texto, const etiqueta* onde) {
   // report follows the last prompt on a shared console. It is offered once:
   // a channel that refuses it has no further way to report.
   despejar();
-  std::string linha;
-  linha.reserve(prefixo_erro.size() + texto.size() + 1);
-  linha.append(prefixo_erro).append(texto).push_back('\n');
-  mensagem(linha);
+  // The message line goes out in one write. Its texts are the system's
+  // error descriptions and the program's own, far shorter than the buffer;
+  // a longer one is built on the heap.
+  char curta[512];
+  const std::size_t n = prefixo_erro.size() + texto.size() + 1;
+  char* linha = n <= sizeof curta ? curta : static_cast<char*>(std::malloc(n));
+  if (linha == nullptr) {
+    mensagem(prefixo_erro);
+    mensagem(texto);
+    mensagem("\n");
+  } else {
+    std::memcpy(linha, prefixo_erro.data(), prefixo_erro.size());
+    if (!texto.empty()) std::memcpy(linha + prefixo_erro.size(), texto.data(), texto.size());
+    linha[n - 1] = '\n';
+    mensagem(std::string_view(linha, n));
+    if (linha != curta) std::free(linha);
+  }
   terminar(status_falha);
 }
 

@@ -32,14 +32,22 @@ long escrever_fd(void*, int fd, const char* p, std::size_t n, int* erro) {
   }
 }
 
-// The clear sequence (cursor home, erase the screen, erase the scroll-back)
-// goes only to a real terminal that understands it, so that a file or a pipe
-// receives exactly the dialogue's bytes. No shell is started: nothing in PATH
-// or the environment can make this program run another one.
-void limpar_terminal(void*) {
-  if (::isatty(1) != 1) return;
+// Whether the clear sequence goes out: only to a real terminal that
+// understands it, so that a file or a pipe receives exactly the dialogue's
+// bytes. Neither the descriptor nor the environment can change during a run,
+// so the question is asked once, when the channels are bound.
+bool terminal_capaz() {
+  if (::isatty(1) != 1) return false;
   const char* term = std::getenv("TERM");
-  if (term == nullptr || *term == '\0' || std::strcmp(term, "dumb") == 0) return;
+  return term != nullptr && *term != '\0' && std::strcmp(term, "dumb") != 0;
+}
+
+bool limpa = false;
+
+// Cursor home, erase the screen, erase the scroll-back. No shell is started:
+// nothing in PATH or the environment can make this program run another one.
+void limpar_terminal(void*) {
+  if (!limpa) return;
   static constexpr char seq[] = "\x1b[H\x1b[2J\x1b[3J";
   const char* p = seq;
   std::size_t resta = sizeof seq - 1;
@@ -59,6 +67,7 @@ void limpar_terminal(void*) {
 void preparar_processo() { std::signal(SIGPIPE, SIG_IGN); }
 
 canais canais_do_processo() {
+  limpa = terminal_capaz();
   canais c;
   c.entrada = ler_fd0;
   c.saida = escrever_fd;
