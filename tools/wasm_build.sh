@@ -4,6 +4,7 @@
 # disk or from any static web server:
 #
 #   bash tools/wasm_build.sh            -> build/web/index.html
+#                                          and build/web/medidas.html
 #
 # Installs nothing from the system. Needs the Debian packages emscripten,
 # cmake and ninja-build, and node with npm; the page's npm packages come from
@@ -43,6 +44,12 @@ cp "$web/pagina/index.html" "$web/pagina/pagina.css" "$web/pagina/terminal.js" "
 cp "$raiz/build/wasm/src/modelo_camadas2a.js" "$saida/"
 cp "$xterm/lib/xterm.js" "$xterm/css/xterm.css" "$saida/"
 cp "$xterm/LICENSE" "$saida/xterm-LICENSE.txt"
+
+# The comparison page that the terminal page links to, made by the native
+# camadas_medidas from the shipped data.
+(cd "$raiz" && { [[ -f build/release/build.ninja ]] || cmake --preset release >/dev/null; } &&
+  cmake --build --preset release --target camadas_medidas >/dev/null)
+"$raiz/build/release/src/camadas_medidas" --html "$saida/medidas.html" 2>/dev/null
 
 total=$(du -cb "$saida"/* | awk 'END {print $1}')
 echo "wasm_build: page in $saida ($total bytes)"

@@ -42,6 +42,9 @@ passo() { echo "== wasm_check [$((SECONDS - inicio)) s] $*"; }
 passo "page in $web"
 MC_WEB_OUT=$web bash "$raiz/tools/wasm_build.sh"
 modulo=$web/modelo_camadas2a.js
+# The terminal page links to the comparison page beside it.
+grep -q 'href="medidas.html"' "$web/index.html"
+grep -q '<svg' "$web/medidas.html" || { echo "wasm_check: no comparison page in $web" >&2; exit 1; }
 
 passo "in-process unit tests, built for WebAssembly"
 (cd "$raiz" && cmake --preset wasm-tests >/dev/null && cmake --build --preset wasm-tests)
