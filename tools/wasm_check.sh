@@ -69,27 +69,7 @@ for t in $testes; do
 done
 
 passo "standard output and error into files, module against the Linux executable"
-tmp=$(mktemp -d)
-trap 'rm -rf "$tmp"' EXIT
-entradas=(
-  $'6\n12\nx\nN\n\n'
-  $'19\n40\ns\n83\n209\nn\n\n'
-  $'1x\n'
-  $'112\n285\nS\n3\n6\nn\n'
-)
-for i in "${!entradas[@]}"; do
-  printf '%s' "${entradas[$i]}" >"$tmp/in"
-  st_l=0 st_w=0
-  "$host/src/modelo_camadas2a" <"$tmp/in" >"$tmp/linux.out" 2>"$tmp/linux.err" || st_l=$?
-  node "$raiz/tools/wasm_node.js" "$modulo" <"$tmp/in" >"$tmp/wasm.out" 2>"$tmp/wasm.err" || st_w=$?
-  if ! cmp -s "$tmp/linux.out" "$tmp/wasm.out" || ! cmp -s "$tmp/linux.err" "$tmp/wasm.err" ||
-    [[ $st_l != "$st_w" ]]; then
-    echo "wasm_check: input $i differs (status $st_l on Linux, $st_w under node)" >&2
-    cmp "$tmp/linux.out" "$tmp/wasm.out" >&2 || true
-    cmp "$tmp/linux.err" "$tmp/wasm.err" >&2 || true
-    falhas=1
-  fi
-done
+bash "$raiz/tools/mesmos_bytes.sh" "under node" "$host/src/modelo_camadas2a" -- node "$raiz/tools/wasm_node.js" "$modulo" || falhas=1
 
 passo "the page in headless chromium"
 node "$raiz/web/verifica_pagina.js" "$web" "$chromium" || falhas=1

@@ -102,27 +102,8 @@ for t in $testes; do
   MC_LAUNCHER=$wine MC_PROGRAMA_PATH=$exe "$host/tests/$t" --gtest_brief=1 || falhas=1
 done
 
-passo "standard output into a file, .exe against the Linux executable"
-tmp=$(mktemp -d)
-trap 'rm -rf "$tmp"; "$wineserver" -k >/dev/null 2>&1 || true' EXIT
-entradas=(
-  $'6\n12\nx\nN\n\n'
-  $'19\n40\ns\n83\n209\nn\n\n'
-  $'1x\n'
-)
-for i in "${!entradas[@]}"; do
-  printf '%s' "${entradas[$i]}" >"$tmp/in"
-  st_l=0 st_w=0
-  "$host/src/modelo_camadas2a" <"$tmp/in" >"$tmp/linux.out" 2>"$tmp/linux.err" || st_l=$?
-  "$wine" "$exe" <"$tmp/in" >"$tmp/win.out" 2>"$tmp/win.err" || st_w=$?
-  if ! cmp -s "$tmp/linux.out" "$tmp/win.out" || ! cmp -s "$tmp/linux.err" "$tmp/win.err" ||
-    [[ $st_l != "$st_w" ]]; then
-    echo "windows_check: input $i differs (status $st_l on Linux, $st_w under Wine)" >&2
-    cmp "$tmp/linux.out" "$tmp/win.out" >&2 || true
-    cmp "$tmp/linux.err" "$tmp/win.err" >&2 || true
-    falhas=1
-  fi
-done
+passo "standard output and error into files, .exe against the Linux executable"
+bash "$raiz/tools/mesmos_bytes.sh" "under Wine" "$host/src/modelo_camadas2a" -- "$wine" "$exe" || falhas=1
 
 passo "done"
 if [[ $falhas != 0 ]]; then
