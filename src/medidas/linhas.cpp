@@ -20,12 +20,17 @@ void falha(const std::string& arquivo, std::size_t linha, std::string_view motiv
   throw erro_dados(m);
 }
 
-std::string citar(std::string_view texto) {
+namespace {
+
+// Bytes that are not printable ASCII as \xHH; with `aspas`, the quote and
+// the backslash escaped too, for a text inside double quotes.
+std::string escapar(std::string_view texto, bool aspas) {
   static constexpr char hex[] = "0123456789abcdef";
-  std::string r = "\"";
+  std::string r;
+  r.reserve(texto.size());
   for (const char ch : texto) {
     const auto c = static_cast<unsigned char>(ch);
-    if (c == '"' || c == '\\') {
+    if (aspas && (c == '"' || c == '\\')) {
       r += '\\';
       r += ch;
     } else if (c >= 0x20 && c < 0x7f) {
@@ -36,8 +41,19 @@ std::string citar(std::string_view texto) {
       r += hex[c & 15];
     }
   }
-  return r + "\"";
+  return r;
 }
+
+}  // namespace
+
+std::string citar(std::string_view texto) {
+  std::string r = "\"";
+  r += escapar(texto, true);
+  r += '"';
+  return r;
+}
+
+std::string visivel(std::string_view texto) { return escapar(texto, false); }
 
 leitor_linhas::leitor_linhas(std::string caminho) : caminho_(std::move(caminho)) {
   do {

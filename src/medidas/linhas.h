@@ -25,6 +25,11 @@ class erro_dados : public std::runtime_error {
 // broken file cannot put a line end or a terminal control into the message.
 std::string citar(std::string_view texto);
 
+// A field's text for a table cell or a report line: the same escapes for
+// bytes that are not printable ASCII, no quotes. A quoted CSV field may hold
+// a line end, and it must not break the row it is shown in.
+std::string visivel(std::string_view texto);
+
 // Longest line either data file may hold; the real ones stay below 300.
 inline constexpr std::size_t linha_max = 4096;
 

@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "console/real.h"
+#include "medidas/linhas.h"
 
 namespace medidas {
 
@@ -61,7 +62,7 @@ std::string texto_niveis(const previsao& p) {
 std::string texto_momento(const linha& l) {
   if (l.m == nullptr) return "";
   const momento& mu = l.m->mu;
-  if (!mu.legivel()) return "ilegivel: " + mu.texto;
+  if (!mu.legivel()) return "ilegivel: " + visivel(mu.texto);
   std::string s;
   for (const leitura& r : mu.leituras) s += (s.empty() ? "" : " ou ") + r.texto;
   return s;
@@ -111,8 +112,8 @@ std::string texto_nucleo(const linha& l) {
   const previsao& p = l.p;
   const estado_nubase& e = *l.e;
   std::string s;
-  s += "Nucleo " + e.nome + " (Z = " + std::to_string(p.z) + ", N = " + std::to_string(p.n) +
-       ", A = " + std::to_string(p.a) + ")\n\n";
+  s += "Nucleo " + visivel(e.nome) + " (Z = " + std::to_string(p.z) +
+       ", N = " + std::to_string(p.n) + ", A = " + std::to_string(p.a) + ")\n\n";
   s += "Modelo de camadas\n";
   switch (p.c) {
     case camadas::classe::par_par:
@@ -138,14 +139,15 @@ std::string texto_nucleo(const linha& l) {
   }
   s += "\nMedido\n";
   s += "  J^pi (NUBASE2020, linha " + std::to_string(e.linha) +
-       "): " + (e.jp.texto.empty() ? "-" : e.jp.texto) + " (" + texto_bandeiras(e.jp) + ")\n";
+       "): " + (e.jp.texto.empty() ? "-" : visivel(e.jp.texto)) + " (" + texto_bandeiras(e.jp) +
+       ")\n";
   if (l.m == nullptr) {
     s += "  mu: nenhum valor na tabela da IAEA\n";
   } else {
     const momento& mu = l.m->mu;
     s += "  mu (IAEA, linha " + std::to_string(l.m->linha) + "): ";
     if (!mu.legivel()) {
-      s += "ilegivel: \"" + mu.texto + "\"\n";
+      s += "ilegivel: " + citar(mu.texto) + "\n";
     } else {
       for (std::size_t k = 0; k < mu.leituras.size(); ++k) {
         const leitura& r = mu.leituras[k];
@@ -154,9 +156,9 @@ std::string texto_nucleo(const linha& l) {
       }
       s += "\n";
     }
-    s += "  Estado medido: J^pi " + (l.m->jp.texto.empty() ? "-" : l.m->jp.texto) + ", metodo " +
-         l.m->metodo + "\n";
-    s += "  Referencia: " + l.m->referencia + "\n";
+    s += "  Estado medido: J^pi " + (l.m->jp.texto.empty() ? "-" : visivel(l.m->jp.texto)) +
+         ", metodo " + visivel(l.m->metodo) + "\n";
+    s += "  Referencia: " + visivel(l.m->referencia) + "\n";
   }
   s += "\nVeredito: ";
   s += texto_veredito(l.c.v);
@@ -195,7 +197,9 @@ struct coluna {
   std::string (*valor)(const linha&);
 };
 
-std::string jpi_medido(const linha& l) { return l.e->jp.texto.empty() ? "-" : l.e->jp.texto; }
+std::string jpi_medido(const linha& l) {
+  return l.e->jp.texto.empty() ? "-" : visivel(l.e->jp.texto);
+}
 std::string veredito_curto(const linha& l) {
   std::string s = texto_veredito(l.c.v);
   if (l.c.tentativo && l.c.v != veredito::sem_atribuicao) s += " (tent.)";
@@ -206,7 +210,7 @@ std::string nordheim(const linha& l) {
 }
 
 const coluna colunas[] = {
-    {"Nucleo", [](const linha& l) { return l.e->nome; }},
+    {"Nucleo", [](const linha& l) { return visivel(l.e->nome); }},
     {"Z", [](const linha& l) { return std::to_string(l.p.z); }},
     {"N", [](const linha& l) { return std::to_string(l.p.n); }},
     {"Nivel(is)", [](const linha& l) { return texto_niveis(l.p); }},
@@ -219,7 +223,7 @@ const coluna colunas[] = {
     {"mu medido", texto_momento},
     {"Ref.",
      [](const linha& l) {
-       return l.m ? l.m->referencia.substr(0, l.m->referencia.find(',')) : std::string();
+       return l.m ? visivel(l.m->referencia.substr(0, l.m->referencia.find(','))) : std::string();
      }},
 };
 

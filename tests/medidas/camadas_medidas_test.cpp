@@ -113,6 +113,30 @@ TEST(CamadasMedidas, UnreadableFieldIsShownAndWarned) {
             std::string::npos);
 }
 
+// A quoted CSV field may hold a line end or a terminal control; shown in the
+// table or the report it is escaped, so it cannot break a row or reach the
+// terminal.
+TEST(CamadasMedidas, ControlBytesInAFieldAreShownEscaped) {
+  const std::string d = pasta_temporaria();
+  escrever(d + "/nubase_3.mas20.txt", ler(fixture + "/nubase_3.mas20.txt"));
+  std::string m = ler(fixture + "/magn_mom_recomm.csv");
+  const std::string antes = "\"CPL 411 111 (2005)\"";
+  ASSERT_NE(m.find(antes), std::string::npos);
+  m.replace(m.find(antes), antes.size(), "\"CPL\n411\x1b[2J (2005)\"");
+  m.replace(m.find(",2005An15,"), 10, ",\"2005\nAn15\",");
+  escrever(d + "/magn_mom_recomm.csv", m);
+  const corrida t = rodar({"--tabela", "--dados", d});
+  EXPECT_EQ(t.status, 0);
+  EXPECT_EQ(std::count(t.saida.begin(), t.saida.end(), '\n'), 14);
+  EXPECT_NE(t.saida.find(" 2005\\x0aAn15\n"), std::string::npos);
+  const corrida n = rodar({"8", "17", "--dados", d});
+  EXPECT_EQ(n.status, 0);
+  EXPECT_NE(n.saida.find("  Referencia: 2005\\x0aAn15, CPL\\x0a411\\x1b[2J (2005)\n"),
+            std::string::npos);
+  EXPECT_EQ(n.saida.find('\x1b'), std::string::npos);
+  limpar(d);
+}
+
 TEST(CamadasMedidas, Refusals) {
   struct caso {
     const char* canto;
