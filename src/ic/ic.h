@@ -1,0 +1,105 @@
+// Configuration mixing in one major shell above an inert core: every valence
+// proton and neutron in the open shell, an effective interaction read from a
+// ".snt" text, the lowest states by Lanczos in the M-scheme. The library does
+// no I/O of its own (the caller reads the file and writes the results), so it
+// builds for WebAssembly as it does natively.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace ic {
+
+// One orbit of the model space, as the file lists it.
+struct orbita {
+  int n = 0;  // radial quantum number, counted from 0 (0d5/2, 1s1/2)
+  int l = 0;
+  int dois_j = 0;   // 2j
+  int dois_tz = 0;  // -1 proton, +1 neutron
+};
+
+// A two-body element <a b; J | V | c d; J> in MeV, orbit indices 0-based,
+// as listed (before the mass scaling).
+struct elemento {
+  int a = 0, b = 0, c = 0, d = 0;
+  int j = 0;
+  double v = 0.0;
+};
+
+struct interacao {
+  std::string nome;  // the file's name, for messages
+  std::vector<orbita> orbitas;
+  std::vector<double> energias;     // one-body energy of each orbit, MeV
+  std::vector<elemento> elementos;  // as listed
+  int metodo = 0;                   // 0: no scaling; 1: V (A/a0)^potencia
+  double a0 = 0.0;
+  double potencia = 0.0;
+  int nucleo_z = 0, nucleo_n = 0;  // the inert core, from the orbits' shells
+};
+
+// A fault in the text of an interaction: the file and the 1-based line.
+struct erro_interacao : std::runtime_error {
+  erro_interacao(std::string arquivo, int linha, const std::string& motivo);
+  std::string arquivo;
+  int linha;
+  std::string motivo;  // Portuguese, without the file and line
+};
+
+// Parses the text of a ".snt" file; `arquivo` names it in errors. Throws
+// erro_interacao for every malformed, unknown or inconsistent line.
+interacao ler_interacao(std::string_view texto, const std::string& arquivo);
+
+struct opcoes {
+  int estados = 6;                                   // K, the lowest states wanted
+  double fator_gs = 1.0;                             // spin g-factors times this (quenching)
+  std::int64_t max_dimensao = 0;                     // 0: what fits in max_memoria
+  std::int64_t max_memoria = std::int64_t{2} << 30;  // bytes
+  double tolerancia = 1e-6;                          // residual |H x - E x| in MeV, at most 1e-6
+  int max_iteracoes = 3000;                          // matrix-vector products, in all
+  // Called now and then during Lanczos: products so far, largest residual of
+  // the wanted states. Never required; no output of the library's own.
+  std::function<void(int, double)> progresso;
+};
+
+struct estado {
+  double e = 0.0;        // energy, MeV (valence part, core excluded)
+  double ex = 0.0;       // above the lowest state
+  int dois_j = 0;        // J from <J^2>, twice
+  int paridade = 0;      // +1 or -1
+  double j2 = 0.0;       // <J^2>
+  bool tem_mu = false;   // J > 0
+  double mu = 0.0;       // magnetic moment at M = J, nuclear magnetons
+  double residuo = 0.0;  // |H x - E x|, MeV
+};
+
+struct resultado {
+  int z = 0, a = 0;
+  int prot_valencia = 0, neut_valencia = 0;
+  std::int64_t dimensao = 0;  // M-scheme, lowest total M
+  int dois_m = 0;
+  std::vector<estado> estados;  // lowest first
+  int iteracoes = 0;            // matrix-vector products used
+  bool convergiu = false;       // every state within tolerancia
+};
+
+// Basis size at the lowest total M and the memory the run would need, bytes,
+// without building anything. Preconditions: 0 <= valence counts <= capacity.
+std::int64_t dimensao(const interacao& h, int prot_valencia, int neut_valencia);
+std::int64_t memoria(const interacao& h, int prot_valencia, int neut_valencia, const opcoes& o);
+
+// Why calcula refuses: the nucleus is outside the space, or too large.
+struct erro_calculo : std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
+
+// The lowest states of Z, A. Throws erro_calculo when the valence counts do
+// not fit the space or the estimate exceeds the limits; a run that does not
+// converge returns convergiu = false and the caller must not print its
+// numbers as results.
+resultado calcula(const interacao& h, int z, int a, const opcoes& o);
+
+}  // namespace ic
