@@ -26,3 +26,15 @@ function(mc_test name)
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES LABELS "${T_LABELS}")
 endfunction()
+
+# The version every companion program's --version shows, from project().
+add_library(mc_versao INTERFACE)
+target_compile_definitions(mc_versao INTERFACE MC_VERSAO="${PROJECT_VERSION}")
+
+# The programs go to bin/ beside share/, where they find their data; on
+# Windows to the top of the folder, where a double click finds the .exe.
+if(WIN32)
+  set(MC_DESTINO_BIN .)
+else()
+  set(MC_DESTINO_BIN bin)
+endif()

@@ -16,6 +16,8 @@
 #                  from (default: a Linux build of just those, in
 #                  $MC_WIN_BUILD/host)
 #   MC_WINE_PROCESS_TESTS  the Linux test programs of step 2
+#   MC_WIN_EXE     an .exe built already (the one in the Windows .zip): no
+#                  build and no step 1, steps 2 and 3 on that .exe
 set -euo pipefail
 
 raiz=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
@@ -49,10 +51,14 @@ done
 
 passo() { echo "== windows_check [$((SECONDS - inicio)) s] $*"; }
 
-passo "Windows build in $win"
-(cd "$raiz" && cmake --preset mingw-w64 -B "$win" -DMC_WINE="$wine" >/dev/null)
-cmake --build "$win"
-exe=$win/src/modelo_camadas2a.exe
+exe=${MC_WIN_EXE:-}
+if [[ -z $exe ]]; then
+  passo "Windows build in $win"
+  (cd "$raiz" && cmake --preset mingw-w64 -B "$win" -DMC_WINE="$wine" >/dev/null)
+  cmake --build "$win"
+  exe=$win/src/modelo_camadas2a.exe
+fi
+[[ -f $exe ]] || { echo "windows_check: no $exe" >&2; exit 1; }
 
 # Static linking leaves only DLLs that every Windows has; a libstdc++ or
 # libwinpthread DLL here would make the .exe fail on a student's machine.
@@ -93,8 +99,10 @@ trap '"$wineserver" -k >/dev/null 2>&1 || true' EXIT
 
 falhas=0
 
-passo "in-process unit tests under Wine"
-ctest --test-dir "$win" --output-on-failure --no-tests=error || falhas=1
+if [[ -z ${MC_WIN_EXE:-} ]]; then
+  passo "in-process unit tests under Wine"
+  ctest --test-dir "$win" --output-on-failure --no-tests=error || falhas=1
+fi
 
 passo "executable tests against the .exe under Wine"
 for t in $testes; do
