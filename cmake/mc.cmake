@@ -38,3 +38,7 @@ if(WIN32)
 else()
   set(MC_DESTINO_BIN bin)
 endif()
+# Directories made by the install, 755 whatever the umask: the packages are
+# made from that tree.
+set(CMAKE_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
+  OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)

@@ -18,8 +18,8 @@ set(MC_MANTENEDOR "Autores do modelo_camadas2a <modelo-camadas2a@example.org>" C
 
 # Every version has its section in CHANGELOG.md, "## X.Y.Z (YYYY-MM-DD)":
 # a version set without saying what it brought stops the configure.
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/CHANGELOG.md)
 file(READ ${PROJECT_SOURCE_DIR}/CHANGELOG.md mc_changelog)
-string(REGEX MATCHALL "\n## [^\n]*" mc_titulos "${mc_changelog}")
 string(REPLACE "." "\\." mc_versao_re "${PROJECT_VERSION}")
 if(NOT mc_changelog MATCHES "\n## ${mc_versao_re} \\(([0-9][0-9][0-9][0-9]-[0-9][0-9]-[0-9][0-9])\\)\n")
   message(FATAL_ERROR "CHANGELOG.md has no section \"## ${PROJECT_VERSION} (YYYY-MM-DD)\"")
@@ -107,16 +107,24 @@ else()
     string(REGEX REPLACE "\n+$" "" corpo "${corpo}")
     string(REGEX REPLACE "(^|\n)- " "\\1  * " corpo "${corpo}")
     string(REGEX REPLACE "(^|\n)  ([^ *])" "\\1    \\2" corpo "${corpo}")
+    # Noon UTC: CHANGELOG.md knows the day, not the hour.
     string(APPEND mc_deb "${MC_PACOTE} (${v}) unstable; urgency=medium\n\n${corpo}\n\n"
       " -- ${MC_MANTENEDOR}  ${dsem}, ${dia} ${nmes} ${ano} 12:00:00 +0000\n\n")
   endforeach()
   string(REGEX REPLACE "\n\n$" "\n" mc_deb "${mc_deb}")
   string(REPLACE "${mc_pv}" ";" mc_deb "${mc_deb}")
-  file(WRITE ${CMAKE_BINARY_DIR}/pacote/changelog "${mc_deb}")
+  # Written only when it changes, so that a configure alone remakes nothing.
+  set(mc_antigo "")
+  if(EXISTS ${CMAKE_BINARY_DIR}/pacote/changelog)
+    file(READ ${CMAKE_BINARY_DIR}/pacote/changelog mc_antigo)
+  endif()
+  if(NOT mc_antigo STREQUAL mc_deb)
+    file(WRITE ${CMAKE_BINARY_DIR}/pacote/changelog "${mc_deb}")
+  endif()
   set(mc_changelog_gz ${CMAKE_BINARY_DIR}/pacote/changelog.gz)
   add_custom_command(OUTPUT ${mc_changelog_gz}
     COMMAND sh -c "gzip -9n -c \"$0\" > \"$1\"" ${CMAKE_BINARY_DIR}/pacote/changelog ${mc_changelog_gz}
-    DEPENDS ${PROJECT_SOURCE_DIR}/CHANGELOG.md VERBATIM)
+    DEPENDS ${CMAKE_BINARY_DIR}/pacote/changelog VERBATIM)
   list(APPEND mc_gz ${mc_changelog_gz})
   add_custom_target(mc_pacote_arquivos ALL DEPENDS ${mc_gz})
 
@@ -148,9 +156,8 @@ WebAssembly, que abre a partir do disco.")
   set(MC_PAGINA_INSTALADA share/modelo_camadas2a/web)
 endif()
 
-# Directories of the packages as Debian wants them, whatever the umask.
-set(CMAKE_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
-  OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
+# Directories of the packages as Debian wants them, whatever the umask
+# (the install rules have them from cmake/mc.cmake).
 set(CPACK_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS ${CMAKE_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS})
 
 # For pacote_confere.cmake, which CPack runs.
