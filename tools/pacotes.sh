@@ -7,11 +7,12 @@
 #
 #   bash tools/pacotes.sh
 #
-# Reuses the release build, the MinGW-w64 build (build-win) and the page
-# (build/web) when they are there, and makes what is missing: the page needs
-# emscripten, node and npm (tools/wasm_build.sh). Installs nothing. Needs the
-# Debian packages cmake, ninja-build, dpkg-dev and file (dpkg-shlibdeps finds
-# the .deb's dependencies), and g++-mingw-w64-x86-64-posix for the .zip.
+# Reuses the release build, the MinGW-w64 build (build-win) and the page's
+# build when they are there, and makes what is missing or out of date; the
+# page is made again in build/web from this tree (tools/wasm_build.sh, which
+# needs emscripten, node and npm). Installs nothing. Needs the Debian
+# packages cmake, ninja-build, dpkg-dev and file (dpkg-shlibdeps finds the
+# .deb's dependencies), and g++-mingw-w64-x86-64-posix for the .zip.
 #
 # Environment:
 #   MC_PACOTES_OUT  where the files go (default: <repo>/build/pacotes)
@@ -30,7 +31,7 @@ command -v dpkg-shlibdeps >/dev/null || falta dpkg-shlibdeps dpkg-dev
 command -v file >/dev/null || falta file file
 command -v x86_64-w64-mingw32-g++-posix >/dev/null || falta x86_64-w64-mingw32-g++-posix g++-mingw-w64-x86-64-posix
 
-[[ -f $pagina/index.html ]] || bash tools/wasm_build.sh
+MC_WEB_OUT=$pagina bash tools/wasm_build.sh
 
 # The release build's package target builds what is not built yet, then runs
 # CPack (cmake/pacote.cmake): the .deb and the .tar.gz.
