@@ -10,6 +10,7 @@
 
 #include "console/real.h"
 #include "medidas/linhas.h"
+#include "medidas/texto.h"
 
 namespace medidas {
 
@@ -54,15 +55,15 @@ std::string texto_previsto(const previsao& p) {
 
 std::string texto_niveis(const previsao& p) {
   std::string s;
-  if (p.proton.presente) s = std::string("proton ") + p.proton.nome;
-  if (p.neutron.presente) s += (s.empty() ? "" : ", ") + std::string("neutron ") + p.neutron.nome;
+  if (p.proton.presente) s = std::string("próton ") + p.proton.nome;
+  if (p.neutron.presente) s += (s.empty() ? "" : ", ") + std::string("nêutron ") + p.neutron.nome;
   return s.empty() ? "-" : s;
 }
 
 std::string texto_momento(const linha& l) {
   if (l.m == nullptr) return "";
   const momento& mu = l.m->mu;
-  if (!mu.legivel()) return "ilegivel: " + visivel(mu.texto);
+  if (!mu.legivel()) return "ilegível: " + visivel(mu.texto);
   std::string s;
   for (const leitura& r : mu.leituras) s += (s.empty() ? "" : " ou ") + r.texto;
   return s;
@@ -71,10 +72,10 @@ std::string texto_momento(const linha& l) {
 namespace {
 
 const char* texto_bandeiras(const jpi& j) {
-  if (!j.legivel) return "ilegivel";
+  if (!j.legivel) return "ilegível";
   if (j.nenhum()) return "nenhum valor";
-  if (j.sistematica) return "estimado por sistematica, nao medido";
-  if (j.varios()) return j.tentativo ? "varios valores, tentativos" : "varios valores";
+  if (j.sistematica) return "estimado por sistemática, não medido";
+  if (j.varios()) return j.tentativo ? "vários valores, tentativos" : "vários valores";
   if (j.tentativo) return "tentativo";
   if (j.medido) return "medido diretamente";
   return "firme";
@@ -85,9 +86,9 @@ std::string texto_sinal(const leitura& r) {
     case sinal::medido:
       return "sinal medido";
     case sinal::presumido:
-      return "sinal nao medido";
+      return "sinal não medido";
     case sinal::desconhecido:
-      return "so o modulo";
+      return "só o módulo";
   }
   return "";
 }
@@ -112,28 +113,28 @@ std::string texto_nucleo(const linha& l) {
   const previsao& p = l.p;
   const estado_nubase& e = *l.e;
   std::string s;
-  s += "Nucleo " + visivel(e.nome) + " (Z = " + std::to_string(p.z) +
+  s += "Núcleo " + visivel(e.nome) + " (Z = " + std::to_string(p.z) +
        ", N = " + std::to_string(p.n) + ", A = " + std::to_string(p.a) + ")\n\n";
   s += "Modelo de camadas\n";
   switch (p.c) {
     case camadas::classe::par_par:
-      s += "  Z e N pares: todos os nucleons emparelhados\n";
+      s += "  Z e N pares: todos os núcleons emparelhados\n";
       s += "  J^pi previsto: 0+\n";
       s += "  mu previsto: 0 muN\n";
       break;
     case camadas::classe::impar_impar:
-      s += "  Nucleons desemparelhados: " + texto_niveis(p) + "\n";
+      s += "  Núcleons desemparelhados: " + texto_niveis(p) + "\n";
       s += "  J previsto: de " + texto_j(p.dois_j_min) + " a " + texto_j(p.dois_j_max) +
            ", paridade " + (p.paridade > 0 ? "+" : "-") + "\n";
-      s += "  mu (particula unica): " + texto_real(p.proton.mu) + " + " + texto_real(p.neutron.mu) +
+      s += "  mu (partícula única): " + texto_real(p.proton.mu) + " + " + texto_real(p.neutron.mu) +
            " = " + texto_real(p.mu) + " muN\n";
       s += "  mu (Schmidt): " + texto_real(p.proton.muschmidt) + " + " +
            texto_real(p.neutron.muschmidt) + " = " + texto_real(p.muschmidt) + " muN\n";
       break;
     default:
-      s += "  Nucleon desemparelhado: " + texto_niveis(p) + "\n";
+      s += "  Núcleon desemparelhado: " + texto_niveis(p) + "\n";
       s += "  J^pi previsto: " + texto_previsto(p) + "\n";
-      s += "  mu (particula unica): " + texto_real(p.mu) + " muN\n";
+      s += "  mu (partícula única): " + texto_real(p.mu) + " muN\n";
       s += "  mu (Schmidt): " + texto_real(p.muschmidt) + " muN\n";
       break;
   }
@@ -147,7 +148,7 @@ std::string texto_nucleo(const linha& l) {
     const momento& mu = l.m->mu;
     s += "  mu (IAEA, linha " + std::to_string(l.m->linha) + "): ";
     if (!mu.legivel()) {
-      s += "ilegivel: " + citar(mu.texto) + "\n";
+      s += "ilegível: " + citar(mu.texto) + "\n";
     } else {
       for (std::size_t k = 0; k < mu.leituras.size(); ++k) {
         const leitura& r = mu.leituras[k];
@@ -157,30 +158,30 @@ std::string texto_nucleo(const linha& l) {
       s += "\n";
     }
     s += "  Estado medido: J^pi " + (l.m->jp.texto.empty() ? "-" : visivel(l.m->jp.texto)) +
-         ", metodo " + visivel(l.m->metodo) + "\n";
-    s += "  Referencia: " + visivel(l.m->referencia) + "\n";
+         ", método " + visivel(l.m->metodo) + "\n";
+    s += "  Referência: " + visivel(l.m->referencia) + "\n";
   }
   s += "\nVeredito: ";
   s += texto_veredito(l.c.v);
   if (l.c.v != veredito::sem_atribuicao && l.c.v != veredito::ilegivel) {
-    if (l.c.sem_paridade) s += " (so J: os dados nao dao a paridade)";
+    if (l.c.sem_paridade) s += " (só J: os dados não dão a paridade)";
     if (l.c.tentativo) s += " (atribuicao tentativa)";
   }
   s += "\n";
   if (p.c == camadas::classe::impar_impar) {
-    s += "Regra forte de Nordheim: numero de Nordheim " + std::to_string(p.nordheim);
+    s += "Regra forte de Nordheim: número de Nordheim " + std::to_string(p.nordheim);
     if (l.c.nordheim == regra_forte::nao_se_aplica) {
-      s += ", nao se aplica (so vale para 0)\n";
+      s += ", não se aplica (só vale para 0)\n";
     } else {
-      s += ", preve J = " + texto_j(l.c.nordheim_dois_j) + ": " + texto_regra_forte(l.c.nordheim) +
+      s += ", prevê J = " + texto_j(l.c.nordheim_dois_j) + ": " + texto_regra_forte(l.c.nordheim) +
            "\n";
     }
   }
   if (l.c.linhas) {
     const schmidt& sc = *l.c.linhas;
     s += "Linhas de Schmidt em J = " + texto_j(sc.dois_j) + ": " + texto_real(sc.menos) + " e " +
-         texto_real(sc.mais) + " muN; o mu medido esta " + (sc.entre ? "entre" : "fora") +
-         " delas\n";
+         texto_real(sc.mais) + " muN; o mu medido está " +
+         (sc.entre ? "entre elas" : "fora delas") + "\n";
   }
   return s;
 }
@@ -210,15 +211,15 @@ std::string nordheim(const linha& l) {
 }
 
 const coluna colunas[] = {
-    {"Nucleo", [](const linha& l) { return visivel(l.e->nome); }},
+    {"Núcleo", [](const linha& l) { return visivel(l.e->nome); }},
     {"Z", [](const linha& l) { return std::to_string(l.p.z); }},
     {"N", [](const linha& l) { return std::to_string(l.p.n); }},
-    {"Nivel(is)", [](const linha& l) { return texto_niveis(l.p); }},
+    {"Nível(is)", [](const linha& l) { return texto_niveis(l.p); }},
     {"J^pi previsto", [](const linha& l) { return texto_previsto(l.p); }},
     {"J^pi medido", jpi_medido},
     {"Veredito", veredito_curto},
     {"Nordheim", nordheim},
-    {"mu part. unica", [](const linha& l) { return texto_mu(l.p, l.p.mu); }},
+    {"mu part. única", [](const linha& l) { return texto_mu(l.p, l.p.mu); }},
     {"mu Schmidt", [](const linha& l) { return texto_mu(l.p, l.p.muschmidt); }},
     {"mu medido", texto_momento},
     {"Ref.",
@@ -246,7 +247,7 @@ std::string texto_tabela(const std::vector<linha>& ls) {
   auto guardar = [&](std::size_t k, std::string_view t) {
     celulas += t;
     fins.push_back(celulas.size());
-    largura[k] = std::max(largura[k], t.size());
+    largura[k] = std::max(largura[k], largura_texto(t));
   };
   for (std::size_t k = 0; k < nc; ++k) guardar(k, colunas[k].titulo);
   for (const linha& l : ls) {
@@ -266,8 +267,9 @@ std::string texto_tabela(const std::vector<linha>& ls) {
     for (std::size_t k = 0; k < nc; ++k) {
       const std::size_t fim = fins[r + k];
       if (k < ultima) {
-        s.append(celulas, de, fim - de);
-        if (k + 1 < ultima) s.append(largura[k] - (fim - de) + 2, ' ');
+        const std::string_view t(celulas.data() + de, fim - de);
+        s += t;
+        if (k + 1 < ultima) s.append(largura[k] - largura_texto(t) + 2, ' ');
       }
       de = fim;
     }
@@ -320,7 +322,7 @@ std::string texto_csv(const std::vector<linha>& ls) {
       menos = numero(r.menos);
       sg = texto_sinal(r);
     }
-    const char* entre = !l.c.linhas ? "" : l.c.linhas->entre ? "sim" : "nao";
+    const char* entre = !l.c.linhas ? "" : l.c.linhas->entre ? "sim" : "não";
     linha_csv({l.e->nome,
                std::to_string(l.p.z),
                std::to_string(l.p.n),
@@ -334,7 +336,7 @@ std::string texto_csv(const std::vector<linha>& ls) {
                l.e->jp.texto,
                texto_bandeiras(l.e->jp),
                texto_veredito(l.c.v),
-               l.c.tentativo ? "sim" : "nao",
+               l.c.tentativo ? "sim" : "não",
                nordheim(l),
                texto_momento(l),
                valor,
@@ -343,7 +345,7 @@ std::string texto_csv(const std::vector<linha>& ls) {
                sg,
                l.m ? l.m->jp.texto : "",
                entre,
-               l.c.junto_camada_fechada ? "sim" : "nao",
+               l.c.junto_camada_fechada ? "sim" : "não",
                l.m ? l.m->referencia : ""});
   }
   return s;

@@ -37,7 +37,7 @@ std::string texto_previsto(const previsao& p);
 // The model's level(s): "proton 1h9/2", "proton 1d3/2, neutron 1f7/2", "-".
 std::string texto_niveis(const previsao& p);
 // A measured moment for display: "+4.1103(5)", "+1.00(4) ou -1.07(4)",
-// "ilegivel: <text>", or "" when there is none.
+// "ilegível: <text>", or "" when there is none.
 std::string texto_momento(const linha& l);
 
 // The report of one nucleus for `camadas_medidas Z A`.

@@ -95,19 +95,19 @@ const char* texto_veredito(veredito v) {
     case veredito::concorda:
       return "J^pi concorda";
     case veredito::paridade_difere:
-      return "J concorda, paridade nao";
+      return "J concorda, paridade não";
     case veredito::discorda:
       return "J^pi discorda";
     case veredito::dentro:
       return "J medido dentro do intervalo";
     case veredito::dentro_paridade_difere:
-      return "J dentro do intervalo, paridade nao";
+      return "J dentro do intervalo, paridade não";
     case veredito::fora:
       return "J medido fora do intervalo";
     case veredito::sem_atribuicao:
-      return "sem atribuicao firme";
+      return "sem atribuição firme";
     case veredito::ilegivel:
-      return "J^pi ilegivel";
+      return "J^pi ilegível";
   }
   return "";
 }
@@ -115,13 +115,13 @@ const char* texto_veredito(veredito v) {
 const char* texto_regra_forte(regra_forte r) {
   switch (r) {
     case regra_forte::nao_se_aplica:
-      return "nao se aplica";
+      return "não se aplica";
     case regra_forte::concorda:
       return "concorda";
     case regra_forte::discorda:
       return "discorda";
     case regra_forte::sem_atribuicao:
-      return "sem atribuicao firme";
+      return "sem atribuição firme";
   }
   return "";
 }
