@@ -281,7 +281,7 @@ int executar(int argc, char** argv) {
 
   camadas::modo_fp();
   const medidas::medidos m = medidas::carregar(medidas::pasta_dados(dados));
-  const medidas::juncao j = medidas::juntar(m.nb, m.ia);
+  const medidas::juncao j = medidas::juntar(m.nb, m.ia, m.es);
   auto escrever = [&](const std::string& texto) {
     if (saida.empty()) {
       medidas::escrever_fd(1, texto, "stdout");

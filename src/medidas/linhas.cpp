@@ -119,6 +119,8 @@ bool leitor_linhas::proxima(std::string_view& linha) {
     if (lf) {
       ++inicio_;
       ++numero_;
+      // A byte-order mark is what a spreadsheet writes first; it is no text.
+      if (numero_ == 1 && linha_.starts_with("\xef\xbb\xbf")) linha_.erase(0, 3);
       if (linha_.find('\0') != std::string::npos) {
         falha(caminho_, numero_, "byte nulo: não é um arquivo de texto");
       }

@@ -14,6 +14,9 @@ resumo resumir(const juncao& j, const nubase& nb, const iaea& ia) {
   r.avisos_iaea = ia.avisos.size();
   r.iaea_sem_nubase = j.iaea_sem_nubase;
   for (const linha& l : j.linhas) {
+    const bool segunda = l.m != nullptr && l.m->f == fonte::easyspin;
+    r.segunda_usados += segunda;
+    r.segunda_recusados += l.recusado != nullptr;
     const bool junto = l.c.junto_camada_fechada;
     const bool julgado = l.c.v != veredito::sem_atribuicao && l.c.v != veredito::ilegivel;
     switch (l.p.c) {
@@ -27,6 +30,7 @@ resumo resumir(const juncao& j, const nubase& nb, const iaea& ia) {
         }
         if (l.m != nullptr) {
           ++r.momentos_impar;
+          r.momentos_impar_easyspin += segunda;
           const momento& mu = l.m->mu;
           if (!mu.legivel()) {
             ++r.ilegiveis_momento;
@@ -99,11 +103,16 @@ std::string texto_resumo(const resumo& r) {
   s += "  ímpar-ímpar sem atribuição para julgar: " + std::to_string(r.impar_impar_sem) + "\n";
   s += linha_placar("ímpar-ímpar, regra forte de Nordheim", r.nordheim);
   s += linha_placar("A ímpar, mu medido entre as linhas de Schmidt", r.schmidt);
-  s += "  momentos de A ímpar: " + std::to_string(r.momentos_impar) +
-       "; fora da conta: " + std::to_string(r.momentos_sem_sinal) + " só com o módulo, " +
-       std::to_string(r.momentos_ambiguos) + " com duas leituras, " +
+  s += "  momentos de A ímpar: " + std::to_string(r.momentos_impar) + " (" +
+       std::to_string(r.momentos_impar - r.momentos_impar_easyspin) + " da IAEA, " +
+       std::to_string(r.momentos_impar_easyspin) +
+       " do EasySpin); fora da conta: " + std::to_string(r.momentos_sem_sinal) +
+       " só com o módulo, " + std::to_string(r.momentos_ambiguos) + " com duas leituras, " +
        std::to_string(r.momentos_sem_j) + " sem um J medido, " +
        contagem(r.ilegiveis_momento, "ilegível", "ilegíveis") + "\n\n";
+  s += "Momentos do EasySpin (Stone 2014), onde a IAEA não tem o estado fundamental: " +
+       contagem(r.segunda_usados, "usado", "usados") + ", " +
+       contagem(r.segunda_recusados, "não usado", "não usados") + " (o I não é o J do NUBASE)\n";
   s += "Campos ilegíveis: " + std::to_string(r.avisos_nubase) + " no NUBASE, " +
        std::to_string(r.avisos_iaea) + " na tabela da IAEA\n";
   s +=

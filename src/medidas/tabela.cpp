@@ -14,12 +14,48 @@
 
 namespace medidas {
 
-juncao juntar(const nubase& nb, const iaea& ia) {
+estado_iaea de_easyspin(const estado_easyspin& s) {
+  estado_iaea x;
+  x.f = fonte::easyspin;
+  x.z = s.z;
+  x.a = s.a;
+  x.jp.texto = texto_j(s.dois_i);
+  x.jp.valores = {valor_jpi{s.dois_i, 0}};
+  x.mu.leituras.resize(1);
+  leitura& r = x.mu.leituras[0];
+  r.valor = s.mu();
+  r.s = s.g == 0.0 ? sinal::desconhecido : sinal::medido;
+  // Nine digits hold every g_n of the file times I; the digits past the
+  // file's own are rounding, so %g drops them.
+  char b[40];
+  std::snprintf(b, sizeof b, r.s == sinal::medido ? "%+.9g" : "%.9g", r.valor);
+  r.texto = b;
+  x.mu.texto = b;
+  x.referencia = "INDC(NDS)-0658";
+  x.linha = s.linha;
+  return x;
+}
+
+bool spin_concorda(const estado_nubase& e, const estado_easyspin& s) {
+  return e.jp.legivel && e.jp.valores.size() == 1 && e.jp.valores[0].dois_j == s.dois_i;
+}
+
+juncao juntar(const nubase& nb, const iaea& ia) { return juntar(nb, ia, easyspin{}); }
+
+juncao juntar(const nubase& nb, const iaea& ia, const easyspin& es) {
   juncao r;
   std::map<std::pair<int, int>, const estado_iaea*> momentos;
   for (const estado_iaea& m : ia.estados) {
     if (!momentos.emplace(std::pair{m.z, m.a}, &m).second) ++r.iaea_repetidos;
   }
+  std::map<std::pair<int, int>, const estado_easyspin*> segunda;
+  // A spin-0 row has no moment to give.
+  for (const estado_easyspin& s : es.estados) {
+    if (s.dois_i > 0) segunda.emplace(std::pair{s.z, s.a}, &s);
+  }
+  // Reserved whole, so that the lines' pointers into it stay valid.
+  r.segunda = std::make_shared<std::vector<estado_iaea>>();
+  r.segunda->reserve(segunda.size());
   std::size_t achados = 0;
   r.linhas.reserve(nb.estados.size());
   for (const estado_nubase& e : nb.estados) {
@@ -32,6 +68,16 @@ juncao juntar(const nubase& nb, const iaea& ia) {
     linha l;
     l.e = &e;
     l.m = k != momentos.end() ? k->second : nullptr;
+    if (l.m == nullptr) {
+      if (const auto s = segunda.find({e.z, e.a}); s != segunda.end()) {
+        if (spin_concorda(e, *s->second)) {
+          r.segunda->push_back(de_easyspin(*s->second));
+          l.m = &r.segunda->back();
+        } else {
+          l.recusado = s->second;
+        }
+      }
+    }
     l.p = prever(e.z, e.a);
     l.c = comparar(l.p, e, l.m);
     r.linhas.push_back(std::move(l));
@@ -60,7 +106,15 @@ std::string texto_niveis(const previsao& p) {
   return s.empty() ? "-" : s;
 }
 
+const char* texto_fonte(const linha& l) {
+  const bool segunda = l.m ? l.m->f == fonte::easyspin : l.recusado != nullptr;
+  return segunda ? "EasySpin" : l.m ? "IAEA" : "";
+}
+
 std::string texto_momento(const linha& l) {
+  if (l.recusado != nullptr) {
+    return "não usado: I = " + texto_j(l.recusado->dois_i) + " não é o J do NUBASE";
+  }
   if (l.m == nullptr) return "";
   const momento& mu = l.m->mu;
   if (!mu.legivel()) return "ilegível: " + visivel(mu.texto);
@@ -142,8 +196,19 @@ std::string texto_nucleo(const linha& l) {
   s += "  J^pi (NUBASE2020, linha " + std::to_string(e.linha) +
        "): " + (e.jp.texto.empty() ? "-" : visivel(e.jp.texto)) + " (" + texto_bandeiras(e.jp) +
        ")\n";
-  if (l.m == nullptr) {
+  if (l.recusado != nullptr) {
+    const estado_easyspin& r = *l.recusado;
     s += "  mu: nenhum valor na tabela da IAEA\n";
+    s += "  mu (EasySpin, linha " + std::to_string(r.linha) + "): " + de_easyspin(r).mu.texto +
+         " muN, não usado: o I = " + texto_j(r.dois_i) + " desta fonte não é o J do NUBASE\n";
+  } else if (l.m == nullptr) {
+    s += "  mu: nenhum valor, nem na tabela da IAEA nem no EasySpin\n";
+  } else if (l.m->f == fonte::easyspin) {
+    const leitura& r = l.m->mu.leituras[0];
+    s += "  mu (EasySpin, linha " + std::to_string(l.m->linha) + "): " + r.texto +
+         " muN (a fonte não dá a incerteza; " + texto_sinal(r) + ")\n";
+    s += "  Estado medido: I = " + l.m->jp.texto + " (a fonte não dá a paridade), o J do NUBASE\n";
+    s += "  Referência: N. J. Stone, INDC(NDS)-0658 (2014), pelo arquivo de isótopos do EasySpin\n";
   } else {
     const momento& mu = l.m->mu;
     s += "  mu (IAEA, linha " + std::to_string(l.m->linha) + "): ";
@@ -222,6 +287,7 @@ const coluna colunas[] = {
     {"mu part. única", [](const linha& l) { return texto_mu(l.p, l.p.mu); }},
     {"mu Schmidt", [](const linha& l) { return texto_mu(l.p, l.p.muschmidt); }},
     {"mu medido", texto_momento},
+    {"Fonte", [](const linha& l) { return std::string(texto_fonte(l)); }},
     {"Ref.",
      [](const linha& l) {
        return l.m ? visivel(l.m->referencia.substr(0, l.m->referencia.find(','))) : std::string();
@@ -302,7 +368,8 @@ std::string texto_csv(const std::vector<linha>& ls) {
                                           "spin_do_momento",
                                           "schmidt_entre",
                                           "junto_camada_fechada",
-                                          "referencia"};
+                                          "referencia",
+                                          "mu_fonte"};
   std::string s;
   auto linha_csv = [&](const std::vector<std::string>& vs) {
     for (std::size_t k = 0; k < vs.size(); ++k) {
@@ -318,8 +385,11 @@ std::string texto_csv(const std::vector<linha>& ls) {
     if (l.m && l.m->mu.leituras.size() == 1) {
       const leitura& r = l.m->mu.leituras[0];
       valor = numero(r.valor);
-      mais = numero(r.mais);
-      menos = numero(r.menos);
+      // The second source gives no uncertainty: none, rather than a zero.
+      if (l.m->f == fonte::iaea) {
+        mais = numero(r.mais);
+        menos = numero(r.menos);
+      }
       sg = texto_sinal(r);
     }
     const char* entre = !l.c.linhas ? "" : l.c.linhas->entre ? "sim" : "não";
@@ -346,7 +416,8 @@ std::string texto_csv(const std::vector<linha>& ls) {
                l.m ? l.m->jp.texto : "",
                entre,
                l.c.junto_camada_fechada ? "sim" : "não",
-               l.m ? l.m->referencia : ""});
+               l.m ? l.m->referencia : "",
+               texto_fonte(l)});
   }
   return s;
 }

@@ -58,7 +58,7 @@ TEST(CamadasMedidas, OneNucleus) {
        "Veredito: J^pi concorda\n"
        "Linhas de Schmidt em J = 5/2: 1.3678571 e -1.915 muN; o mu medido está entre elas\n",
        ""},
-      {"odd-odd: the range, the sums and the strong rule",
+      {"odd-odd: the range, the sums and the strong rule; the moment from the second source",
        {"19", "40"},
        "Núcleo 40K (Z = 19, N = 21, A = 40)\n"
        "\n"
@@ -70,7 +70,9 @@ TEST(CamadasMedidas, OneNucleus) {
        "\n"
        "Medido\n"
        "  J^pi (NUBASE2020, linha 13): 4-* (medido diretamente)\n"
-       "  mu: nenhum valor na tabela da IAEA\n"
+       "  mu (EasySpin, linha 5): -1.2981 muN (a fonte não dá a incerteza; sinal medido)\n"
+       "  Estado medido: I = 4 (a fonte não dá a paridade), o J do NUBASE\n"
+       "  Referência: N. J. Stone, INDC(NDS)-0658 (2014), pelo arquivo de isótopos do EasySpin\n"
        "\n"
        "Veredito: J medido dentro do intervalo\n"
        "Regra forte de Nordheim: número de Nordheim 0, prevê J = 2: discorda\n",
@@ -86,7 +88,7 @@ TEST(CamadasMedidas, OneNucleus) {
        "\n"
        "Medido\n"
        "  J^pi (NUBASE2020, linha 5): 0+ (firme)\n"
-       "  mu: nenhum valor na tabela da IAEA\n"
+       "  mu: nenhum valor, nem na tabela da IAEA nem no EasySpin\n"
        "\n"
        "Veredito: J^pi concorda\n",
        ""},
@@ -293,9 +295,12 @@ TEST(CamadasMedidas, TableToStandardOutputAndToAFile) {
   // One header and one row per ground state the model covers: 294Og is not.
   EXPECT_EQ(std::count(t.saida.begin(), t.saida.end(), '\n'), 14);
   EXPECT_EQ(t.saida.rfind("Núcleo  Z   N    Nível(is)", 0), 0u);
-  EXPECT_NE(t.saida.find("\n40K     19  21   próton 1d3/2, nêutron 1f7/2  2 a 5, -       4-*      "
-                         "    J medido dentro do intervalo  discorda  -1.7839999      -1.792\n"),
-            std::string::npos);
+  EXPECT_NE(
+      t.saida.find(
+          "\n40K     19  21   próton 1d3/2, nêutron 1f7/2  2 a 5, -       4-*      "
+          "    J medido dentro do intervalo  discorda  -1.7839999      -1.792      -1.2981        "
+          "                         EasySpin  INDC(NDS)-0658\n"),
+      std::string::npos);
 
   const corrida c = rodar({"--tabela", "--csv", "--dados", fixture});
   EXPECT_EQ(c.status, 0);
@@ -304,11 +309,12 @@ TEST(CamadasMedidas, TableToStandardOutputAndToAFile) {
             "\"paridade_prevista\",\"mu_particula_unica\",\"mu_schmidt\",\"jpi_medido\","
             "\"jpi_situacao\",\"veredito\",\"tentativo\",\"nordheim\",\"mu_medido\",\"mu_valor\","
             "\"mu_incerteza_mais\",\"mu_incerteza_menos\",\"mu_sinal\",\"spin_do_momento\","
-            "\"schmidt_entre\",\"junto_camada_fechada\",\"referencia\"");
-  EXPECT_NE(c.saida.find("\r\n\"17O\",\"8\",\"9\",\"17\",\"nêutron 1d5/2\",\"5/2\",\"5/2\",\"+\","
-                         "\"-1.91\",\"-1.915\",\"5/2+*\",\"medido diretamente\",\"J^pi concorda\","
-                         "\"não\",\"\",\"-1.893543(10)\",\"-1.893543\",\"1e-05\",\"1e-05\",\"sinal "
-                         "medido\",\"5/2+\",\"sim\",\"sim\",\"2005An15, CPL 411 111 (2005)\"\r\n"),
+            "\"schmidt_entre\",\"junto_camada_fechada\",\"referencia\",\"mu_fonte\"");
+  EXPECT_NE(c.saida.find(
+                "\r\n\"17O\",\"8\",\"9\",\"17\",\"nêutron 1d5/2\",\"5/2\",\"5/2\",\"+\","
+                "\"-1.91\",\"-1.915\",\"5/2+*\",\"medido diretamente\",\"J^pi concorda\","
+                "\"não\",\"\",\"-1.893543(10)\",\"-1.893543\",\"1e-05\",\"1e-05\",\"sinal "
+                "medido\",\"5/2+\",\"sim\",\"sim\",\"2005An15, CPL 411 111 (2005)\",\"IAEA\"\r\n"),
             std::string::npos);
 
   for (const char* modo : {"--tabela", "--resumo"}) {
@@ -369,35 +375,40 @@ TEST(CamadasMedidas, FailedWrites) {
 // and 211At right, 205Tl wrong (all but 211At next to a closed shell);
 // 13Be tentative and wrong; 31F and 35Si from systematics only; odd-odd 10B,
 // 26Al and 40K in range, the strong rule only for 40K, and wrong; moments of
-// 17O and 35Si between the lines, 9Li magnitude only, 35S two readings,
-// 211At unreadable.
+// 17O and 35Si (IAEA), 205Tl and 209Bi (EasySpin) between the lines, 9Li
+// magnitude only, 35S two readings, 211At unreadable; EasySpin's 40K used too,
+// its 17O passed over for the IAEA's, its 13Be refused (I = 5/2, NUBASE 1/2-).
 TEST(CamadasMedidas, Summary) {
   const corrida r = rodar({"--resumo", "--dados", fixture});
   EXPECT_EQ(r.status, 0);
   EXPECT_EQ(r.erro, aviso_211at);
-  EXPECT_EQ(r.saida,
-            "Modelo de camadas frente às medidas (NUBASE2020 e tabela de momentos da IAEA)\n"
-            "\n"
-            "Estados fundamentais cobertos pelo modelo: 13 (fora do modelo: 1)\n"
-            "\"junto\": contagem ímpar (para ímpar-ímpar, as duas) igual a um número mágico ± 1\n"
-            "\n"
-            "  A ímpar, J^pi certo (atribuição firme)            5 de    6  83.3%   junto:    4 de "
-            "   5  80.0%   resto:    1 de    1 100.0%\n"
-            "  A ímpar, J^pi certo (atribuição tentativa)        0 de    1   0.0%   junto:    0 de "
-            "   1   0.0%   resto:    0 de    0   -  \n"
-            "  A ímpar sem atribuição para julgar: 2\n"
-            "  ímpar-ímpar, J medido no intervalo previsto       3 de    3 100.0%   junto:    1 de "
-            "   1 100.0%   resto:    2 de    2 100.0%\n"
-            "  ímpar-ímpar sem atribuição para julgar: 0\n"
-            "  ímpar-ímpar, regra forte de Nordheim              0 de    1   0.0%   junto:    0 de "
-            "   1   0.0%   resto:    0 de    0   -  \n"
-            "  A ímpar, mu medido entre as linhas de Schmidt     2 de    2 100.0%   junto:    2 de "
-            "   2 100.0%   resto:    0 de    0   -  \n"
-            "  momentos de A ímpar: 5; fora da conta: 1 só com o módulo, 1 com duas leituras, 0 "
-            "sem um J medido, 1 ilegível\n"
-            "\n"
-            "Campos ilegíveis: 0 no NUBASE, 1 na tabela da IAEA\n"
-            "Estados fundamentais da IAEA sem par no NUBASE: 0\n");
+  EXPECT_EQ(
+      r.saida,
+      "Modelo de camadas frente às medidas (NUBASE2020 e tabela de momentos da IAEA)\n"
+      "\n"
+      "Estados fundamentais cobertos pelo modelo: 13 (fora do modelo: 1)\n"
+      "\"junto\": contagem ímpar (para ímpar-ímpar, as duas) igual a um número mágico ± 1\n"
+      "\n"
+      "  A ímpar, J^pi certo (atribuição firme)            5 de    6  83.3%   junto:    4 de "
+      "   5  80.0%   resto:    1 de    1 100.0%\n"
+      "  A ímpar, J^pi certo (atribuição tentativa)        0 de    1   0.0%   junto:    0 de "
+      "   1   0.0%   resto:    0 de    0   -  \n"
+      "  A ímpar sem atribuição para julgar: 2\n"
+      "  ímpar-ímpar, J medido no intervalo previsto       3 de    3 100.0%   junto:    1 de "
+      "   1 100.0%   resto:    2 de    2 100.0%\n"
+      "  ímpar-ímpar sem atribuição para julgar: 0\n"
+      "  ímpar-ímpar, regra forte de Nordheim              0 de    1   0.0%   junto:    0 de "
+      "   1   0.0%   resto:    0 de    0   -  \n"
+      "  A ímpar, mu medido entre as linhas de Schmidt     4 de    4 100.0%   junto:    4 de "
+      "   4 100.0%   resto:    0 de    0   -  \n"
+      "  momentos de A ímpar: 7 (5 da IAEA, 2 do EasySpin); fora da conta: 1 só com o módulo, 1 "
+      "com duas leituras, 0 "
+      "sem um J medido, 1 ilegível\n"
+      "\n"
+      "Momentos do EasySpin (Stone 2014), onde a IAEA não tem o estado fundamental: 3 usados, 1 "
+      "não usado (o I não é o J do NUBASE)\n"
+      "Campos ilegíveis: 0 no NUBASE, 1 na tabela da IAEA\n"
+      "Estados fundamentais da IAEA sem par no NUBASE: 0\n");
 }
 
 // The shipped data, found without --dados.

@@ -237,6 +237,26 @@ TEST(Linhas, EndlessLineStopsAtTheLimit) {
   }
 }
 
+// A UTF-8 byte-order mark, which spreadsheets write first, is no part of
+// the first line: each file reads as without it. Elsewhere it stays a byte
+// of the line.
+TEST(Linhas, ByteOrderMarkAtTheStart) {
+  const std::string bom = "\xef\xbb\xbf";
+  const nubase n = nubase_de(bom + cabecalho_nubase + bi209 + "\n");
+  ASSERT_EQ(n.estados.size(), 1u);
+  EXPECT_EQ(n.estados[0].nome, "209Bi");
+  const iaea m = iaea_de(bom + cabecalho_iaea +
+                         "8,17,O,0,stable,5/2+,-1.893543(10),NMR,\"N\",2005An15,\"C\",i\n");
+  ASSERT_EQ(m.estados.size(), 1u);
+  EXPECT_EQ(m.estados[0].z, 8);
+  leitor_linhas l("x.txt", "a\n" + bom + "b\n");
+  std::string_view s;
+  ASSERT_TRUE(l.proxima(s));
+  EXPECT_EQ(s, "a");
+  ASSERT_TRUE(l.proxima(s));
+  EXPECT_EQ(s, bom + "b");
+}
+
 TEST(Linhas, SystemReasons) {
   struct caso {
     const char* caminho;
