@@ -153,12 +153,19 @@ achado achar(const nomes& ns, const std::vector<std::string>& palavras) {
   achado r;
   std::string_view letras, digitos;
   if (palavras.size() == 2) {
-    digitos = palavras[1];
-    int z = 0;
-    if (numero(palavras[0], z)) {
-      r.z = z;
+    int x = 0;
+    const bool primeiro = numero(palavras[0], x);
+    if (primeiro && !palavras[1].empty() && letra(palavras[1][0])) {
+      // "209 Bi": A, then the element.
+      digitos = palavras[0];
+      letras = palavras[1];
     } else {
-      letras = palavras[0];
+      digitos = palavras[1];
+      if (primeiro) {
+        r.z = x;
+      } else {
+        letras = palavras[0];
+      }
     }
   } else if (int z = 0; numero(palavras[0], z)) {
     r.z = z;

@@ -52,6 +52,10 @@ resumo resumir(const juncao& j, const nubase& nb, const iaea& ia) {
         } else {
           r.impar_impar.contar(junto, l.c.v != veredito::fora);
         }
+        if (l.c.aditivo_perto) {
+          r.aditivo_perto.contar(junto, *l.c.aditivo_perto);
+          r.aditivo_sinal.contar(junto, *l.c.aditivo_sinal);
+        }
         if (l.c.nordheim == regra_forte::concorda || l.c.nordheim == regra_forte::discorda) {
           r.nordheim.contar(junto, l.c.nordheim == regra_forte::concorda);
         }
@@ -102,6 +106,8 @@ std::string texto_resumo(const resumo& r) {
   s += linha_placar("ímpar-ímpar, J medido no intervalo previsto", r.impar_impar);
   s += "  ímpar-ímpar sem atribuição para julgar: " + std::to_string(r.impar_impar_sem) + "\n";
   s += linha_placar("ímpar-ímpar, regra forte de Nordheim", r.nordheim);
+  s += linha_placar("ímpar-ímpar, mu aditivo a 0,3 muN do medido", r.aditivo_perto);
+  s += linha_placar("ímpar-ímpar, mu aditivo com o sinal do medido", r.aditivo_sinal);
   s += linha_placar("A ímpar, mu medido entre as linhas de Schmidt", r.schmidt);
   s += "  momentos de A ímpar: " + std::to_string(r.momentos_impar) + " (" +
        std::to_string(r.momentos_impar - r.momentos_impar_easyspin) + " da IAEA, " +

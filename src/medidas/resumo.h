@@ -29,6 +29,8 @@ struct resumo {
   placar impar_impar;         // odd-odd, measured J in the range, any parity
   std::size_t impar_impar_sem = 0;
   placar nordheim;                          // odd-odd where the strong rule applies
+  placar aditivo_perto;                     // odd-odd moments within 0.3 muN of the additivity rule
+  placar aditivo_sinal;                     // the same moments: the sign of the rule
   placar schmidt;                           // odd-A moments between the two lines
   std::size_t momentos_impar = 0;           // odd-A ground states with a moment row
   std::size_t momentos_impar_easyspin = 0;  // of those, from the second source

@@ -242,6 +242,19 @@ std::string texto_nucleo(const linha& l) {
            "\n";
     }
   }
+  if (p.c == camadas::classe::impar_impar) {
+    if (!l.c.aditivo) {
+      s += "Regra de aditividade: sem um J medido no intervalo previsto para aplicá-la\n";
+    } else {
+      s += "Regra de aditividade em J = " + texto_j(l.e->jp.valores[0].dois_j) +
+           " (o J medido): mu = " + texto_real(static_cast<float>(*l.c.aditivo)) + " muN";
+      if (l.c.aditivo_perto) {
+        s += std::string("; o mu medido está ") + (*l.c.aditivo_perto ? "a" : "a mais de") +
+             " 0,3 muN dele, " + (*l.c.aditivo_sinal ? "com o mesmo sinal" : "com outro sinal");
+      }
+      s += "\n";
+    }
+  }
   if (l.c.linhas) {
     const schmidt& sc = *l.c.linhas;
     s += "Linhas de Schmidt em J = " + texto_j(sc.dois_j) + ": " + texto_real(sc.menos) + " e " +
@@ -275,6 +288,10 @@ std::string nordheim(const linha& l) {
   return l.c.nordheim == regra_forte::nao_se_aplica ? "" : texto_regra_forte(l.c.nordheim);
 }
 
+std::string aditivo(const linha& l) {
+  return l.c.aditivo ? texto_real(static_cast<float>(*l.c.aditivo)) : std::string();
+}
+
 const coluna colunas[] = {
     {"Núcleo", [](const linha& l) { return visivel(l.e->nome); }},
     {"Z", [](const linha& l) { return std::to_string(l.p.z); }},
@@ -286,6 +303,7 @@ const coluna colunas[] = {
     {"Nordheim", nordheim},
     {"mu part. única", [](const linha& l) { return texto_mu(l.p, l.p.mu); }},
     {"mu Schmidt", [](const linha& l) { return texto_mu(l.p, l.p.muschmidt); }},
+    {"mu aditivo", aditivo},
     {"mu medido", texto_momento},
     {"Fonte", [](const linha& l) { return std::string(texto_fonte(l)); }},
     {"Ref.",
@@ -369,7 +387,8 @@ std::string texto_csv(const std::vector<linha>& ls) {
                                           "schmidt_entre",
                                           "junto_camada_fechada",
                                           "referencia",
-                                          "mu_fonte"};
+                                          "mu_fonte",
+                                          "mu_aditivo"};
   std::string s;
   auto linha_csv = [&](const std::vector<std::string>& vs) {
     for (std::size_t k = 0; k < vs.size(); ++k) {
@@ -417,7 +436,8 @@ std::string texto_csv(const std::vector<linha>& ls) {
                entre,
                l.c.junto_camada_fechada ? "sim" : "não",
                l.m ? l.m->referencia : "",
-               texto_fonte(l)});
+               texto_fonte(l),
+               aditivo(l)});
   }
   return s;
 }

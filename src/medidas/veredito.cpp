@@ -1,8 +1,10 @@
 #include "medidas/veredito.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 
+#include "medidas/aditividade.h"
 #include "shell/moments.h"
 
 namespace medidas {
@@ -75,6 +77,16 @@ comparacao comparar(const previsao& p, const estado_nubase& e, const estado_iaea
     } else {
       r.nordheim =
           jp.valores[0].dois_j == r.nordheim_dois_j ? regra_forte::concorda : regra_forte::discorda;
+    }
+  }
+  if (p.c == camadas::classe::impar_impar && jp.avaliavel() &&
+      no_intervalo(p, jp.valores[0].dois_j)) {
+    r.aditivo = mu_aditivo(p, jp.valores[0].dois_j);
+    if (m != nullptr && m->mu.com_sinal()) {
+      const double v = m->mu.leituras[0].valor;
+      // The summary's tolerance, 0.3 muN, and the sign apart from it.
+      r.aditivo_perto = std::fabs(v - *r.aditivo) <= 0.3;
+      r.aditivo_sinal = (v > 0) == (*r.aditivo > 0) && v != 0 && *r.aditivo != 0;
     }
   }
   const bool impar_a =

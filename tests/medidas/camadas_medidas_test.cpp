@@ -75,7 +75,9 @@ TEST(CamadasMedidas, OneNucleus) {
        "  Referência: N. J. Stone, INDC(NDS)-0658 (2014), pelo arquivo de isótopos do EasySpin\n"
        "\n"
        "Veredito: J medido dentro do intervalo\n"
-       "Regra forte de Nordheim: número de Nordheim 0, prevê J = 2: discorda\n",
+       "Regra forte de Nordheim: número de Nordheim 0, prevê J = 2: discorda\n"
+       "Regra de aditividade em J = 4 (o J medido): mu = -1.6852571 muN; o mu medido está a mais "
+       "de 0,3 muN dele, com o mesmo sinal\n",
        ""},
       {"even-even",
        {"6", "12"},
@@ -297,25 +299,27 @@ TEST(CamadasMedidas, TableToStandardOutputAndToAFile) {
   EXPECT_EQ(t.saida.rfind("Núcleo  Z   N    Nível(is)", 0), 0u);
   EXPECT_NE(
       t.saida.find(
-          "\n40K     19  21   próton 1d3/2, nêutron 1f7/2  2 a 5, -       4-*      "
-          "    J medido dentro do intervalo  discorda  -1.7839999      -1.792      -1.2981        "
-          "                         EasySpin  INDC(NDS)-0658\n"),
+          "\n40K     19  21   próton 1d3/2, nêutron 1f7/2  2 a 5, -       4-*          J medido "
+          "dentro do intervalo  discorda  -1.7839999      -1.792      -1.6852571  -1.2981      "
+          "                           EasySpin  INDC(NDS)-0658\n"),
       std::string::npos);
 
   const corrida c = rodar({"--tabela", "--csv", "--dados", fixture});
   EXPECT_EQ(c.status, 0);
-  EXPECT_EQ(c.saida.substr(0, c.saida.find("\r\n")),
-            "\"nucleo\",\"z\",\"n\",\"a\",\"niveis\",\"j_previsto_min\",\"j_previsto_max\","
-            "\"paridade_prevista\",\"mu_particula_unica\",\"mu_schmidt\",\"jpi_medido\","
-            "\"jpi_situacao\",\"veredito\",\"tentativo\",\"nordheim\",\"mu_medido\",\"mu_valor\","
-            "\"mu_incerteza_mais\",\"mu_incerteza_menos\",\"mu_sinal\",\"spin_do_momento\","
-            "\"schmidt_entre\",\"junto_camada_fechada\",\"referencia\",\"mu_fonte\"");
-  EXPECT_NE(c.saida.find(
-                "\r\n\"17O\",\"8\",\"9\",\"17\",\"nêutron 1d5/2\",\"5/2\",\"5/2\",\"+\","
-                "\"-1.91\",\"-1.915\",\"5/2+*\",\"medido diretamente\",\"J^pi concorda\","
-                "\"não\",\"\",\"-1.893543(10)\",\"-1.893543\",\"1e-05\",\"1e-05\",\"sinal "
-                "medido\",\"5/2+\",\"sim\",\"sim\",\"2005An15, CPL 411 111 (2005)\",\"IAEA\"\r\n"),
-            std::string::npos);
+  EXPECT_EQ(
+      c.saida.substr(0, c.saida.find("\r\n")),
+      "\"nucleo\",\"z\",\"n\",\"a\",\"niveis\",\"j_previsto_min\",\"j_previsto_max\","
+      "\"paridade_prevista\",\"mu_particula_unica\",\"mu_schmidt\",\"jpi_medido\","
+      "\"jpi_situacao\",\"veredito\",\"tentativo\",\"nordheim\",\"mu_medido\",\"mu_valor\","
+      "\"mu_incerteza_mais\",\"mu_incerteza_menos\",\"mu_sinal\",\"spin_do_momento\","
+      "\"schmidt_entre\",\"junto_camada_fechada\",\"referencia\",\"mu_fonte\",\"mu_aditivo\"");
+  EXPECT_NE(
+      c.saida.find(
+          "\r\n\"17O\",\"8\",\"9\",\"17\",\"nêutron 1d5/2\",\"5/2\",\"5/2\",\"+\","
+          "\"-1.91\",\"-1.915\",\"5/2+*\",\"medido diretamente\",\"J^pi concorda\","
+          "\"não\",\"\",\"-1.893543(10)\",\"-1.893543\",\"1e-05\",\"1e-05\",\"sinal "
+          "medido\",\"5/2+\",\"sim\",\"sim\",\"2005An15, CPL 411 111 (2005)\",\"IAEA\",\"\"\r\n"),
+      std::string::npos);
 
   for (const char* modo : {"--tabela", "--resumo"}) {
     SCOPED_TRACE(modo);
@@ -377,7 +381,10 @@ TEST(CamadasMedidas, FailedWrites) {
 // 26Al and 40K in range, the strong rule only for 40K, and wrong; moments of
 // 17O and 35Si (IAEA), 205Tl and 209Bi (EasySpin) between the lines, 9Li
 // magnitude only, 35S two readings, 211At unreadable; EasySpin's 40K used too,
-// its 17O passed over for the IAEA's, its 13Be refused (I = 5/2, NUBASE 1/2-).
+// its 17O passed over for the IAEA's, its 13Be refused (I = 5/2, NUBASE 1/2-);
+// additivity at the measured J: 26Al (J = 5, the sum 2.88, measured +2.803)
+// within 0.3 muN, 40K (-1.685 against -1.2981) not, both of the sign; 10B's
+// moment has no sign.
 TEST(CamadasMedidas, Summary) {
   const corrida r = rodar({"--resumo", "--dados", fixture});
   EXPECT_EQ(r.status, 0);
@@ -399,6 +406,10 @@ TEST(CamadasMedidas, Summary) {
       "  ímpar-ímpar sem atribuição para julgar: 0\n"
       "  ímpar-ímpar, regra forte de Nordheim              0 de    1   0.0%   junto:    0 de "
       "   1   0.0%   resto:    0 de    0   -  \n"
+      "  ímpar-ímpar, mu aditivo a 0,3 muN do medido       1 de    2  50.0%   junto:    0 de "
+      "   1   0.0%   resto:    1 de    1 100.0%\n"
+      "  ímpar-ímpar, mu aditivo com o sinal do medido     2 de    2 100.0%   junto:    1 de "
+      "   1 100.0%   resto:    1 de    1 100.0%\n"
       "  A ímpar, mu medido entre as linhas de Schmidt     4 de    4 100.0%   junto:    4 de "
       "   4 100.0%   resto:    0 de    0   -  \n"
       "  momentos de A ímpar: 7 (5 da IAEA, 2 do EasySpin); fora da conta: 1 só com o módulo, 1 "

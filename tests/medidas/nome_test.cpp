@@ -49,6 +49,8 @@ TEST(Nome, EveryFormNamesTheSameNucleus) {
       {{"Bismuto", "209"}, 83, 209},
       {{"83", "209"}, 83, 209},
       {{"209-Bi"}, 83, 209},
+      {{"209", "Bi"}, 83, 209},
+      {{"209", "bismuto"}, 83, 209},
       // Accents may be left out or typed.
       {{"potassio", "40"}, 19, 40},
       {{"potássio", "40"}, 19, 40},
