@@ -1,7 +1,8 @@
 // camadas_medidas: sets the shell model's predictions beside the measured
-// ground-state spins, parities and magnetic moments (NUBASE2020 and the
-// IAEA table of recommended moments), nucleus by nucleus, as a table, a CSV
-// file or the summary counts.
+// ground-state spins, parities and magnetic moments (NUBASE2020, the IAEA
+// table of recommended moments and, where it has no ground state, Stone's
+// 2014 table through EasySpin's file), nucleus by nucleus, as a table, a CSV
+// file, the summary counts, the figures or a page. Every text is Portuguese.
 #include <sys/ioctl.h>
 #include <sys/stat.h>
 #include <unistd.h>
