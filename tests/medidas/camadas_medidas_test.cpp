@@ -343,6 +343,14 @@ TEST(CamadasMedidas, HelpAndVersion) {
   EXPECT_EQ(h.status, 0);
   EXPECT_NE(h.saida.find("--tabela"), std::string::npos);
   EXPECT_NE(h.saida.find("--dados"), std::string::npos);
+  // CLI11's own words in Portuguese, and the columns aligned by characters:
+  // "NÚCLEO" has seven bytes but six columns.
+  EXPECT_NE(h.saida.find("Uso: camadas_medidas [OPÇÕES] [NÚCLEO]\n"), std::string::npos);
+  EXPECT_EQ(h.saida.find("OPTIONS"), std::string::npos);
+  EXPECT_EQ(h.saida.find("Options"), std::string::npos);
+  EXPECT_NE(h.saida.find("\n  NÚCLEO                  O núcleo: "), std::string::npos);
+  EXPECT_NE(h.saida.find("\n  --saida ARQUIVO         Grava num arquivo"), std::string::npos);
+  EXPECT_EQ(h.saida.find("\n\n\n"), std::string::npos);
   EXPECT_EQ(h.erro, "");
   const corrida v = rodar({"--version"});
   EXPECT_EQ(v.status, 0);
