@@ -4,21 +4,59 @@
 
 #include <algorithm>
 #include <array>
+#include <cassert>
 #include <cstdio>
 #include <map>
 #include <utility>
 
 #include "console/real.h"
 #include "medidas/linhas.h"
+#include "medidas/texto.h"
 
 namespace medidas {
 
-juncao juntar(const nubase& nb, const iaea& ia) {
+estado_iaea de_easyspin(const estado_easyspin& s) {
+  estado_iaea x;
+  x.f = fonte::easyspin;
+  x.z = s.z;
+  x.a = s.a;
+  x.jp.texto = texto_j(s.dois_i);
+  x.jp.valores = {valor_jpi{s.dois_i, 0}};
+  x.mu.leituras.resize(1);
+  leitura& r = x.mu.leituras[0];
+  r.valor = s.mu();
+  r.s = s.g == 0.0 ? sinal::desconhecido : sinal::medido;
+  // Nine digits hold every g_n of the file times I; the digits past the
+  // file's own are rounding, so %g drops them.
+  char b[40];
+  std::snprintf(b, sizeof b, r.s == sinal::medido ? "%+.9g" : "%.9g", r.valor);
+  r.texto = b;
+  x.mu.texto = b;
+  x.referencia = "INDC(NDS)-0658";
+  x.linha = s.linha;
+  return x;
+}
+
+bool spin_concorda(const estado_nubase& e, const estado_easyspin& s) {
+  return e.jp.legivel && e.jp.valores.size() == 1 && e.jp.valores[0].dois_j == s.dois_i;
+}
+
+juncao juntar(const nubase& nb, const iaea& ia) { return juntar(nb, ia, easyspin{}); }
+
+juncao juntar(const nubase& nb, const iaea& ia, const easyspin& es) {
   juncao r;
   std::map<std::pair<int, int>, const estado_iaea*> momentos;
   for (const estado_iaea& m : ia.estados) {
     if (!momentos.emplace(std::pair{m.z, m.a}, &m).second) ++r.iaea_repetidos;
   }
+  std::map<std::pair<int, int>, const estado_easyspin*> segunda;
+  // A spin-0 row has no moment to give.
+  for (const estado_easyspin& s : es.estados) {
+    if (s.dois_i > 0) segunda.emplace(std::pair{s.z, s.a}, &s);
+  }
+  // Reserved whole, so that the lines' pointers into it stay valid.
+  r.segunda = std::make_shared<std::vector<estado_iaea>>();
+  r.segunda->reserve(segunda.size());
   std::size_t achados = 0;
   r.linhas.reserve(nb.estados.size());
   for (const estado_nubase& e : nb.estados) {
@@ -31,6 +69,16 @@ juncao juntar(const nubase& nb, const iaea& ia) {
     linha l;
     l.e = &e;
     l.m = k != momentos.end() ? k->second : nullptr;
+    if (l.m == nullptr) {
+      if (const auto s = segunda.find({e.z, e.a}); s != segunda.end()) {
+        if (spin_concorda(e, *s->second)) {
+          r.segunda->push_back(de_easyspin(*s->second));
+          l.m = &r.segunda->back();
+        } else {
+          l.recusado = s->second;
+        }
+      }
+    }
     l.p = prever(e.z, e.a);
     l.c = comparar(l.p, e, l.m);
     r.linhas.push_back(std::move(l));
@@ -54,15 +102,23 @@ std::string texto_previsto(const previsao& p) {
 
 std::string texto_niveis(const previsao& p) {
   std::string s;
-  if (p.proton.presente) s = std::string("proton ") + p.proton.nome;
-  if (p.neutron.presente) s += (s.empty() ? "" : ", ") + std::string("neutron ") + p.neutron.nome;
+  if (p.proton.presente) s = std::string("próton ") + p.proton.nome;
+  if (p.neutron.presente) s += (s.empty() ? "" : ", ") + std::string("nêutron ") + p.neutron.nome;
   return s.empty() ? "-" : s;
 }
 
+const char* texto_fonte(const linha& l) {
+  const bool segunda = l.m ? l.m->f == fonte::easyspin : l.recusado != nullptr;
+  return segunda ? "EasySpin" : l.m ? "IAEA" : "";
+}
+
 std::string texto_momento(const linha& l) {
+  if (l.recusado != nullptr) {
+    return "não usado: I = " + texto_j(l.recusado->dois_i) + " não é o J do NUBASE";
+  }
   if (l.m == nullptr) return "";
   const momento& mu = l.m->mu;
-  if (!mu.legivel()) return "ilegivel: " + visivel(mu.texto);
+  if (!mu.legivel()) return "ilegível: " + visivel(mu.texto);
   std::string s;
   for (const leitura& r : mu.leituras) s += (s.empty() ? "" : " ou ") + r.texto;
   return s;
@@ -71,10 +127,10 @@ std::string texto_momento(const linha& l) {
 namespace {
 
 const char* texto_bandeiras(const jpi& j) {
-  if (!j.legivel) return "ilegivel";
+  if (!j.legivel) return "ilegível";
   if (j.nenhum()) return "nenhum valor";
-  if (j.sistematica) return "estimado por sistematica, nao medido";
-  if (j.varios()) return j.tentativo ? "varios valores, tentativos" : "varios valores";
+  if (j.sistematica) return "estimado por sistemática, não medido";
+  if (j.varios()) return j.tentativo ? "vários valores, tentativos" : "vários valores";
   if (j.tentativo) return "tentativo";
   if (j.medido) return "medido diretamente";
   return "firme";
@@ -85,9 +141,9 @@ std::string texto_sinal(const leitura& r) {
     case sinal::medido:
       return "sinal medido";
     case sinal::presumido:
-      return "sinal nao medido";
+      return "sinal não medido";
     case sinal::desconhecido:
-      return "so o modulo";
+      return "só o módulo";
   }
   return "";
 }
@@ -112,28 +168,28 @@ std::string texto_nucleo(const linha& l) {
   const previsao& p = l.p;
   const estado_nubase& e = *l.e;
   std::string s;
-  s += "Nucleo " + visivel(e.nome) + " (Z = " + std::to_string(p.z) +
+  s += "Núcleo " + visivel(e.nome) + " (Z = " + std::to_string(p.z) +
        ", N = " + std::to_string(p.n) + ", A = " + std::to_string(p.a) + ")\n\n";
   s += "Modelo de camadas\n";
   switch (p.c) {
     case camadas::classe::par_par:
-      s += "  Z e N pares: todos os nucleons emparelhados\n";
+      s += "  Z e N pares: todos os núcleons emparelhados\n";
       s += "  J^pi previsto: 0+\n";
       s += "  mu previsto: 0 muN\n";
       break;
     case camadas::classe::impar_impar:
-      s += "  Nucleons desemparelhados: " + texto_niveis(p) + "\n";
+      s += "  Núcleons desemparelhados: " + texto_niveis(p) + "\n";
       s += "  J previsto: de " + texto_j(p.dois_j_min) + " a " + texto_j(p.dois_j_max) +
            ", paridade " + (p.paridade > 0 ? "+" : "-") + "\n";
-      s += "  mu (particula unica): " + texto_real(p.proton.mu) + " + " + texto_real(p.neutron.mu) +
+      s += "  mu (partícula única): " + texto_real(p.proton.mu) + " + " + texto_real(p.neutron.mu) +
            " = " + texto_real(p.mu) + " muN\n";
       s += "  mu (Schmidt): " + texto_real(p.proton.muschmidt) + " + " +
            texto_real(p.neutron.muschmidt) + " = " + texto_real(p.muschmidt) + " muN\n";
       break;
     default:
-      s += "  Nucleon desemparelhado: " + texto_niveis(p) + "\n";
+      s += "  Núcleon desemparelhado: " + texto_niveis(p) + "\n";
       s += "  J^pi previsto: " + texto_previsto(p) + "\n";
-      s += "  mu (particula unica): " + texto_real(p.mu) + " muN\n";
+      s += "  mu (partícula única): " + texto_real(p.mu) + " muN\n";
       s += "  mu (Schmidt): " + texto_real(p.muschmidt) + " muN\n";
       break;
   }
@@ -141,13 +197,24 @@ std::string texto_nucleo(const linha& l) {
   s += "  J^pi (NUBASE2020, linha " + std::to_string(e.linha) +
        "): " + (e.jp.texto.empty() ? "-" : visivel(e.jp.texto)) + " (" + texto_bandeiras(e.jp) +
        ")\n";
-  if (l.m == nullptr) {
+  if (l.recusado != nullptr) {
+    const estado_easyspin& r = *l.recusado;
     s += "  mu: nenhum valor na tabela da IAEA\n";
+    s += "  mu (EasySpin, linha " + std::to_string(r.linha) + "): " + de_easyspin(r).mu.texto +
+         " muN, não usado: o I = " + texto_j(r.dois_i) + " desta fonte não é o J do NUBASE\n";
+  } else if (l.m == nullptr) {
+    s += "  mu: nenhum valor, nem na tabela da IAEA nem no EasySpin\n";
+  } else if (l.m->f == fonte::easyspin) {
+    const leitura& r = l.m->mu.leituras[0];
+    s += "  mu (EasySpin, linha " + std::to_string(l.m->linha) + "): " + r.texto +
+         " muN (a fonte não dá a incerteza; " + texto_sinal(r) + ")\n";
+    s += "  Estado medido: I = " + l.m->jp.texto + " (a fonte não dá a paridade), o J do NUBASE\n";
+    s += "  Referência: N. J. Stone, INDC(NDS)-0658 (2014), pelo arquivo de isótopos do EasySpin\n";
   } else {
     const momento& mu = l.m->mu;
     s += "  mu (IAEA, linha " + std::to_string(l.m->linha) + "): ";
     if (!mu.legivel()) {
-      s += "ilegivel: " + citar(mu.texto) + "\n";
+      s += "ilegível: " + citar(mu.texto) + "\n";
     } else {
       for (std::size_t k = 0; k < mu.leituras.size(); ++k) {
         const leitura& r = mu.leituras[k];
@@ -157,30 +224,43 @@ std::string texto_nucleo(const linha& l) {
       s += "\n";
     }
     s += "  Estado medido: J^pi " + (l.m->jp.texto.empty() ? "-" : visivel(l.m->jp.texto)) +
-         ", metodo " + visivel(l.m->metodo) + "\n";
-    s += "  Referencia: " + visivel(l.m->referencia) + "\n";
+         ", método " + visivel(l.m->metodo) + "\n";
+    s += "  Referência: " + visivel(l.m->referencia) + "\n";
   }
   s += "\nVeredito: ";
   s += texto_veredito(l.c.v);
   if (l.c.v != veredito::sem_atribuicao && l.c.v != veredito::ilegivel) {
-    if (l.c.sem_paridade) s += " (so J: os dados nao dao a paridade)";
+    if (l.c.sem_paridade) s += " (só J: os dados não dão a paridade)";
     if (l.c.tentativo) s += " (atribuicao tentativa)";
   }
   s += "\n";
   if (p.c == camadas::classe::impar_impar) {
-    s += "Regra forte de Nordheim: numero de Nordheim " + std::to_string(p.nordheim);
+    s += "Regra forte de Nordheim: número de Nordheim " + std::to_string(p.nordheim);
     if (l.c.nordheim == regra_forte::nao_se_aplica) {
-      s += ", nao se aplica (so vale para 0)\n";
+      s += ", não se aplica (só vale para 0)\n";
     } else {
-      s += ", preve J = " + texto_j(l.c.nordheim_dois_j) + ": " + texto_regra_forte(l.c.nordheim) +
+      s += ", prevê J = " + texto_j(l.c.nordheim_dois_j) + ": " + texto_regra_forte(l.c.nordheim) +
            "\n";
+    }
+  }
+  if (p.c == camadas::classe::impar_impar) {
+    if (!l.c.aditivo) {
+      s += "Regra de aditividade: sem um J medido no intervalo previsto para aplicá-la\n";
+    } else {
+      s += "Regra de aditividade em J = " + texto_j(l.e->jp.valores[0].dois_j) +
+           " (o J medido): mu = " + texto_real(static_cast<float>(*l.c.aditivo)) + " muN";
+      if (l.c.aditivo_perto) {
+        s += std::string("; o mu medido está ") + (*l.c.aditivo_perto ? "a" : "a mais de") +
+             " 0,3 muN dele, " + (*l.c.aditivo_sinal ? "com o mesmo sinal" : "com outro sinal");
+      }
+      s += "\n";
     }
   }
   if (l.c.linhas) {
     const schmidt& sc = *l.c.linhas;
     s += "Linhas de Schmidt em J = " + texto_j(sc.dois_j) + ": " + texto_real(sc.menos) + " e " +
-         texto_real(sc.mais) + " muN; o mu medido esta " + (sc.entre ? "entre" : "fora") +
-         " delas\n";
+         texto_real(sc.mais) + " muN; o mu medido está " +
+         (sc.entre ? "entre elas" : "fora delas") + "\n";
   }
   return s;
 }
@@ -195,6 +275,11 @@ std::string texto_mu(const previsao& p, float mu) {
 struct coluna {
   const char* titulo;
   std::string (*valor)(const linha&);
+  // When the table must fit a width, its long cells are first cut to
+  // `curta` columns (0: never), then columns go from the highest `descarte`
+  // down; 0 is never dropped.
+  int descarte;
+  std::size_t curta = 0;
 };
 
 std::string jpi_medido(const linha& l) {
@@ -209,23 +294,66 @@ std::string nordheim(const linha& l) {
   return l.c.nordheim == regra_forte::nao_se_aplica ? "" : texto_regra_forte(l.c.nordheim);
 }
 
+std::string aditivo(const linha& l) {
+  return l.c.aditivo ? texto_real(static_cast<float>(*l.c.aditivo)) : std::string();
+}
+
 const coluna colunas[] = {
-    {"Nucleo", [](const linha& l) { return visivel(l.e->nome); }},
-    {"Z", [](const linha& l) { return std::to_string(l.p.z); }},
-    {"N", [](const linha& l) { return std::to_string(l.p.n); }},
-    {"Nivel(is)", [](const linha& l) { return texto_niveis(l.p); }},
-    {"J^pi previsto", [](const linha& l) { return texto_previsto(l.p); }},
-    {"J^pi medido", jpi_medido},
-    {"Veredito", veredito_curto},
-    {"Nordheim", nordheim},
-    {"mu part. unica", [](const linha& l) { return texto_mu(l.p, l.p.mu); }},
-    {"mu Schmidt", [](const linha& l) { return texto_mu(l.p, l.p.muschmidt); }},
-    {"mu medido", texto_momento},
+    {"Núcleo", [](const linha& l) { return visivel(l.e->nome); }, 0},
+    {"Z", [](const linha& l) { return std::to_string(l.p.z); }, 6},
+    {"N", [](const linha& l) { return std::to_string(l.p.n); }, 6},
+    {"Nível(is)", [](const linha& l) { return texto_niveis(l.p); }, 5, 20},
+    {"J^pi previsto", [](const linha& l) { return texto_previsto(l.p); }, 0},
+    {"J^pi medido", jpi_medido, 0},
+    {"Veredito", veredito_curto, 0, 30},
+    {"Nordheim", nordheim, 9, 10},
+    {"mu part. única", [](const linha& l) { return texto_mu(l.p, l.p.mu); }, 10},
+    {"mu Schmidt", [](const linha& l) { return texto_mu(l.p, l.p.muschmidt); }, 4},
+    {"mu aditivo", aditivo, 7},
+    {"mu medido", texto_momento, 3, 16},
+    {"Fonte", [](const linha& l) { return std::string(texto_fonte(l)); }, 8},
     {"Ref.",
      [](const linha& l) {
        return l.m ? visivel(l.m->referencia.substr(0, l.m->referencia.find(','))) : std::string();
-     }},
+     },
+     11, 10},
 };
+
+// The widths of the columns shown within `largura` columns in all: the
+// columns that matter least go first, then the widest that are left are
+// cut. 0 marks a column left out.
+template <std::size_t nc>
+std::array<std::size_t, nc> caber(std::array<std::size_t, nc> w, std::size_t largura) {
+  auto total = [&] {
+    std::size_t t = 0, n = 0;
+    for (const std::size_t x : w) {
+      t += x;
+      n += x > 0;
+    }
+    return n == 0 ? 0 : t + 2 * (n - 1);
+  };
+  if (total() > largura) {
+    for (std::size_t k = 0; k < nc; ++k) {
+      if (colunas[k].curta > 0) w[k] = std::min(w[k], colunas[k].curta);
+    }
+  }
+  for (int d = 11; d > 0 && total() > largura; --d) {
+    for (std::size_t k = 0; k < nc; ++k) {
+      if (colunas[k].descarte == d) w[k] = 0;
+    }
+  }
+  // Cut the widest column by one until the table fits; a column keeps at
+  // least 4 columns, room for "9/2…".
+  while (total() > largura) {
+    std::size_t maior = 0;
+    for (std::size_t k = 1; k < nc; ++k) {
+      if (w[k] > w[maior]) maior = k;
+    }
+    if (w[maior] <= 4) break;
+    --w[maior];
+  }
+  return w;
+}
 
 void csv_campo(std::string& out, const std::string& v) {
   std::string b(v.size() * 2 + 2, '\0');
@@ -235,7 +363,8 @@ void csv_campo(std::string& out, const std::string& v) {
 
 }  // namespace
 
-std::string texto_tabela(const std::vector<linha>& ls) {
+std::string texto_tabela(const std::vector<linha>& ls, std::size_t caber_em) {
+  assert(caber_em == 0 || caber_em >= 40);
   constexpr std::size_t nc = std::size(colunas);
   // Every cell's text one after another, and where each ends: the widths
   // are known only when all rows are made.
@@ -246,28 +375,39 @@ std::string texto_tabela(const std::vector<linha>& ls) {
   auto guardar = [&](std::size_t k, std::string_view t) {
     celulas += t;
     fins.push_back(celulas.size());
-    largura[k] = std::max(largura[k], t.size());
+    largura[k] = std::max(largura[k], largura_texto(t));
   };
   for (std::size_t k = 0; k < nc; ++k) guardar(k, colunas[k].titulo);
   for (const linha& l : ls) {
     for (std::size_t k = 0; k < nc; ++k) guardar(k, colunas[k].valor(l));
   }
+  // Every cell of a column is as wide as the widest: an empty column (no
+  // value in any row, and no title) does not occur.
+  std::array<std::size_t, nc> mostrada = caber_em == 0 ? largura : caber(largura, caber_em);
   std::size_t total = 0;
-  for (std::size_t w : largura) total += w + 2;
+  for (std::size_t w : mostrada) total += w + 2;
   std::string s;
   s.reserve((ls.size() + 1) * (total + 1));
   std::size_t de = 0;
   for (std::size_t r = 0; r < fins.size(); r += nc) {
-    // Blanks pad a cell only when another non-empty cell follows it.
+    // Blanks pad a cell only when another non-empty cell that is shown
+    // follows it.
     std::size_t ultima = nc;
-    while (ultima > 0 && fins[r + ultima - 1] == (ultima > 1 ? fins[r + ultima - 2] : de)) {
+    while (ultima > 0 && (mostrada[ultima - 1] == 0 ||
+                          fins[r + ultima - 1] == (ultima > 1 ? fins[r + ultima - 2] : de))) {
       --ultima;
     }
     for (std::size_t k = 0; k < nc; ++k) {
       const std::size_t fim = fins[r + k];
-      if (k < ultima) {
-        s.append(celulas, de, fim - de);
-        if (k + 1 < ultima) s.append(largura[k] - (fim - de) + 2, ' ');
+      if (k < ultima && mostrada[k] > 0) {
+        std::string_view t(celulas.data() + de, fim - de);
+        std::string curto;
+        if (mostrada[k] < largura[k]) {
+          curto = encurtar(t, mostrada[k]);
+          t = curto;
+        }
+        s += t;
+        if (k + 1 < ultima) s.append(mostrada[k] - largura_texto(t) + 2, ' ');
       }
       de = fim;
     }
@@ -276,7 +416,13 @@ std::string texto_tabela(const std::vector<linha>& ls) {
   return s;
 }
 
-std::string texto_csv(const std::vector<linha>& ls) {
+std::string texto_csv(const std::vector<linha>& ls, dialeto d) {
+  const bool planilha = d == dialeto::planilha;
+  // A number in the dialect: the point a comma for a spreadsheet.
+  auto num = [&](std::string v) {
+    if (planilha) std::replace(v.begin(), v.end(), '.', ',');
+    return v;
+  };
   static const char* const cabecalho[] = {"nucleo",
                                           "z",
                                           "n",
@@ -300,11 +446,13 @@ std::string texto_csv(const std::vector<linha>& ls) {
                                           "spin_do_momento",
                                           "schmidt_entre",
                                           "junto_camada_fechada",
-                                          "referencia"};
-  std::string s;
+                                          "referencia",
+                                          "mu_fonte",
+                                          "mu_aditivo"};
+  std::string s = planilha ? "\xef\xbb\xbf" : "";
   auto linha_csv = [&](const std::vector<std::string>& vs) {
     for (std::size_t k = 0; k < vs.size(); ++k) {
-      if (k > 0) s += ',';
+      if (k > 0) s += planilha ? ';' : ',';
       csv_campo(s, vs[k]);
     }
     s += "\r\n";
@@ -315,12 +463,15 @@ std::string texto_csv(const std::vector<linha>& ls) {
     std::string valor, mais, menos, sg;
     if (l.m && l.m->mu.leituras.size() == 1) {
       const leitura& r = l.m->mu.leituras[0];
-      valor = numero(r.valor);
-      mais = numero(r.mais);
-      menos = numero(r.menos);
+      valor = num(numero(r.valor));
+      // The second source gives no uncertainty: none, rather than a zero.
+      if (l.m->f == fonte::iaea) {
+        mais = num(numero(r.mais));
+        menos = num(numero(r.menos));
+      }
       sg = texto_sinal(r);
     }
-    const char* entre = !l.c.linhas ? "" : l.c.linhas->entre ? "sim" : "nao";
+    const char* entre = !l.c.linhas ? "" : l.c.linhas->entre ? "sim" : "não";
     linha_csv({l.e->nome,
                std::to_string(l.p.z),
                std::to_string(l.p.n),
@@ -329,12 +480,12 @@ std::string texto_csv(const std::vector<linha>& ls) {
                texto_j(l.p.dois_j_min),
                texto_j(l.p.dois_j_max),
                l.p.paridade > 0 ? "+" : "-",
-               texto_real(l.p.mu),
-               texto_real(l.p.muschmidt),
+               num(texto_real(l.p.mu)),
+               num(texto_real(l.p.muschmidt)),
                l.e->jp.texto,
                texto_bandeiras(l.e->jp),
                texto_veredito(l.c.v),
-               l.c.tentativo ? "sim" : "nao",
+               l.c.tentativo ? "sim" : "não",
                nordheim(l),
                texto_momento(l),
                valor,
@@ -343,8 +494,10 @@ std::string texto_csv(const std::vector<linha>& ls) {
                sg,
                l.m ? l.m->jp.texto : "",
                entre,
-               l.c.junto_camada_fechada ? "sim" : "nao",
-               l.m ? l.m->referencia : ""});
+               l.c.junto_camada_fechada ? "sim" : "não",
+               l.m ? l.m->referencia : "",
+               texto_fonte(l),
+               num(aditivo(l))});
   }
   return s;
 }
