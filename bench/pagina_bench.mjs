@@ -9,6 +9,7 @@
 // PAGE names the page with the table when it is another file (an older
 // folder kept it in medidas.html). Each figure is the median of RUNS (5)
 // fresh loads; a time counts the script and the layout it forces.
+// SO_PEDIDO=1 times only the opening.
 import fs from "node:fs";
 import os from "node:os";
 import path from "node:path";
@@ -22,6 +23,7 @@ const puppeteer = require("puppeteer-core");
 const pasta = path.resolve(process.argv[2] || path.join(raiz, "build/web"));
 const comTabela = process.argv[3] || "index.html";
 const vezes = Number(process.env.RUNS || 5);
+const soPedido = process.env.SO_PEDIDO === "1";
 const chromium = process.env.MC_CHROMIUM || "/usr/bin/chromium";
 
 const mediana = (xs) => {
@@ -45,10 +47,14 @@ try {
     await aba.waitForFunction("window.modeloCamadas && window.modeloCamadas.primeiroPedido !== null",
       { timeout: 30000, polling: 10 });
     r.pedido.push(await aba.evaluate(() => window.modeloCamadas.primeiroPedido));
+    if (soPedido) { await aba.close(); continue; }
     if (comTabela !== "index.html") {
       await aba.goto(pathToFileURL(path.join(pasta, comTabela)).href, { waitUntil: "load" });
     }
-    await aba.waitForSelector("#tabela thead th");
+    // The page is in place when its script says so (older pages had their
+    // rows in the file).
+    await aba.waitForFunction("window.paginaMedidas || document.querySelector('#tabela tbody tr')",
+      { timeout: 30000, polling: 10 });
     const t = await aba.evaluate(async () => {
       const proximo = () => new Promise((ok) => requestAnimationFrame(() => setTimeout(ok, 0)));
       const assentar = () => document.body.getBoundingClientRect().height;
@@ -95,7 +101,9 @@ for (const f of fs.readdirSync(pasta)) bytes += fs.statSync(path.join(pasta, f))
 const ms = (xs) => `${mediana(xs).toFixed(1)} ms`;
 console.log(`folder ${pasta}: ${bytes} bytes (${(bytes / 1048576).toFixed(2)} MiB)`);
 console.log(`opening to the first question: ${ms(r.pedido)}`);
-console.log(`sort the table by a column:    ${ms(r.ordenar)}`);
-console.log(`filter the table:              ${ms(r.filtrar)}`);
-console.log(`chart click to what it shows:  ${ms(r.clique)}`);
+if (!soPedido) {
+  console.log(`sort the table by a column:    ${ms(r.ordenar)}`);
+  console.log(`filter the table:              ${ms(r.filtrar)}`);
+  console.log(`chart click to what it shows:  ${ms(r.clique)}`);
+}
 console.log(`(medians of ${vezes} loads, chromium headless, 1300x900)`);

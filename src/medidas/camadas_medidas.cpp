@@ -26,7 +26,8 @@ constexpr const char* uso =
     "uso: camadas_medidas Z A [--dados PASTA]\n"
     "     camadas_medidas --tabela [--csv] [--saida ARQUIVO] [--dados PASTA]\n"
     "     camadas_medidas --resumo [--saida ARQUIVO] [--dados PASTA]\n"
-    "     camadas_medidas [--html ARQUIVO] [--svg-schmidt ARQUIVO] [--svg-carta ARQUIVO]\n"
+    "     camadas_medidas [--html ARQUIVO [--terminal]] [--svg-schmidt ARQUIVO]\n"
+    "                     [--svg-carta ARQUIVO]\n"
     "                     [--dados PASTA]\n"
     "     camadas_medidas --help | --version\n";
 
@@ -66,6 +67,7 @@ std::string motivo(const CLI::App& app, const CLI::ParseError& e) {
 // none was asked.
 struct figuras {
   std::string html, schmidt, carta;
+  bool terminal = false;
   bool alguma() const { return !html.empty() || !schmidt.empty() || !carta.empty(); }
   void opcoes(CLI::App& app, CLI::Option* z, CLI::Option* a) {
     for (auto* o : {app.add_option("--html", html, "Uma pagina HTML com resumo, figuras e tabela"),
@@ -73,6 +75,10 @@ struct figuras {
                     app.add_option("--svg-carta", carta, "A carta de nuclideos em SVG")}) {
       o->excludes(z)->excludes(a);
     }
+    app.add_flag("--terminal", terminal,
+                 "A pagina leva o terminal do programa (xterm.js e modelo_camadas2a.js ao "
+                 "lado); figuras e dados vao para dados_pagina.js ao lado dela")
+        ->needs(app.get_option("--html"));
   }
   bool gravar(const medidas::medidos& m, const medidas::juncao& j) const {
     if (!alguma()) return false;
@@ -82,7 +88,12 @@ struct figuras {
     if (!carta.empty()) medidas::gravar(carta, medidas::svg_carta(c, true));
     if (!html.empty()) {
       const std::string r = medidas::texto_resumo(medidas::resumir(j, m.nb, m.ia));
-      medidas::gravar(html, medidas::pagina_html(j.linhas, r, d, c));
+      medidas::gravar(html, medidas::pagina_html(j.linhas, r, d, c, terminal));
+      if (terminal) {
+        const std::size_t barra = html.rfind('/');
+        const std::string pasta = barra == std::string::npos ? "" : html.substr(0, barra + 1);
+        medidas::gravar(pasta + medidas::arquivo_carga, medidas::carga_pagina(j.linhas, d, c));
+      }
     }
     return true;
   }

@@ -68,8 +68,6 @@ std::string texto_momento(const linha& l) {
   return s;
 }
 
-namespace {
-
 const char* texto_bandeiras(const jpi& j) {
   if (!j.legivel) return "ilegivel";
   if (j.nenhum()) return "nenhum valor";
@@ -92,6 +90,8 @@ std::string texto_sinal(const leitura& r) {
   return "";
 }
 
+namespace {
+
 // Enough digits for any value of the table, which writes at most ten.
 std::string numero(double x) {
   char b[40];
@@ -99,14 +99,14 @@ std::string numero(double x) {
   return b;
 }
 
+}  // namespace
+
 std::string incerteza(const leitura& r) {
   std::string s = r.mais == r.menos ? "+- " : "+";
   s += numero(r.mais);
   if (r.mais != r.menos) s += " -" + numero(r.menos);
   return s;
 }
-
-}  // namespace
 
 std::string texto_nucleo(const linha& l) {
   const previsao& p = l.p;

@@ -1,0 +1,17 @@
+// What the page carries besides the data: its script and its style, and the
+// Portuguese names of the elements, as the build copies them in from
+// pagina.js, pagina.css and elementos_pt.txt beside this header.
+#pragma once
+
+#include <string_view>
+
+namespace medidas {
+
+// The page's script: it reads the panel's data and draws, never computes the model.
+extern const std::string_view roteiro_pagina;
+// The page's style sheet.
+extern const std::string_view estilo_pagina;
+// One element name a line, Z = 1 first.
+extern const std::string_view nomes_elementos;
+
+}  // namespace medidas
