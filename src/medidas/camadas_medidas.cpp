@@ -27,8 +27,7 @@ constexpr const char* uso =
     "     camadas_medidas --tabela [--csv] [--saida ARQUIVO] [--dados PASTA]\n"
     "     camadas_medidas --resumo [--saida ARQUIVO] [--dados PASTA]\n"
     "     camadas_medidas [--html ARQUIVO [--terminal]] [--svg-schmidt ARQUIVO]\n"
-    "                     [--svg-carta ARQUIVO]\n"
-    "                     [--dados PASTA]\n"
+    "                     [--svg-carta ARQUIVO] [--dados PASTA]\n"
     "     camadas_medidas --help | --version\n";
 
 void erro(const std::string& m) {
@@ -77,8 +76,7 @@ struct figuras {
     }
     app.add_flag("--terminal", terminal,
                  "A pagina leva o terminal do programa (xterm.js e modelo_camadas2a.js ao "
-                 "lado); figuras e dados vao para dados_pagina.js ao lado dela")
-        ->needs(app.get_option("--html"));
+                 "lado); figuras e dados vao para dados_pagina.js ao lado dela");
   }
   bool gravar(const medidas::medidos& m, const medidas::juncao& j) const {
     if (!alguma()) return false;
@@ -141,6 +139,9 @@ int executar(int argc, char** argv) {
       throw CLI::ValidationError("--saida so vale com --tabela ou --resumo");
     }
     if (z && !a) throw CLI::ValidationError("falta A depois de Z");
+    if (fig.terminal && fig.html.empty()) {
+      throw CLI::ValidationError("--terminal so vale com --html");
+    }
   } catch (const CLI::CallForHelp&) {
     medidas::escrever_fd(1, app.help(), "stdout");
     return 0;

@@ -115,7 +115,8 @@ std::string pagina_html(const std::vector<linha>& ls, const std::string& resumo,
   painel_html(s, terminal);
   s += "</div>\n<h2 id=\"resumo\">Resumo</h2>\n<pre>";
   s += escapar(resumo);
-  s += "</pre>\n<h2 id=\"schmidt\">Diagrama de Schmidt</h2>\n<figure aria-labelledby=\"schmidt\">\n";
+  s +=
+      "</pre>\n<h2 id=\"schmidt\">Diagrama de Schmidt</h2>\n<figure aria-labelledby=\"schmidt\">\n";
   const std::string schmidt = terminal ? std::string() : svg_schmidt(d, false);
   adiado(s, "schmidt", terminal ? nullptr : &schmidt);
   s += "<figcaption>Cada ponto é um estado fundamental de A ímpar com momento magnético medido "

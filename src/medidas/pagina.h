@@ -32,8 +32,7 @@
 namespace medidas {
 
 std::string pagina_html(const std::vector<linha>& ls, const std::string& resumo,
-                        const diagrama_schmidt& d, const carta_nuclideos& c,
-                        bool terminal = false);
+                        const diagrama_schmidt& d, const carta_nuclideos& c, bool terminal = false);
 
 // The name of the data script beside a page with the terminal.
 inline constexpr const char* arquivo_carga = "dados_pagina.js";

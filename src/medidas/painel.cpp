@@ -52,7 +52,10 @@ std::string leituras(const linha& l) {
   std::string s;
   for (const leitura& r : mu.leituras) {
     if (!s.empty()) s += " ou ";
-    s += r.texto + " \xce\xbc" "N (" + incerteza(r) + ", " + texto_sinal(r) + ")";
+    s += r.texto +
+         " \xce\xbc"
+         "N (" +
+         incerteza(r) + ", " + texto_sinal(r) + ")";
   }
   return s;
 }
@@ -68,16 +71,17 @@ std::string nordheim(const linha& l) {
   if (l.p.c != camadas::classe::impar_impar) return "";
   std::string s = "número de Nordheim " + std::to_string(l.p.nordheim);
   if (l.c.nordheim == regra_forte::nao_se_aplica) return s + ", não se aplica (só vale para 0)";
-  return s + ", prevê J = " + texto_j(l.c.nordheim_dois_j) + ": " +
-         texto_regra_forte(l.c.nordheim);
+  return s + ", prevê J = " + texto_j(l.c.nordheim_dois_j) + ": " + texto_regra_forte(l.c.nordheim);
 }
 
 std::string linhas_schmidt(const linha& l) {
   if (!l.c.linhas) return "";
   const schmidt& sc = *l.c.linhas;
   return "em J = " + texto_j(sc.dois_j) + ": " + texto_real(sc.menos) + " e " +
-         texto_real(sc.mais) + " \xce\xbc" "N; o μ medido está " + (sc.entre ? "entre" : "fora") +
-         " delas";
+         texto_real(sc.mais) +
+         " \xce\xbc"
+         "N; o μ medido está " +
+         (sc.entre ? "entre" : "fora") + " delas";
 }
 
 const campo campos[] = {
@@ -101,7 +105,9 @@ const campo campos[] = {
     {"mu_medido", texto_momento},
     {"mu_valor", valor_momento},
     {"entre",
-     [](const linha& l) { return std::string(!l.c.linhas ? "" : l.c.linhas->entre ? "sim" : "não"); }},
+     [](const linha& l) {
+       return std::string(!l.c.linhas ? "" : l.c.linhas->entre ? "sim" : "não");
+     }},
     {"ref",
      [](const linha& l) {
        return l.m ? l.m->referencia.substr(0, l.m->referencia.find(',')) : std::string();

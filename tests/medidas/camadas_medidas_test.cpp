@@ -22,8 +22,8 @@ const std::string uso =
     "uso: camadas_medidas Z A [--dados PASTA]\n"
     "     camadas_medidas --tabela [--csv] [--saida ARQUIVO] [--dados PASTA]\n"
     "     camadas_medidas --resumo [--saida ARQUIVO] [--dados PASTA]\n"
-    "     camadas_medidas [--html ARQUIVO] [--svg-schmidt ARQUIVO] [--svg-carta ARQUIVO]\n"
-    "                     [--dados PASTA]\n"
+    "     camadas_medidas [--html ARQUIVO [--terminal]] [--svg-schmidt ARQUIVO]\n"
+    "                     [--svg-carta ARQUIVO] [--dados PASTA]\n"
     "     camadas_medidas --help | --version\n";
 const std::string aviso_211at = "camadas_medidas: aviso: " + fixture +
                                 "/magn_mom_recomm.csv: linha 11: campo magnetic dipole "
@@ -173,6 +173,10 @@ TEST(CamadasMedidas, Refusals) {
        {"--html", "p.html", "--saida", "x"},
        2,
        "camadas_medidas: --saida so vale com --tabela ou --resumo\n" + uso},
+      {"the terminal without the page it goes into",
+       {"--resumo", "--terminal"},
+       2,
+       "camadas_medidas: --terminal so vale com --html\n" + uso},
       {"an option without its value",
        {"--tabela", "--saida"},
        2,
