@@ -17,7 +17,8 @@
 //     when the program answered that the values are invalid;
 //   - the first question, once shown, is told too ("mc-primeiro-pedido"), so
 //     that the rest of the page waits for it;
-//   - on a narrow screen the font shrinks until the 80 columns fit the box.
+//   - on a narrow screen the font shrinks until the 80 columns fit the box;
+//   - Tab leaves the terminal for the next control of the page.
 "use strict";
 
 (function () {
@@ -31,6 +32,10 @@
     fontSize: 15,
   });
   term.open(document.getElementById("terminal"));
+  // Tab moves the focus on through the page, as in any other field: the
+  // dialogue asks for no tab, and a terminal that kept it would trap the
+  // keyboard.
+  term.attachCustomKeyEventHandler((e) => e.key !== "Tab");
   const estado = document.getElementById("estado");
   const botao = document.getElementById("novamente");
   const codificador = new TextEncoder();
