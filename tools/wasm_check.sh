@@ -49,7 +49,7 @@ MC_WEB_OUT=$web bash "$raiz/tools/wasm_build.sh"
 modulo=$web/modelo_camadas2a.js
 # The one page, and its figures and data beside it.
 grep -q '<script src="terminal.js">' "$web/index.html"
-grep -q '<svg' "$web/dados_pagina.js" || { echo "wasm_check: no figures in $web/dados_pagina.js" >&2; exit 1; }
+grep -qF 'id=\"fig-carta\"' "$web/dados_pagina.js" || { echo "wasm_check: no chart in $web/dados_pagina.js" >&2; exit 1; }
 
 passo "in-process unit tests, built for WebAssembly"
 (cd "$raiz" && cmake --preset wasm-tests >/dev/null && cmake --build --preset wasm-tests)

@@ -85,7 +85,7 @@ struct figuras {
     if (!schmidt.empty()) medidas::gravar(schmidt, medidas::svg_schmidt(d, true));
     if (!carta.empty()) medidas::gravar(carta, medidas::svg_carta(c, true));
     if (!html.empty()) {
-      const std::string r = medidas::texto_resumo(medidas::resumir(j, m.nb, m.ia));
+      const medidas::resumo r = medidas::resumir(j, m.nb, m.ia);
       medidas::gravar(html, medidas::pagina_html(j.linhas, r, d, c, terminal));
       if (terminal) {
         const std::size_t barra = html.rfind('/');

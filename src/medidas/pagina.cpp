@@ -1,5 +1,7 @@
 #include "medidas/pagina.h"
 
+#include <cstdio>
+
 #include "medidas/painel.h"
 #include "medidas/recursos.h"
 #include "medidas/svg.h"
@@ -36,6 +38,66 @@ constexpr const char* fontes =
     "evaluation of nuclear physics properties</cite>, Chin. Phys. C 45, 030001 (2021). Momentos "
     "magnéticos: N.J. Stone, <cite>Table of recommended nuclear magnetic dipole moments</cite>, "
     "IAEA INDC(NDS)-0794 e INDC(NDS)-0816, IAEA Nuclear Data Section, Viena.";
+
+// A share as the page writes it, with a decimal comma: "38,0 %".
+std::string parte(std::size_t a, std::size_t b) {
+  if (b == 0) return "\xe2\x80\x93";
+  char t[24];
+  std::snprintf(t, sizeof t, "%.1f\xc2\xa0%%",
+                100.0 * static_cast<double>(a) / static_cast<double>(b));
+  std::string r = t;
+  r[r.find('.')] = ',';
+  return r;
+}
+
+std::string n(std::size_t v) { return std::to_string(v); }
+
+void celulas_placar(std::string& s, std::size_t certos, std::size_t total) {
+  s += "<td class=\"num\">";
+  s += n(certos);
+  s += " de ";
+  s += n(total);
+  s += "</td><td class=\"num\">";
+  s += parte(certos, total);
+  s += "</td>";
+}
+
+void linha_placar(std::string& s, const char* titulo, const placar& p) {
+  s += "<tr><th scope=\"row\">";
+  s += titulo;
+  s += "</th>";
+  celulas_placar(s, p.certos[0] + p.certos[1], p.total[0] + p.total[1]);
+  celulas_placar(s, p.certos[0], p.total[0]);
+  celulas_placar(s, p.certos[1], p.total[1]);
+  s += "</tr>\n";
+}
+
+// The summary's counts, the scores as a table.
+void resumo_html(std::string& s, const resumo& r) {
+  s += "<p>Estados fundamentais cobertos pelo modelo: " + n(r.estados) +
+       " (fora do modelo: " + n(r.nao_cobertos) +
+       "). “Junto”: a contagem ímpar (para os ímpar-ímpar, as duas) igual a um número mágico "
+       "± 1.</p>\n<div class=\"caixa-resumo\"><table id=\"tabela-resumo\">\n"
+       "<caption>Acertos do modelo: em todos os núcleos, junto a uma camada fechada e no "
+       "resto</caption>\n<thead><tr><th scope=\"col\">Comparação</th>"
+       "<th scope=\"col\" colspan=\"2\">Todos</th><th scope=\"col\" colspan=\"2\">Junto</th>"
+       "<th scope=\"col\" colspan=\"2\">Resto</th></tr></thead>\n<tbody>\n";
+  linha_placar(s, "A ímpar, J<sup>π</sup> certo (atribuição firme)", r.impar_firme);
+  linha_placar(s, "A ímpar, J<sup>π</sup> certo (atribuição tentativa)", r.impar_tentativo);
+  linha_placar(s, "Ímpar-ímpar, J medido no intervalo previsto", r.impar_impar);
+  linha_placar(s, "Ímpar-ímpar, regra forte de Nordheim", r.nordheim);
+  linha_placar(s, "A ímpar, μ medido entre as linhas de Schmidt", r.schmidt);
+  s += "</tbody>\n</table></div>\n<ul>\n<li>A ímpar sem atribuição para julgar: " + n(r.impar_sem) +
+       "; ímpar-ímpar sem atribuição para julgar: " + n(r.impar_impar_sem) +
+       ".</li>\n<li>Momentos de A ímpar: " + n(r.momentos_impar) +
+       "; fora da conta: " + n(r.momentos_sem_sinal) + " só com o módulo, " +
+       n(r.momentos_ambiguos) + " com duas leituras, " + n(r.momentos_sem_j) +
+       " sem um J medido, " + n(r.ilegiveis_momento) +
+       " ilegíveis.</li>\n<li>Campos ilegíveis: " + n(r.avisos_nubase) + " no NUBASE2020, " +
+       n(r.avisos_iaea) +
+       " na tabela da IAEA; estados fundamentais da IAEA sem par no NUBASE2020: " +
+       n(r.iaea_sem_nubase) + ".</li>\n</ul>\n";
+}
 
 void terminal_html(std::string& s) {
   s += "<section id=\"sessao\" aria-labelledby=\"sessao-titulo\">\n"
@@ -86,8 +148,8 @@ void adiado(std::string& s, const char* nome, const std::string* svg) {
 
 }  // namespace
 
-std::string pagina_html(const std::vector<linha>& ls, const std::string& resumo,
-                        const diagrama_schmidt& d, const carta_nuclideos& c, bool terminal) {
+std::string pagina_html(const std::vector<linha>& ls, const resumo& r, const diagrama_schmidt& d,
+                        const carta_nuclideos& c, bool terminal) {
   std::string s;
   s.reserve(ls.size() * 700 + 1000000);
   s += "<!DOCTYPE html>\n<html lang=\"pt-BR\">\n<head>\n<meta charset=\"utf-8\">\n"
@@ -113,10 +175,9 @@ std::string pagina_html(const std::vector<linha>& ls, const std::string& resumo,
        "<div id=\"topo\">\n";
   if (terminal) terminal_html(s);
   painel_html(s, terminal);
-  s += "</div>\n<h2 id=\"resumo\">Resumo</h2>\n<pre>";
-  s += escapar(resumo);
-  s +=
-      "</pre>\n<h2 id=\"schmidt\">Diagrama de Schmidt</h2>\n<figure aria-labelledby=\"schmidt\">\n";
+  s += "</div>\n<h2 id=\"resumo\">Resumo</h2>\n";
+  resumo_html(s, r);
+  s += "<h2 id=\"schmidt\">Diagrama de Schmidt</h2>\n<figure aria-labelledby=\"schmidt\">\n";
   const std::string schmidt = terminal ? std::string() : svg_schmidt(d, false);
   adiado(s, "schmidt", terminal ? nullptr : &schmidt);
   s += "<figcaption>Cada ponto é um estado fundamental de A ímpar com momento magnético medido "

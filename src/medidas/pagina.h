@@ -11,7 +11,8 @@
 // are then in a script beside it, dados_pagina.js (carga_pagina), which the
 // page loads once the dialogue's first question is on the screen.
 //
-// What a reader (or a browser test) can find in it: the figures' elements as
+// What a reader (or a browser test) can find in it: the summary's counts in
+// <table id="tabela-resumo">; the figures' elements as
 // svg.h says; <script id="dados-painel"> with the panel's data;
 // <form id="busca"> with <input id="busca-nucleo">; the panel in
 // <section id="painel">, the shown nucleus in <div id="nucleo"> with the
@@ -27,12 +28,13 @@
 #include <vector>
 
 #include "medidas/figuras.h"
+#include "medidas/resumo.h"
 #include "medidas/tabela.h"
 
 namespace medidas {
 
-std::string pagina_html(const std::vector<linha>& ls, const std::string& resumo,
-                        const diagrama_schmidt& d, const carta_nuclideos& c, bool terminal = false);
+std::string pagina_html(const std::vector<linha>& ls, const resumo& r, const diagrama_schmidt& d,
+                        const carta_nuclideos& c, bool terminal = false);
 
 // The name of the data script beside a page with the terminal.
 inline constexpr const char* arquivo_carga = "dados_pagina.js";

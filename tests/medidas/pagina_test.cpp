@@ -44,8 +44,8 @@ dados carregar_fixture() {
 }
 
 std::string pagina_fixture(const dados& d) {
-  return pagina_html(d.j.linhas, texto_resumo(resumir(d.j, d.m.nb, d.m.ia)),
-                     fazer_schmidt(d.j.linhas), fazer_carta(d.j.linhas));
+  return pagina_html(d.j.linhas, resumir(d.j, d.m.nb, d.m.ia), fazer_schmidt(d.j.linhas),
+                     fazer_carta(d.j.linhas));
 }
 
 std::size_t contar(const std::string& s, const std::string& t) {
@@ -83,8 +83,9 @@ TEST(Pagina, HoldsEverythingItShows) {
   EXPECT_EQ(contar(p, "id=\"fig-schmidt\""), 1u);
   EXPECT_EQ(contar(p, "id=\"fig-carta\""), 1u);
   EXPECT_EQ(contar(p, "<script>"), 1u);
-  // The summary, escaped.
-  EXPECT_NE(p.find("&quot;junto&quot;"), std::string::npos);
+  // The summary as a table: a row per score, each with its three shares.
+  EXPECT_EQ(contar(p, "<table id=\"tabela-resumo\">"), 1u);
+  EXPECT_EQ(contar(p, "<th scope=\"row\">"), 5u);
   // The table's rows are the panel's data, one per ground state, in the
   // table's order (painel_test), whole in the page.
   EXPECT_EQ(contar(p, dados_painel(d.j.linhas, nomes_elementos)), 1u);
@@ -206,7 +207,7 @@ TEST(Pagina, WithTheTerminalTheDataGoBesideThePage) {
   const diagrama_schmidt ds = fazer_schmidt(d.j.linhas);
   const carta_nuclideos dc = fazer_carta(d.j.linhas);
   const std::string p = ler(h);
-  EXPECT_EQ(p, pagina_html(d.j.linhas, texto_resumo(resumir(d.j, d.m.nb, d.m.ia)), ds, dc, true));
+  EXPECT_EQ(p, pagina_html(d.j.linhas, resumir(d.j, d.m.nb, d.m.ia), ds, dc, true));
   EXPECT_EQ(ler(t.p / "dados_pagina.js"), carga_pagina(d.j.linhas, ds, dc));
   EXPECT_EQ(contar(p, "<svg "), 0u);
   EXPECT_EQ(contar(p, "id=\"dados-painel\""), 0u);
