@@ -99,18 +99,26 @@ void resumo_html(std::string& s, const resumo& r) {
        n(r.iaea_sem_nubase) + ".</li>\n</ul>\n";
 }
 
+void introducao(std::string& s) {
+  s += "<p>As previsões do modelo de camadas de partícula única (os níveis preenchidos sempre "
+       "na mesma ordem) ao lado dos spins e paridades medidos dos estados fundamentais "
+       "(NUBASE2020) e dos momentos magnéticos recomendados pela IAEA. Um clique num ponto, "
+       "numa célula da carta ou numa linha da tabela mostra o núcleo no painel; a busca aceita "
+       "57Fe, Fe-57, fe57, Fe 57, ferro 57 ou Z e A (26 57).</p>\n";
+}
+
 void terminal_html(std::string& s) {
   s += "<section id=\"sessao\" aria-labelledby=\"sessao-titulo\">\n"
-       "<h2 id=\"sessao-titulo\">O programa</h2>\n"
-       "<p class=\"teclas\">Digite o número atômico Z e o número de massa A de um núcleo. "
-       "<kbd>Enter</kbd> envia a linha, <kbd>Backspace</kbd> apaga, <kbd>Ctrl</kbd>+<kbd>D</kbd> "
-       "no início de uma linha encerra a entrada; colar várias linhas equivale a digitá-las. O "
-       "programa roda neste navegador, compilado para WebAssembly a partir do mesmo código do "
-       "programa de console, com o mesmo diálogo byte a byte; nada vai pela rede.</p>\n"
+       "<h2 id=\"sessao-titulo\" class=\"so-leitor\">O programa</h2>\n"
        "<div id=\"caixa-terminal\"><div id=\"terminal\" role=\"application\" "
        "aria-label=\"Terminal do programa\"></div></div>\n"
        "<p id=\"estado\" role=\"status\">Carregando o programa…</p>\n"
        "<button id=\"novamente\" type=\"button\" hidden>Nova execução</button>\n"
+       "<p class=\"teclas\"><kbd>Enter</kbd> envia a linha, <kbd>Backspace</kbd> apaga, "
+       "<kbd>Ctrl</kbd>+<kbd>D</kbd> no início de uma linha encerra a entrada; colar várias "
+       "linhas equivale a digitá-las; <kbd>Tab</kbd> passa ao resto da página. O programa roda "
+       "neste navegador, compilado para WebAssembly a partir do mesmo código do programa de "
+       "console, com o mesmo diálogo byte a byte; nada vai pela rede.</p>\n"
        "</section>\n"
        "<script src=\"xterm.js\"></script>\n<script src=\"modelo_camadas2a.js\"></script>\n"
        "<script src=\"terminal.js\"></script>\n";
@@ -161,21 +169,21 @@ std::string pagina_html(const std::vector<linha>& ls, const resumo& r, const dia
   s += estilo_pagina;
   s += "</style>\n</head>\n<body>\n<header>\n";
   s += terminal ? "<h1>Modelo de Camadas</h1>\n"
-                  "<p>Pelo modelo de camadas nuclear (níveis de partícula única com "
-                  "desdobramento spin-órbita), o programa prevê o spin e a paridade do estado "
-                  "fundamental e o momento magnético do núcleon desemparelhado, pela fórmula do "
-                  "fator g e pela de Schmidt. Ao lado, o núcleo calculado: os seus níveis, a "
-                  "previsão e o que foi medido.</p>\n"
+                  "<p>Digite Z e A de um núcleo no terminal: o programa prevê o spin, a "
+                  "paridade e o momento magnético do estado fundamental pelo modelo de "
+                  "camadas. Ao lado, o núcleo calculado: os seus níveis, a previsão e o que foi "
+                  "medido.</p>\n"
                 : "<h1>O modelo de camadas frente às medidas</h1>\n";
-  s += "<p>As previsões do modelo de camadas de partícula única (os níveis preenchidos sempre "
-       "na mesma ordem) ao lado dos spins e paridades medidos dos estados fundamentais "
-       "(NUBASE2020) e dos momentos magnéticos recomendados pela IAEA. Um clique num ponto, "
-       "numa célula da carta ou numa linha da tabela mostra o núcleo no painel; a busca aceita "
-       "57Fe, Fe-57, fe57, Fe 57, ferro 57 ou Z e A (26 57).</p>\n</header>\n<main>\n"
-       "<div id=\"topo\">\n";
+  if (!terminal) introducao(s);
+  s += "</header>\n<main>\n<div id=\"topo\">\n";
   if (terminal) terminal_html(s);
   painel_html(s, terminal);
-  s += "</div>\n<h2 id=\"resumo\">Resumo</h2>\n";
+  s += "</div>\n";
+  if (terminal) {
+    s += "<h2 id=\"medidas\">O modelo frente às medidas</h2>\n";
+    introducao(s);
+  }
+  s += "<h2 id=\"resumo\">Resumo</h2>\n";
   resumo_html(s, r);
   s += "<h2 id=\"schmidt\">Diagrama de Schmidt</h2>\n<figure aria-labelledby=\"schmidt\">\n";
   const std::string schmidt = terminal ? std::string() : svg_schmidt(d, false);
