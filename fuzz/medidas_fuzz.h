@@ -29,8 +29,9 @@ inline void recusa_limpa(const medidas::erro_dados& e, std::string_view arquivo)
   exigir(m.find('\n') == std::string_view::npos);
 }
 
-inline void saidas_limpas(const medidas::nubase& nb, const medidas::iaea& ia) {
-  const medidas::juncao j = medidas::juntar(nb, ia);
+inline void saidas_limpas(const medidas::nubase& nb, const medidas::iaea& ia,
+                          const medidas::easyspin& es = {}) {
+  const medidas::juncao j = medidas::juntar(nb, ia, es);
   const std::string t = medidas::texto_tabela(j.linhas);
   std::size_t linhas = 0;
   for (char c : t) linhas += c == '\n';

@@ -7,12 +7,12 @@
 #include <cerrno>
 #include <cstring>
 
+#include "medidas/sistema.h"
+
 namespace medidas {
 namespace {
 
-[[noreturn]] void recusar(const std::string& nome, int erro) {
-  throw erro_saida(nome + ": " + std::strerror(erro));
-}
+[[noreturn]] void recusar(const std::string& nome, int erro) { throw erro_saida(nome, erro); }
 
 // Closes fd when the scope ends without a release.
 struct descritor {
@@ -23,6 +23,9 @@ struct descritor {
 };
 
 }  // namespace
+
+erro_saida::erro_saida(const std::string& nome, int codigo)
+    : std::runtime_error(falha_sistema(nome, codigo)), codigo_(codigo) {}
 
 void escrever_fd(int fd, std::string_view bytes, const std::string& nome) {
   while (!bytes.empty()) {

@@ -9,10 +9,15 @@
 
 namespace medidas {
 
-// An output that could not be written; what() names it and says why.
+// An output that could not be written; what() names it and says why in
+// Portuguese, codigo() is the errno value.
 class erro_saida : public std::runtime_error {
  public:
-  using std::runtime_error::runtime_error;
+  erro_saida(const std::string& nome, int codigo);
+  int codigo() const { return codigo_; }
+
+ private:
+  int codigo_;
 };
 
 // Every byte to the descriptor, through short writes and interruptions.

@@ -2,33 +2,40 @@
 // ground-state spins, parities and magnetic moments (NUBASE2020 and the
 // IAEA table of recommended moments), nucleus by nucleus, as a table, a CSV
 // file or the summary counts.
+#include <sys/stat.h>
 #include <CLI/CLI.hpp>
 
+#include <cerrno>
 #include <csignal>
 #include <cstdio>
+#include <filesystem>
 #include <iostream>
-#include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "medidas/arquivo.h"
 #include "medidas/dados_medidos.h"
 #include "medidas/figuras.h"
 #include "medidas/linhas.h"
+#include "medidas/nome.h"
 #include "medidas/pagina.h"
 #include "medidas/resumo.h"
 #include "medidas/svg.h"
 #include "medidas/tabela.h"
+#include "medidas/texto.h"
 #include "shell/moments.h"
 
 namespace {
 
 constexpr const char* uso =
-    "uso: camadas_medidas Z A [--dados PASTA]\n"
+    "uso: camadas_medidas NÚCLEO [--saida ARQUIVO] [--dados PASTA]\n"
     "     camadas_medidas --tabela [--csv] [--saida ARQUIVO] [--dados PASTA]\n"
     "     camadas_medidas --resumo [--saida ARQUIVO] [--dados PASTA]\n"
     "     camadas_medidas [--html ARQUIVO [--terminal]] [--svg-schmidt ARQUIVO]\n"
     "                     [--svg-carta ARQUIVO] [--dados PASTA]\n"
-    "     camadas_medidas --help | --version\n";
+    "     camadas_medidas --help | --version\n"
+    "NÚCLEO: Z e A (83 209), o símbolo e A (Bi 209, 209Bi, Bi-209) ou o nome e A (bismuto 209)\n";
 
 void erro(const std::string& m) {
   const std::string t = "camadas_medidas: " + m + "\n";
@@ -41,25 +48,64 @@ void erro(const std::string& m) {
 
 void avisar(const medidas::aviso& a) {
   erro("aviso: " + a.arquivo + ": linha " + std::to_string(a.linha) + ": campo " + a.campo +
-       " ilegivel: " + medidas::citar(a.texto));
+       " ilegível: " + medidas::citar(a.texto));
 }
+
+// What each option with a value needs, for the message when it is missing.
+const std::pair<const char*, const char*> valores[] = {
+    {"--saida", "--saida precisa de um arquivo"},
+    {"--dados", "--dados precisa de uma pasta"},
+    {"--html", "--html precisa de um arquivo"},
+    {"--svg-schmidt", "--svg-schmidt precisa de um arquivo"},
+    {"--svg-carta", "--svg-carta precisa de um arquivo"},
+};
 
 // The reason for a refused command line, in the program's language.
 std::string motivo(const CLI::App& app, const CLI::ParseError& e) {
   if (dynamic_cast<const CLI::ExtrasError*>(&e)) {
     const std::vector<std::string> resto = app.remaining();
     std::string s =
-        !resto.empty() && resto[0].starts_with("-") ? "opcao desconhecida:" : "argumento a mais:";
-    for (const std::string& x : resto) s += " " + x;
+        !resto.empty() && resto[0].starts_with("-") ? "opção desconhecida:" : "argumento a mais:";
+    for (const std::string& x : resto) s += " " + medidas::citar(x);
     return s;
   }
-  if (dynamic_cast<const CLI::ConversionError*>(&e)) return "Z e A devem ser numeros inteiros";
-  if (dynamic_cast<const CLI::RequiresError*>(&e)) return "--csv so vale com --tabela";
+  if (dynamic_cast<const CLI::RequiresError*>(&e)) return "--csv só vale com --tabela";
   if (dynamic_cast<const CLI::ExcludesError*>(&e)) {
-    return "opcoes que se excluem: Z A vale sozinho, e --tabela e --resumo um de cada vez";
+    return "opções que se excluem: um núcleo vale sozinho, e --tabela e --resumo um de cada vez";
   }
-  if (dynamic_cast<const CLI::ArgumentMismatch*>(&e)) return "falta o valor de uma opcao";
+  if (dynamic_cast<const CLI::ArgumentMismatch*>(&e)) {
+    // CLI11 names the option first: "--html: 1 required TEXT missing".
+    const std::string m = e.what();
+    for (const auto& [nome, texto] : valores) {
+      if (m.starts_with(std::string(nome) + ":")) return texto;
+    }
+    return "falta o valor de uma opção";
+  }
   return e.what();
+}
+
+// The same file named twice for two outputs: by its path, or, when it
+// exists, by its device and inode (a link or another spelling of it).
+std::string repetido(const std::vector<std::pair<const char*, std::string>>& saidas) {
+  for (std::size_t i = 0; i < saidas.size(); ++i) {
+    for (std::size_t k = i + 1; k < saidas.size(); ++k) {
+      const std::string& a = saidas[i].second;
+      const std::string& b = saidas[k].second;
+      if (a.empty() || b.empty()) continue;
+      bool mesmo = std::filesystem::path(a).lexically_normal() ==
+                   std::filesystem::path(b).lexically_normal();
+      struct stat sa {
+      }, sb{};
+      if (::stat(a.c_str(), &sa) == 0 && ::stat(b.c_str(), &sb) == 0) {
+        mesmo = mesmo || (sa.st_dev == sb.st_dev && sa.st_ino == sb.st_ino);
+      }
+      if (mesmo) {
+        return std::string(saidas[i].first) + " e " + saidas[k].first +
+               " nomeiam o mesmo arquivo: " + medidas::citar(b);
+      }
+    }
+  }
+  return "";
 }
 
 // The figures and the page asked for, each file written whole; false when
@@ -68,16 +114,23 @@ struct figuras {
   std::string html, schmidt, carta;
   bool terminal = false;
   bool alguma() const { return !html.empty() || !schmidt.empty() || !carta.empty(); }
-  void opcoes(CLI::App& app, CLI::Option* z, CLI::Option* a) {
-    for (auto* o : {app.add_option("--html", html, "Uma pagina HTML com resumo, figuras e tabela"),
+  void opcoes(CLI::App& app, CLI::Option* n) {
+    const char* grupo = "Figuras e página";
+    for (auto* o : {app.add_option("--html", html, "Uma página HTML com resumo, figuras e tabela"),
                     app.add_option("--svg-schmidt", schmidt, "O diagrama de Schmidt em SVG"),
-                    app.add_option("--svg-carta", carta, "A carta de nuclideos em SVG")}) {
-      o->excludes(z)->excludes(a);
+                    app.add_option("--svg-carta", carta, "A carta de nuclídeos em SVG")}) {
+      o->excludes(n)->group(grupo)->option_text("ARQUIVO");
+      criadas.push_back(o);
     }
     app.add_flag("--terminal", terminal,
-                 "A pagina leva o terminal do programa (xterm.js e modelo_camadas2a.js ao "
-                 "lado); figuras e dados vao para dados_pagina.js ao lado dela");
+                 "A página leva o terminal do programa (xterm.js e modelo_camadas2a.js ao "
+                 "lado); figuras e dados vão para dados_pagina.js ao lado dela")
+        ->group(grupo);
   }
+  void opcoes_excluem(CLI::Option* n) {
+    for (auto* o : criadas) o->excludes(n);
+  }
+  std::vector<CLI::Option*> criadas;
   bool gravar(const medidas::medidos& m, const medidas::juncao& j) const {
     if (!alguma()) return false;
     const medidas::diagrama_schmidt d = medidas::fazer_schmidt(j.linhas);
@@ -97,53 +150,135 @@ struct figuras {
   }
 };
 
+// The help's layout: the nucleus named as the footer's usage names it, and
+// each option with its value's name only; which options go together is what
+// the footer's usage lines say.
+class formato : public CLI::Formatter {
+ public:
+  std::string make_option_name(const CLI::Option* o, bool posicional) const override {
+    return posicional ? "NÚCLEO" : CLI::Formatter::make_option_name(o, posicional);
+  }
+  std::string make_option_opts(const CLI::Option* o) const override {
+    return o->get_option_text().empty() ? "" : " " + o->get_option_text();
+  }
+  // The nucleus' second word is part of NÚCLEO: the help drops its mark.
+  std::string make_option_usage(const CLI::Option* o) const override {
+    return o->get_name() == "NUCLEO" ? "[NÚCLEO]" : segunda;
+  }
+  static constexpr const char* segunda = "\x01";
+  // Padded by columns, not bytes: the names hold accents.
+  std::string make_option(const CLI::Option* o, bool posicional) const override {
+    const std::string nome = "  " + make_option_name(o, posicional) + make_option_opts(o);
+    const std::size_t w = get_column_width();
+    std::string s = medidas::largura_texto(nome) < w ? medidas::preencher(nome, w)
+                                                     : nome + "\n" + std::string(w, ' ');
+    return s + make_option_desc(o) + "\n";
+  }
+};
+
+// CLI11's own words in the help, in Portuguese.
+void rotulos(CLI::App& app) {
+  app.formatter(std::make_shared<formato>());
+  const auto f = app.get_formatter();
+  for (const auto& [chave, texto] :
+       std::initializer_list<std::pair<const char*, const char*>>{{"Usage", "Uso"},
+                                                                  {"OPTIONS", "OPÇÕES"},
+                                                                  {"Positionals", "Argumentos"},
+                                                                  {"REQUIRED", "OBRIGATÓRIO"},
+                                                                  {"Excludes", "Exclui"},
+                                                                  {"Needs", "Requer"},
+                                                                  {"Env", "Ambiente"},
+                                                                  {"SUBCOMMAND", "SUBCOMANDO"},
+                                                                  {"SUBCOMMANDS", "SUBCOMANDOS"},
+                                                                  {"TEXT", "TEXTO"},
+                                                                  {"INT", "INTEIRO"}}) {
+    f->label(chave, texto);
+  }
+  f->column_width(26);
+}
+
+// Where a write failed because its reader left: text tools end quietly,
+// by the signal itself, so that a pipeline's status says the same.
+[[noreturn]] void leitor_saiu() {
+  std::signal(SIGPIPE, SIG_DFL);
+  std::raise(SIGPIPE);
+  std::_Exit(128 + SIGPIPE);
+}
+
 int executar(int argc, char** argv) {
   CLI::App app{
-      "Poe as previsoes do modelo de camadas ao lado do spin, da paridade e do momento "
-      "magnetico medidos dos estados fundamentais (NUBASE2020 e tabela de momentos da IAEA).",
+      "Põe as previsões do modelo de camadas ao lado do spin, da paridade e do momento\n"
+      "magnético medidos dos estados fundamentais (NUBASE2020 e tabela de momentos da IAEA).",
       "camadas_medidas"};
-  app.get_formatter()->label("Options", "Opcoes");
-  app.get_formatter()->label("Positionals", "Argumentos");
-  app.get_formatter()->label("Usage", "Uso");
-  app.get_formatter()->label("REQUIRED", "OBRIGATORIO");
-  app.get_formatter()->label("Excludes", "Exclui");
-  app.get_formatter()->label("Needs", "Requer");
-  app.set_help_flag("-h,--help", "Mostra esta ajuda e termina");
+  rotulos(app);
+  app.option_defaults()->group("Opções");
+  app.set_help_flag("-h,--help", "Mostra esta ajuda e termina")->group("Ajuda");
   app.set_version_flag("--version", std::string("camadas_medidas ") + MC_VERSAO,
-                       "Mostra a versao e termina");
-  std::optional<int> z, a;
-  bool tabela = false, csv = false, resumo = false;
+                       "Mostra a versão e termina")
+      ->group("Ajuda");
+  app.footer(uso);
+  std::string nucleo1, nucleo2;
+  bool tabela = false, csv = false, resumo = false, avisos = false;
   std::string saida, dados;
-  auto* oz = app.add_option("Z", z, "Numero atomico do nucleo");
-  auto* oa = app.add_option("A", a, "Numero de massa do nucleo");
+  // Two words at most; the second, hidden from the help, is A when the
+  // first is not the whole name.
+  auto* on = app.add_option("NUCLEO", nucleo1,
+                            "O núcleo: Z e A, o símbolo e A ou o nome e A (veja abaixo)")
+                 ->group("Um núcleo");
+  auto* on2 = app.add_option("A", nucleo2)->group("");
+  const char* g_tabela = "Tabela e resumo";
   auto* ot =
-      app.add_flag("--tabela", tabela, "Todos os estados fundamentais cobertos, um por linha");
-  auto* oc = app.add_flag("--csv", csv, "A tabela em CSV (RFC 4180), para uma planilha");
-  auto* orr = app.add_flag("--resumo", resumo, "As contagens de acertos do modelo");
-  auto* os = app.add_option("--saida", saida, "Grava num arquivo em vez da saida padrao");
-  app.add_option("--dados", dados, "Pasta com os dois arquivos de dados");
+      app.add_flag("--tabela", tabela, "Todos os estados fundamentais cobertos, um por linha")
+          ->group(g_tabela);
+  auto* oc =
+      app.add_flag("--csv", csv, "A tabela em CSV (RFC 4180), para uma planilha")->group(g_tabela);
+  auto* orr =
+      app.add_flag("--resumo", resumo, "As contagens de acertos do modelo")->group(g_tabela);
+  app.add_option("--saida", saida, "Grava num arquivo em vez da saída padrão")
+      ->option_text("ARQUIVO")
+      ->group(g_tabela);
+  app.add_option("--dados", dados, "Pasta com os arquivos de dados")
+      ->option_text("PASTA")
+      ->group("Dados");
+  app.add_flag("--avisos", avisos, "Lista cada campo ilegível dos dados")->group("Dados");
   oc->needs(ot);
   ot->excludes(orr);
-  oz->excludes(ot)->excludes(orr);
-  oa->excludes(ot)->excludes(orr);
-  os->excludes(oz);
+  on->excludes(ot)->excludes(orr);
+  on2->excludes(ot)->excludes(orr)->needs(on);
   figuras fig;
-  fig.opcoes(app, oz, oa);
+  fig.opcoes(app, on);
+  fig.opcoes_excluem(on2);
+  std::vector<std::string> nucleo;
   try {
     app.parse(argc, argv);
-    if (!tabela && !resumo && !z && !fig.alguma()) {
-      throw CLI::ValidationError("diga Z e A, --tabela, --resumo, --html ou --svg-...");
+    for (const std::string* w : {&nucleo1, &nucleo2}) {
+      if (!w->empty()) nucleo.push_back(*w);
     }
-    // The figures name their own files; --saida is for the table or the summary.
-    if (!saida.empty() && !tabela && !resumo) {
-      throw CLI::ValidationError("--saida so vale com --tabela ou --resumo");
+    if (!tabela && !resumo && nucleo.empty() && !fig.alguma()) {
+      throw CLI::ValidationError("diga um núcleo, --tabela, --resumo, --html ou --svg-...");
     }
-    if (z && !a) throw CLI::ValidationError("falta A depois de Z");
+    // The figures name their own files; --saida is for a text.
+    if (!saida.empty() && !tabela && !resumo && nucleo.empty()) {
+      throw CLI::ValidationError("--saida só vale com um núcleo, --tabela ou --resumo");
+    }
+    if (const std::string r = repetido({{"--saida", saida},
+                                        {"--html", fig.html},
+                                        {"--svg-schmidt", fig.schmidt},
+                                        {"--svg-carta", fig.carta}});
+        !r.empty()) {
+      throw CLI::ValidationError(r);
+    }
     if (fig.terminal && fig.html.empty()) {
-      throw CLI::ValidationError("--terminal so vale com --html");
+      throw CLI::ValidationError("--terminal só vale com --html");
     }
   } catch (const CLI::CallForHelp&) {
-    medidas::escrever_fd(1, app.help(), "stdout");
+    // CLI11 leaves two blank lines between groups; one is enough.
+    std::string h = app.help();
+    for (std::size_t k; (k = h.find("\n\n\n")) != std::string::npos;) h.erase(k, 1);
+    if (const std::size_t k = h.find(std::string(" ") + formato::segunda); k != std::string::npos) {
+      h.erase(k, 2);
+    }
+    medidas::escrever_fd(1, h, "stdout");
     return 0;
   } catch (const CLI::CallForVersion&) {
     medidas::escrever_fd(1, app.version() + "\n", "stdout");
@@ -159,25 +294,45 @@ int executar(int argc, char** argv) {
 
   camadas::modo_fp();
   const medidas::medidos m = medidas::carregar(medidas::pasta_dados(dados));
-  const medidas::juncao j = medidas::juntar(m.nb, m.ia);
+  const medidas::juncao j = medidas::juntar(m.nb, m.ia, m.es);
+  auto escrever = [&](const std::string& texto) {
+    if (saida.empty()) {
+      medidas::escrever_fd(1, texto, "stdout");
+    } else {
+      medidas::gravar(saida, texto);
+    }
+  };
 
-  if (z) {
+  if (!nucleo.empty()) {
+    const medidas::achado x = medidas::achar(medidas::nomes(m.nb), nucleo);
+    if (x.so_numero) {
+      erro("falta A depois de Z");
+      try {
+        medidas::escrever_fd(2, uso, "stderr");
+      } catch (const medidas::erro_saida&) {
+      }
+      return 2;
+    }
+    if (!x.ok()) {
+      erro(x.erro);
+      return 1;
+    }
     const medidas::estado_nubase* e = nullptr;
-    for (const auto& x : m.nb.estados) {
-      if (x.z == *z && x.a == *a) e = &x;
+    for (const auto& y : m.nb.estados) {
+      if (y.z == x.z && y.a == x.a) e = &y;
     }
     if (e == nullptr) {
-      erro("o NUBASE2020 nao tem estado fundamental com Z = " + std::to_string(*z) +
-           " e A = " + std::to_string(*a));
+      erro("o NUBASE2020 não tem estado fundamental com Z = " + std::to_string(x.z) +
+           " e A = " + std::to_string(x.a));
       return 1;
     }
     const medidas::linha* l = nullptr;
-    for (const auto& x : j.linhas) {
-      if (x.e == e) l = &x;
+    for (const auto& y : j.linhas) {
+      if (y.e == e) l = &y;
     }
     if (l == nullptr) {
-      erro("o modelo nao cobre " + e->nome + " (Z = " + std::to_string(*z) + ", N = " +
-           std::to_string(*a - *z) + "): so Z ate 112, A ate 285 e contagens impares ate 184");
+      erro("o modelo não cobre " + e->nome + " (Z = " + std::to_string(x.z) + ", N = " +
+           std::to_string(x.a - x.z) + "): só Z até 112, A até 285 e contagens ímpares até 184");
       return 1;
     }
     for (const auto& w : m.nb.avisos) {
@@ -186,37 +341,44 @@ int executar(int argc, char** argv) {
     for (const auto& w : m.ia.avisos) {
       if (l->m != nullptr && w.linha == l->m->linha) avisar(w);
     }
-    medidas::escrever_fd(1, medidas::texto_nucleo(*l), "stdout");
+    escrever(medidas::texto_nucleo(*l));
     return 0;
   }
 
-  for (const auto& w : m.nb.avisos) avisar(w);
-  for (const auto& w : m.ia.avisos) avisar(w);
-  if (fig.gravar(m, j) && !tabela && !resumo) return 0;
-  const std::string texto = resumo ? medidas::texto_resumo(medidas::resumir(j, m.nb, m.ia))
-                            : csv  ? medidas::texto_csv(j.linhas)
-                                   : medidas::texto_tabela(j.linhas);
-  if (saida.empty()) {
-    medidas::escrever_fd(1, texto, "stdout");
-  } else {
-    medidas::gravar(saida, texto);
+  // The shipped files' few unreadable fields are known: one line counts
+  // them. A folder of the user's own is warned in full.
+  const std::size_t n_avisos = m.nb.avisos.size() + m.ia.avisos.size();
+  if (avisos || !dados.empty()) {
+    for (const auto& w : m.nb.avisos) avisar(w);
+    for (const auto& w : m.ia.avisos) avisar(w);
+  } else if (n_avisos > 0) {
+    erro("aviso: " + std::to_string(n_avisos) +
+         (n_avisos == 1 ? " campo dos dados não pôde ser lido"
+                        : " campos dos dados não puderam ser lidos") +
+         "; --avisos os lista");
   }
+  if (fig.gravar(m, j) && !tabela && !resumo) return 0;
+  escrever(resumo ? medidas::texto_resumo(medidas::resumir(j, m.nb, m.ia))
+           : csv  ? medidas::texto_csv(j.linhas)
+                  : medidas::texto_tabela(j.linhas));
   return 0;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  // A reader that leaves early is a failed write to report, not a signal.
+  // A reader that leaves early shows as EPIPE on the write, which ends the
+  // program quietly (leitor_saiu); every other failed write is reported.
   std::signal(SIGPIPE, SIG_IGN);
   try {
     return executar(argc, argv);
   } catch (const medidas::erro_dados& e) {
     erro(e.what());
   } catch (const medidas::erro_saida& e) {
+    if (e.codigo() == EPIPE) leitor_saiu();
     erro(e.what());
   } catch (const std::bad_alloc&) {
-    erro("memoria insuficiente");
+    erro("memória insuficiente");
   }
   return 1;
 }

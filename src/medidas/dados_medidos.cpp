@@ -25,6 +25,11 @@ medidos carregar(const std::string& pasta) {
   medidos m;
   m.nb = ler_nubase(pasta + "/" + arquivo_nubase);
   m.ia = ler_iaea(pasta + "/" + arquivo_iaea);
+  const std::string es = pasta + "/" + arquivo_easyspin;
+  std::error_code e;
+  if (std::filesystem::symlink_status(es, e).type() != std::filesystem::file_type::not_found) {
+    m.es = ler_easyspin(es);
+  }
   return m;
 }
 

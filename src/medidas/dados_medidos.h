@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "medidas/easyspin.h"
 #include "medidas/iaea.h"
 #include "medidas/nubase.h"
 
@@ -10,6 +11,7 @@ namespace medidas {
 
 inline constexpr const char* arquivo_nubase = "nubase_3.mas20.txt";
 inline constexpr const char* arquivo_iaea = "magn_mom_recomm.csv";
+inline constexpr const char* arquivo_easyspin = "isotopedata_easyspin.txt";
 
 // The directory of the data: `escolhido` when given; else the installed
 // share/modelo_camadas2a beside the executable's bin/; else the source
@@ -19,9 +21,12 @@ std::string pasta_dados(const std::string& escolhido);
 struct medidos {
   nubase nb;
   iaea ia;
+  easyspin es;  // empty when the directory has no such file
 };
 
-// Both files from the directory; erro_dados on the first that fails.
+// The files from the directory; erro_dados on the first that fails. The
+// second source of moments is optional: a directory without it is read as
+// the IAEA table alone.
 medidos carregar(const std::string& pasta);
 
 }  // namespace medidas

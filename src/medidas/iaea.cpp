@@ -37,6 +37,19 @@ bool inteiro(std::string_view s, int& v) {
   return std::from_chars(s.data(), s.data() + s.size(), v).ec == std::errc{};
 }
 
+// libcsv's reasons, in the program's language.
+std::string motivo_csv(int e) {
+  switch (e) {
+    case CSV_EPARSE:
+      return "aspas fora de lugar";
+    case CSV_ENOMEM:
+    case CSV_ETOOBIG:
+      return "memória insuficiente";
+    default:
+      return "erro " + std::to_string(e) + " do leitor de CSV";
+  }
+}
+
 // Collects fields as libcsv finds them and judges each record at its end.
 struct montador {
   std::string arquivo;
@@ -73,7 +86,7 @@ struct montador {
     if (registros == 1) {
       for (std::size_t k = 0; k < cabecalho.size(); ++k) {
         if (campos[k] != cabecalho[k]) {
-          recusar("cabecalho inesperado: " + citar(campos[k]) + " em vez de " +
+          recusar("cabeçalho inesperado: " + citar(campos[k]) + " em vez de " +
                   citar(cabecalho[k]));
           return;
         }
@@ -83,7 +96,7 @@ struct montador {
     }
     estado_iaea e;
     if (!inteiro(campos[c_z], e.z) || !inteiro(campos[c_a], e.a)) {
-      recusar("Z ou A nao e um numero: " + citar(campos[c_z]) + ", " + citar(campos[c_a]));
+      recusar("Z ou A não é um número: " + citar(campos[c_z]) + ", " + citar(campos[c_a]));
       return;
     }
     if (campos[c_energia] == "0") {
@@ -144,7 +157,7 @@ class leitura_csv {
     const std::size_t n = csv_parse(&a_.p, s.data(), s.size(), ao_campo, ao_fim, &m_);
     verificar();
     if (n != s.size()) {
-      falha(m_.arquivo, m_.linha, std::string("CSV malformado: ") + csv_strerror(csv_error(&a_.p)));
+      falha(m_.arquivo, m_.linha, "CSV malformado: " + motivo_csv(csv_error(&a_.p)));
     }
   }
 

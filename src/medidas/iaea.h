@@ -16,7 +16,12 @@
 
 namespace medidas {
 
+// Where a moment comes from: the IAEA table, or the second source where the
+// IAEA table has no ground state (see easyspin.h), given in the same form.
+enum class fonte { iaea, easyspin };
+
 struct estado_iaea {
+  fonte f = fonte::iaea;
   int z = 0;
   int a = 0;
   jpi jp;  // the spin of the state whose moment was measured

@@ -7,6 +7,8 @@
 #include <cerrno>
 #include <cstring>
 
+#include "medidas/sistema.h"
+
 namespace medidas {
 
 namespace {
@@ -59,7 +61,7 @@ leitor_linhas::leitor_linhas(std::string caminho) : caminho_(std::move(caminho))
   do {
     fd_ = ::open(caminho_.c_str(), O_RDONLY | O_CLOEXEC);
   } while (fd_ < 0 && errno == EINTR);
-  if (fd_ < 0) falha(caminho_, 0, std::strerror(errno));
+  if (fd_ < 0) falha(caminho_, 0, motivo_sistema(errno));
   bloco_.reserve(tamanho_bloco);
   linha_.reserve(256);
 }
@@ -90,7 +92,7 @@ bool leitor_linhas::encher() {
     if (errno == EINTR) continue;
     const int e = errno;
     bloco_.clear();
-    falha(caminho_, numero_ + 1, std::strerror(e));
+    falha(caminho_, numero_ + 1, motivo_sistema(e));
   }
 }
 
@@ -101,7 +103,7 @@ bool leitor_linhas::proxima(std::string_view& linha) {
     if (inicio_ == bloco_.size() && !encher()) {
       fim_ = true;
       if (linha_.empty()) return false;
-      falha(caminho_, numero_ + 1, "a ultima linha nao termina: o arquivo foi cortado");
+      falha(caminho_, numero_ + 1, "a última linha não termina: o arquivo foi cortado");
     }
     const char* p = bloco_.data() + inicio_;
     const std::size_t resta = bloco_.size() - inicio_;
@@ -110,15 +112,17 @@ bool leitor_linhas::proxima(std::string_view& linha) {
     // The limit is checked before the bytes are kept, so memory stays flat.
     if (linha_.size() + n > linha_max) {
       falha(caminho_, numero_ + 1,
-            "linha com mais de " + std::to_string(linha_max) + " bytes: nao e deste formato");
+            "linha com mais de " + std::to_string(linha_max) + " bytes: não é deste formato");
     }
     linha_.append(p, n);
     inicio_ += n;
     if (lf) {
       ++inicio_;
       ++numero_;
+      // A byte-order mark is what a spreadsheet writes first; it is no text.
+      if (numero_ == 1 && linha_.starts_with("\xef\xbb\xbf")) linha_.erase(0, 3);
       if (linha_.find('\0') != std::string::npos) {
-        falha(caminho_, numero_, "byte nulo: nao e um arquivo de texto");
+        falha(caminho_, numero_, "byte nulo: não é um arquivo de texto");
       }
       linha = linha_;
       return true;

@@ -44,8 +44,8 @@ class leitor_linhas {
   leitor_linhas& operator=(const leitor_linhas&) = delete;
 
   // The next line without its LF, valid until the next call; false at the
-  // end. A line longer than linha_max, a NUL byte or a last line without LF
-  // (the file was cut) is an erro_dados.
+  // end. A UTF-8 byte-order mark at the start of the file is dropped. A line longer than linha_max,
+  // a NUL byte or a last line without LF (the file was cut) is an erro_dados.
   bool proxima(std::string_view& linha);
 
   // Number of the line proxima gave last, from 1.

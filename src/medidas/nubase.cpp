@@ -45,7 +45,7 @@ bool ler_linha_nubase(std::string_view linha, const std::string& arquivo, std::s
   int a = 0, z = 0, i = 0;
   if (linha.size() < col_nome.ultima || !inteiro(campo(linha, col_a), a) ||
       !inteiro(campo(linha, col_z), z) || !inteiro(campo(linha, col_i), i)) {
-    falha(arquivo, numero, "as colunas de A, Z e do isomero nao sao numeros: nao e deste formato");
+    falha(arquivo, numero, "as colunas de A, Z e do isômero não são números: não é deste formato");
   }
   if (i != 0) return false;
   const std::string_view nome = aparar(campo(linha, col_nome));
@@ -53,7 +53,7 @@ bool ler_linha_nubase(std::string_view linha, const std::string& arquivo, std::s
   const std::string prefixo = std::to_string(a);
   if (nome.size() <= prefixo.size() || nome.substr(0, prefixo.size()) != prefixo ||
       !std::isalpha(static_cast<unsigned char>(nome[prefixo.size()]))) {
-    falha(arquivo, numero, "o nome do nuclideo nao comeca por A: " + citar(nome));
+    falha(arquivo, numero, "o nome do nuclídeo não começa por A: " + citar(nome));
   }
   e.z = z;
   e.a = a;
@@ -77,7 +77,7 @@ nubase ler_nubase(leitor_linhas& l) {
       r.estados.push_back(std::move(e));
   }
   if (l.numero() == 0) falha(caminho, 0, "arquivo vazio");
-  if (dados == 0) falha(caminho, l.numero(), "nenhuma linha de dados depois do cabecalho");
+  if (dados == 0) falha(caminho, l.numero(), "nenhuma linha de dados depois do cabeçalho");
   return r;
 }
 

@@ -86,15 +86,21 @@ void resumo_html(std::string& s, const resumo& r) {
   linha_placar(s, "A ímpar, J<sup>π</sup> certo (atribuição tentativa)", r.impar_tentativo);
   linha_placar(s, "Ímpar-ímpar, J medido no intervalo previsto", r.impar_impar);
   linha_placar(s, "Ímpar-ímpar, regra forte de Nordheim", r.nordheim);
+  linha_placar(s, "Ímpar-ímpar, μ aditivo a 0,3 μ<sub>N</sub> do medido", r.aditivo_perto);
+  linha_placar(s, "Ímpar-ímpar, μ aditivo com o sinal do medido", r.aditivo_sinal);
   linha_placar(s, "A ímpar, μ medido entre as linhas de Schmidt", r.schmidt);
   s += "</tbody>\n</table></div>\n<ul>\n<li>A ímpar sem atribuição para julgar: " + n(r.impar_sem) +
        "; ímpar-ímpar sem atribuição para julgar: " + n(r.impar_impar_sem) +
-       ".</li>\n<li>Momentos de A ímpar: " + n(r.momentos_impar) +
-       "; fora da conta: " + n(r.momentos_sem_sinal) + " só com o módulo, " +
-       n(r.momentos_ambiguos) + " com duas leituras, " + n(r.momentos_sem_j) +
-       " sem um J medido, " + n(r.ilegiveis_momento) +
-       " ilegíveis.</li>\n<li>Campos ilegíveis: " + n(r.avisos_nubase) + " no NUBASE2020, " +
-       n(r.avisos_iaea) +
+       ".</li>\n<li>Momentos de A ímpar: " + n(r.momentos_impar) + " (" +
+       n(r.momentos_impar - r.momentos_impar_easyspin) + " da IAEA, " +
+       n(r.momentos_impar_easyspin) + " do EasySpin); fora da conta: " + n(r.momentos_sem_sinal) +
+       " só com o módulo, " + n(r.momentos_ambiguos) + " com duas leituras, " +
+       n(r.momentos_sem_j) + " sem um J medido, " + n(r.ilegiveis_momento) +
+       " ilegíveis.</li>\n<li>Momentos do EasySpin (Stone 2014), onde a IAEA não tem o estado "
+       "fundamental: " +
+       n(r.segunda_usados) + " usados, " + n(r.segunda_recusados) +
+       " não usados (o I não é o J do NUBASE2020).</li>\n<li>Campos ilegíveis: " +
+       n(r.avisos_nubase) + " no NUBASE2020, " + n(r.avisos_iaea) +
        " na tabela da IAEA; estados fundamentais da IAEA sem par no NUBASE2020: " +
        n(r.iaea_sem_nubase) + ".</li>\n</ul>\n";
 }
@@ -242,7 +248,7 @@ std::string pagina_html(const std::vector<linha>& ls, const resumo& r, const dia
   s += "</p>\n</footer>\n";
   if (!terminal) {
     s += "<script type=\"application/json\" id=\"dados-painel\">";
-    s += dados_painel(ls, nomes_elementos);
+    s += dados_painel(ls);
     s += "</script>\n";
   }
   s += "<script>\n";
@@ -258,7 +264,7 @@ std::string carga_pagina(const std::vector<linha>& ls, const diagrama_schmidt& d
   s += ",\n\"carta\": ";
   s += json_texto(svg_carta(c, false));
   s += "},\n\"dados\": ";
-  s += dados_painel(ls, nomes_elementos);
+  s += dados_painel(ls);
   s += "};\n";
   return s;
 }

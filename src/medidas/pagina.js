@@ -172,7 +172,7 @@ function iniciar() {
     }
     const medido = [
       ["Jπ (NUBASE2020, linha " + f("nubase_linha") + ")", f("jpi_medido") + " (" + f("jpi_situacao") + ")"],
-      ["μ (IAEA)", f("mu_leituras") || "nenhum valor na tabela da IAEA"],
+      ["μ (" + (f("mu_fonte") || "IAEA") + ")", f("mu_leituras") || f("mu_medido") || "nenhum valor na tabela da IAEA"],
       ["Estado do μ medido", f("mu_jpi") ? "Jπ " + f("mu_jpi") + (f("mu_metodo") ? ", método " + f("mu_metodo") : "") : ""],
       ["Referência", f("referencia")],
     ];

@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "medidas/figuras.h"
+#include "medidas/nome.h"
 #include "shell/levels.h"
 
 namespace medidas {
@@ -121,6 +122,7 @@ const campo campos[] = {
     {"jpi_situacao", [](const linha& l) { return std::string(texto_bandeiras(l.e->jp)); }},
     {"nubase_linha", [](const linha& l) { return numero(static_cast<int>(l.e->linha)); }},
     {"mu_leituras", leituras},
+    {"mu_fonte", [](const linha& l) { return std::string(texto_fonte(l)); }},
     {"mu_jpi", [](const linha& l) { return l.m ? l.m->jp.texto : std::string(); }},
     {"mu_metodo", [](const linha& l) { return l.m ? l.m->metodo : std::string(); }},
     {"referencia", [](const linha& l) { return l.m ? l.m->referencia : std::string(); }},
@@ -178,7 +180,7 @@ std::vector<std::string> valores_painel(const linha& l) {
   return r;
 }
 
-std::string dados_painel(const std::vector<linha>& ls, std::string_view elementos) {
+std::string dados_painel(const std::vector<linha>& ls) {
   const auto niveis = camadas::ordem_de_enchimento();
   std::string s = "{\"niveis\":[";
   for (std::size_t k = 0; k < niveis.size(); ++k) {
@@ -211,16 +213,9 @@ std::string dados_painel(const std::vector<linha>& ls, std::string_view elemento
     s += numero(k);
   }
   s += "],\n\"elementos\":[";
-  bool primeiro = true;
-  for (std::size_t de = 0; de < elementos.size();) {
-    std::size_t fim = elementos.find('\n', de);
-    if (fim == std::string_view::npos) fim = elementos.size();
-    if (fim > de) {
-      if (!primeiro) s += ',';
-      s += json_texto(elementos.substr(de, fim - de));
-      primeiro = false;
-    }
-    de = fim + 1;
+  for (std::size_t z = 1; z < elementos.size(); ++z) {
+    if (z > 1) s += ',';
+    s += json_texto(elementos[z].nome);
   }
   s += "],\n\"campos\":[";
   const std::vector<std::string> nomes = campos_painel();

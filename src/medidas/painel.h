@@ -33,8 +33,8 @@ std::vector<std::string> campos_painel();
 // The fields of one nucleus, each as a JSON value.
 std::vector<std::string> valores_painel(const linha& l);
 
-// The whole document. `elementos`: one name a line, Z = 1 first.
-std::string dados_painel(const std::vector<linha>& ls, std::string_view elementos);
+// The whole document; the element names are nome.h's.
+std::string dados_painel(const std::vector<linha>& ls);
 
 // A JSON string literal for s (UTF-8 passes as it is) that is safe inside an
 // HTML <script> element: quotes, backslashes, control characters and '<'

@@ -1,6 +1,5 @@
-// What the page carries besides the data: its script and its style, and the
-// Portuguese names of the elements, as the build copies them in from
-// pagina.js, pagina.css and elementos_pt.txt beside this header.
+// What the page carries besides the data: its script and its style, as the
+// build copies them in from pagina.js and pagina.css beside this header.
 #pragma once
 
 #include <string_view>
@@ -11,7 +10,5 @@ namespace medidas {
 extern const std::string_view roteiro_pagina;
 // The page's style sheet.
 extern const std::string_view estilo_pagina;
-// One element name a line, Z = 1 first.
-extern const std::string_view nomes_elementos;
 
 }  // namespace medidas

@@ -2,6 +2,8 @@
 
 #include <cstdio>
 
+#include "medidas/texto.h"
+
 namespace medidas {
 
 resumo resumir(const juncao& j, const nubase& nb, const iaea& ia) {
@@ -12,6 +14,9 @@ resumo resumir(const juncao& j, const nubase& nb, const iaea& ia) {
   r.avisos_iaea = ia.avisos.size();
   r.iaea_sem_nubase = j.iaea_sem_nubase;
   for (const linha& l : j.linhas) {
+    const bool segunda = l.m != nullptr && l.m->f == fonte::easyspin;
+    r.segunda_usados += segunda;
+    r.segunda_recusados += l.recusado != nullptr;
     const bool junto = l.c.junto_camada_fechada;
     const bool julgado = l.c.v != veredito::sem_atribuicao && l.c.v != veredito::ilegivel;
     switch (l.p.c) {
@@ -25,6 +30,7 @@ resumo resumir(const juncao& j, const nubase& nb, const iaea& ia) {
         }
         if (l.m != nullptr) {
           ++r.momentos_impar;
+          r.momentos_impar_easyspin += segunda;
           const momento& mu = l.m->mu;
           if (!mu.legivel()) {
             ++r.ilegiveis_momento;
@@ -45,6 +51,10 @@ resumo resumir(const juncao& j, const nubase& nb, const iaea& ia) {
           ++r.impar_impar_sem;
         } else {
           r.impar_impar.contar(junto, l.c.v != veredito::fora);
+        }
+        if (l.c.aditivo_perto) {
+          r.aditivo_perto.contar(junto, *l.c.aditivo_perto);
+          r.aditivo_sinal.contar(junto, *l.c.aditivo_sinal);
         }
         if (l.c.nordheim == regra_forte::concorda || l.c.nordheim == regra_forte::discorda) {
           r.nordheim.contar(junto, l.c.nordheim == regra_forte::concorda);
@@ -69,35 +79,47 @@ std::string pct(std::size_t a, std::size_t b) {
 std::string linha_placar(const char* titulo, const placar& p) {
   char t[200];
   const std::size_t c = p.certos[0] + p.certos[1], n = p.total[0] + p.total[1];
-  std::snprintf(t, sizeof t,
-                "  %-46s %4zu de %4zu %s   junto: %4zu de %4zu %s   resto: %4zu de %4zu %s\n",
-                titulo, c, n, pct(c, n).c_str(), p.certos[0], p.total[0],
+  // The title is padded by its characters, not its bytes: it holds accents.
+  std::snprintf(t, sizeof t, " %4zu de %4zu %s   junto: %4zu de %4zu %s   resto: %4zu de %4zu %s\n",
+                c, n, pct(c, n).c_str(), p.certos[0], p.total[0],
                 pct(p.certos[0], p.total[0]).c_str(), p.certos[1], p.total[1],
                 pct(p.certos[1], p.total[1]).c_str());
-  return t;
+  return "  " + preencher(titulo, 46) + t;
+}
+
+// "1 ilegível", "2 ilegíveis".
+std::string contagem(std::size_t n, const char* um, const char* varios) {
+  return std::to_string(n) + " " + (n == 1 ? um : varios);
 }
 
 }  // namespace
 
 std::string texto_resumo(const resumo& r) {
   std::string s;
-  s += "Modelo de camadas frente as medidas (NUBASE2020 e tabela de momentos da IAEA)\n\n";
+  s += "Modelo de camadas frente às medidas (NUBASE2020 e tabela de momentos da IAEA)\n\n";
   s += "Estados fundamentais cobertos pelo modelo: " + std::to_string(r.estados) +
        " (fora do modelo: " + std::to_string(r.nao_cobertos) + ")\n";
-  s += "\"junto\": contagem impar (para impar-impar, as duas) igual a um numero magico +- 1\n\n";
-  s += linha_placar("A impar, J^pi certo (atribuicao firme)", r.impar_firme);
-  s += linha_placar("A impar, J^pi certo (atribuicao tentativa)", r.impar_tentativo);
-  s += "  A impar sem atribuicao para julgar: " + std::to_string(r.impar_sem) + "\n";
-  s += linha_placar("impar-impar, J medido no intervalo previsto", r.impar_impar);
-  s += "  impar-impar sem atribuicao para julgar: " + std::to_string(r.impar_impar_sem) + "\n";
-  s += linha_placar("impar-impar, regra forte de Nordheim", r.nordheim);
-  s += linha_placar("A impar, mu medido entre as linhas de Schmidt", r.schmidt);
-  s += "  momentos de A impar: " + std::to_string(r.momentos_impar) +
-       "; fora da conta: " + std::to_string(r.momentos_sem_sinal) + " so com o modulo, " +
-       std::to_string(r.momentos_ambiguos) + " com duas leituras, " +
+  s += "\"junto\": contagem ímpar (para ímpar-ímpar, as duas) igual a um número mágico ± 1\n\n";
+  s += linha_placar("A ímpar, J^pi certo (atribuição firme)", r.impar_firme);
+  s += linha_placar("A ímpar, J^pi certo (atribuição tentativa)", r.impar_tentativo);
+  s += "  A ímpar sem atribuição para julgar: " + std::to_string(r.impar_sem) + "\n";
+  s += linha_placar("ímpar-ímpar, J medido no intervalo previsto", r.impar_impar);
+  s += "  ímpar-ímpar sem atribuição para julgar: " + std::to_string(r.impar_impar_sem) + "\n";
+  s += linha_placar("ímpar-ímpar, regra forte de Nordheim", r.nordheim);
+  s += linha_placar("ímpar-ímpar, mu aditivo a 0,3 muN do medido", r.aditivo_perto);
+  s += linha_placar("ímpar-ímpar, mu aditivo com o sinal do medido", r.aditivo_sinal);
+  s += linha_placar("A ímpar, mu medido entre as linhas de Schmidt", r.schmidt);
+  s += "  momentos de A ímpar: " + std::to_string(r.momentos_impar) + " (" +
+       std::to_string(r.momentos_impar - r.momentos_impar_easyspin) + " da IAEA, " +
+       std::to_string(r.momentos_impar_easyspin) +
+       " do EasySpin); fora da conta: " + std::to_string(r.momentos_sem_sinal) +
+       " só com o módulo, " + std::to_string(r.momentos_ambiguos) + " com duas leituras, " +
        std::to_string(r.momentos_sem_j) + " sem um J medido, " +
-       std::to_string(r.ilegiveis_momento) + " ilegiveis\n\n";
-  s += "Campos ilegiveis: " + std::to_string(r.avisos_nubase) + " no NUBASE, " +
+       contagem(r.ilegiveis_momento, "ilegível", "ilegíveis") + "\n\n";
+  s += "Momentos do EasySpin (Stone 2014), onde a IAEA não tem o estado fundamental: " +
+       contagem(r.segunda_usados, "usado", "usados") + ", " +
+       contagem(r.segunda_recusados, "não usado", "não usados") + " (o I não é o J do NUBASE)\n";
+  s += "Campos ilegíveis: " + std::to_string(r.avisos_nubase) + " no NUBASE, " +
        std::to_string(r.avisos_iaea) + " na tabela da IAEA\n";
   s +=
       "Estados fundamentais da IAEA sem par no NUBASE: " + std::to_string(r.iaea_sem_nubase) + "\n";

@@ -28,9 +28,14 @@ struct resumo {
   std::size_t impar_sem = 0;  // odd-A without a judged assignment
   placar impar_impar;         // odd-odd, measured J in the range, any parity
   std::size_t impar_impar_sem = 0;
-  placar nordheim;                 // odd-odd where the strong rule applies
-  placar schmidt;                  // odd-A moments between the two lines
-  std::size_t momentos_impar = 0;  // odd-A ground states with a moment row
+  placar nordheim;                          // odd-odd where the strong rule applies
+  placar aditivo_perto;                     // odd-odd moments within 0.3 muN of the additivity rule
+  placar aditivo_sinal;                     // the same moments: the sign of the rule
+  placar schmidt;                           // odd-A moments between the two lines
+  std::size_t momentos_impar = 0;           // odd-A ground states with a moment row
+  std::size_t momentos_impar_easyspin = 0;  // of those, from the second source
+  std::size_t segunda_usados = 0;           // second-source moments used, any class
+  std::size_t segunda_recusados = 0;        // its rows whose I is not NUBASE's J
   std::size_t momentos_sem_sinal = 0;
   std::size_t momentos_ambiguos = 0;
   std::size_t momentos_sem_j = 0;

@@ -10,15 +10,52 @@
 
 #include "console/real.h"
 #include "medidas/linhas.h"
+#include "medidas/texto.h"
 
 namespace medidas {
 
-juncao juntar(const nubase& nb, const iaea& ia) {
+estado_iaea de_easyspin(const estado_easyspin& s) {
+  estado_iaea x;
+  x.f = fonte::easyspin;
+  x.z = s.z;
+  x.a = s.a;
+  x.jp.texto = texto_j(s.dois_i);
+  x.jp.valores = {valor_jpi{s.dois_i, 0}};
+  x.mu.leituras.resize(1);
+  leitura& r = x.mu.leituras[0];
+  r.valor = s.mu();
+  r.s = s.g == 0.0 ? sinal::desconhecido : sinal::medido;
+  // Nine digits hold every g_n of the file times I; the digits past the
+  // file's own are rounding, so %g drops them.
+  char b[40];
+  std::snprintf(b, sizeof b, r.s == sinal::medido ? "%+.9g" : "%.9g", r.valor);
+  r.texto = b;
+  x.mu.texto = b;
+  x.referencia = "INDC(NDS)-0658";
+  x.linha = s.linha;
+  return x;
+}
+
+bool spin_concorda(const estado_nubase& e, const estado_easyspin& s) {
+  return e.jp.legivel && e.jp.valores.size() == 1 && e.jp.valores[0].dois_j == s.dois_i;
+}
+
+juncao juntar(const nubase& nb, const iaea& ia) { return juntar(nb, ia, easyspin{}); }
+
+juncao juntar(const nubase& nb, const iaea& ia, const easyspin& es) {
   juncao r;
   std::map<std::pair<int, int>, const estado_iaea*> momentos;
   for (const estado_iaea& m : ia.estados) {
     if (!momentos.emplace(std::pair{m.z, m.a}, &m).second) ++r.iaea_repetidos;
   }
+  std::map<std::pair<int, int>, const estado_easyspin*> segunda;
+  // A spin-0 row has no moment to give.
+  for (const estado_easyspin& s : es.estados) {
+    if (s.dois_i > 0) segunda.emplace(std::pair{s.z, s.a}, &s);
+  }
+  // Reserved whole, so that the lines' pointers into it stay valid.
+  r.segunda = std::make_shared<std::vector<estado_iaea>>();
+  r.segunda->reserve(segunda.size());
   std::size_t achados = 0;
   r.linhas.reserve(nb.estados.size());
   for (const estado_nubase& e : nb.estados) {
@@ -31,6 +68,16 @@ juncao juntar(const nubase& nb, const iaea& ia) {
     linha l;
     l.e = &e;
     l.m = k != momentos.end() ? k->second : nullptr;
+    if (l.m == nullptr) {
+      if (const auto s = segunda.find({e.z, e.a}); s != segunda.end()) {
+        if (spin_concorda(e, *s->second)) {
+          r.segunda->push_back(de_easyspin(*s->second));
+          l.m = &r.segunda->back();
+        } else {
+          l.recusado = s->second;
+        }
+      }
+    }
     l.p = prever(e.z, e.a);
     l.c = comparar(l.p, e, l.m);
     r.linhas.push_back(std::move(l));
@@ -54,25 +101,33 @@ std::string texto_previsto(const previsao& p) {
 
 std::string texto_niveis(const previsao& p) {
   std::string s;
-  if (p.proton.presente) s = std::string("proton ") + p.proton.nome;
-  if (p.neutron.presente) s += (s.empty() ? "" : ", ") + std::string("neutron ") + p.neutron.nome;
+  if (p.proton.presente) s = std::string("próton ") + p.proton.nome;
+  if (p.neutron.presente) s += (s.empty() ? "" : ", ") + std::string("nêutron ") + p.neutron.nome;
   return s.empty() ? "-" : s;
 }
 
+const char* texto_fonte(const linha& l) {
+  const bool segunda = l.m ? l.m->f == fonte::easyspin : l.recusado != nullptr;
+  return segunda ? "EasySpin" : l.m ? "IAEA" : "";
+}
+
 std::string texto_momento(const linha& l) {
+  if (l.recusado != nullptr) {
+    return "não usado: I = " + texto_j(l.recusado->dois_i) + " não é o J do NUBASE";
+  }
   if (l.m == nullptr) return "";
   const momento& mu = l.m->mu;
-  if (!mu.legivel()) return "ilegivel: " + visivel(mu.texto);
+  if (!mu.legivel()) return "ilegível: " + visivel(mu.texto);
   std::string s;
   for (const leitura& r : mu.leituras) s += (s.empty() ? "" : " ou ") + r.texto;
   return s;
 }
 
 const char* texto_bandeiras(const jpi& j) {
-  if (!j.legivel) return "ilegivel";
+  if (!j.legivel) return "ilegível";
   if (j.nenhum()) return "nenhum valor";
-  if (j.sistematica) return "estimado por sistematica, nao medido";
-  if (j.varios()) return j.tentativo ? "varios valores, tentativos" : "varios valores";
+  if (j.sistematica) return "estimado por sistemática, não medido";
+  if (j.varios()) return j.tentativo ? "vários valores, tentativos" : "vários valores";
   if (j.tentativo) return "tentativo";
   if (j.medido) return "medido diretamente";
   return "firme";
@@ -83,9 +138,9 @@ std::string texto_sinal(const leitura& r) {
     case sinal::medido:
       return "sinal medido";
     case sinal::presumido:
-      return "sinal nao medido";
+      return "sinal não medido";
     case sinal::desconhecido:
-      return "so o modulo";
+      return "só o módulo";
   }
   return "";
 }
@@ -112,28 +167,28 @@ std::string texto_nucleo(const linha& l) {
   const previsao& p = l.p;
   const estado_nubase& e = *l.e;
   std::string s;
-  s += "Nucleo " + visivel(e.nome) + " (Z = " + std::to_string(p.z) +
+  s += "Núcleo " + visivel(e.nome) + " (Z = " + std::to_string(p.z) +
        ", N = " + std::to_string(p.n) + ", A = " + std::to_string(p.a) + ")\n\n";
   s += "Modelo de camadas\n";
   switch (p.c) {
     case camadas::classe::par_par:
-      s += "  Z e N pares: todos os nucleons emparelhados\n";
+      s += "  Z e N pares: todos os núcleons emparelhados\n";
       s += "  J^pi previsto: 0+\n";
       s += "  mu previsto: 0 muN\n";
       break;
     case camadas::classe::impar_impar:
-      s += "  Nucleons desemparelhados: " + texto_niveis(p) + "\n";
+      s += "  Núcleons desemparelhados: " + texto_niveis(p) + "\n";
       s += "  J previsto: de " + texto_j(p.dois_j_min) + " a " + texto_j(p.dois_j_max) +
            ", paridade " + (p.paridade > 0 ? "+" : "-") + "\n";
-      s += "  mu (particula unica): " + texto_real(p.proton.mu) + " + " + texto_real(p.neutron.mu) +
+      s += "  mu (partícula única): " + texto_real(p.proton.mu) + " + " + texto_real(p.neutron.mu) +
            " = " + texto_real(p.mu) + " muN\n";
       s += "  mu (Schmidt): " + texto_real(p.proton.muschmidt) + " + " +
            texto_real(p.neutron.muschmidt) + " = " + texto_real(p.muschmidt) + " muN\n";
       break;
     default:
-      s += "  Nucleon desemparelhado: " + texto_niveis(p) + "\n";
+      s += "  Núcleon desemparelhado: " + texto_niveis(p) + "\n";
       s += "  J^pi previsto: " + texto_previsto(p) + "\n";
-      s += "  mu (particula unica): " + texto_real(p.mu) + " muN\n";
+      s += "  mu (partícula única): " + texto_real(p.mu) + " muN\n";
       s += "  mu (Schmidt): " + texto_real(p.muschmidt) + " muN\n";
       break;
   }
@@ -141,13 +196,24 @@ std::string texto_nucleo(const linha& l) {
   s += "  J^pi (NUBASE2020, linha " + std::to_string(e.linha) +
        "): " + (e.jp.texto.empty() ? "-" : visivel(e.jp.texto)) + " (" + texto_bandeiras(e.jp) +
        ")\n";
-  if (l.m == nullptr) {
+  if (l.recusado != nullptr) {
+    const estado_easyspin& r = *l.recusado;
     s += "  mu: nenhum valor na tabela da IAEA\n";
+    s += "  mu (EasySpin, linha " + std::to_string(r.linha) + "): " + de_easyspin(r).mu.texto +
+         " muN, não usado: o I = " + texto_j(r.dois_i) + " desta fonte não é o J do NUBASE\n";
+  } else if (l.m == nullptr) {
+    s += "  mu: nenhum valor, nem na tabela da IAEA nem no EasySpin\n";
+  } else if (l.m->f == fonte::easyspin) {
+    const leitura& r = l.m->mu.leituras[0];
+    s += "  mu (EasySpin, linha " + std::to_string(l.m->linha) + "): " + r.texto +
+         " muN (a fonte não dá a incerteza; " + texto_sinal(r) + ")\n";
+    s += "  Estado medido: I = " + l.m->jp.texto + " (a fonte não dá a paridade), o J do NUBASE\n";
+    s += "  Referência: N. J. Stone, INDC(NDS)-0658 (2014), pelo arquivo de isótopos do EasySpin\n";
   } else {
     const momento& mu = l.m->mu;
     s += "  mu (IAEA, linha " + std::to_string(l.m->linha) + "): ";
     if (!mu.legivel()) {
-      s += "ilegivel: " + citar(mu.texto) + "\n";
+      s += "ilegível: " + citar(mu.texto) + "\n";
     } else {
       for (std::size_t k = 0; k < mu.leituras.size(); ++k) {
         const leitura& r = mu.leituras[k];
@@ -157,30 +223,43 @@ std::string texto_nucleo(const linha& l) {
       s += "\n";
     }
     s += "  Estado medido: J^pi " + (l.m->jp.texto.empty() ? "-" : visivel(l.m->jp.texto)) +
-         ", metodo " + visivel(l.m->metodo) + "\n";
-    s += "  Referencia: " + visivel(l.m->referencia) + "\n";
+         ", método " + visivel(l.m->metodo) + "\n";
+    s += "  Referência: " + visivel(l.m->referencia) + "\n";
   }
   s += "\nVeredito: ";
   s += texto_veredito(l.c.v);
   if (l.c.v != veredito::sem_atribuicao && l.c.v != veredito::ilegivel) {
-    if (l.c.sem_paridade) s += " (so J: os dados nao dao a paridade)";
+    if (l.c.sem_paridade) s += " (só J: os dados não dão a paridade)";
     if (l.c.tentativo) s += " (atribuicao tentativa)";
   }
   s += "\n";
   if (p.c == camadas::classe::impar_impar) {
-    s += "Regra forte de Nordheim: numero de Nordheim " + std::to_string(p.nordheim);
+    s += "Regra forte de Nordheim: número de Nordheim " + std::to_string(p.nordheim);
     if (l.c.nordheim == regra_forte::nao_se_aplica) {
-      s += ", nao se aplica (so vale para 0)\n";
+      s += ", não se aplica (só vale para 0)\n";
     } else {
-      s += ", preve J = " + texto_j(l.c.nordheim_dois_j) + ": " + texto_regra_forte(l.c.nordheim) +
+      s += ", prevê J = " + texto_j(l.c.nordheim_dois_j) + ": " + texto_regra_forte(l.c.nordheim) +
            "\n";
+    }
+  }
+  if (p.c == camadas::classe::impar_impar) {
+    if (!l.c.aditivo) {
+      s += "Regra de aditividade: sem um J medido no intervalo previsto para aplicá-la\n";
+    } else {
+      s += "Regra de aditividade em J = " + texto_j(l.e->jp.valores[0].dois_j) +
+           " (o J medido): mu = " + texto_real(static_cast<float>(*l.c.aditivo)) + " muN";
+      if (l.c.aditivo_perto) {
+        s += std::string("; o mu medido está ") + (*l.c.aditivo_perto ? "a" : "a mais de") +
+             " 0,3 muN dele, " + (*l.c.aditivo_sinal ? "com o mesmo sinal" : "com outro sinal");
+      }
+      s += "\n";
     }
   }
   if (l.c.linhas) {
     const schmidt& sc = *l.c.linhas;
     s += "Linhas de Schmidt em J = " + texto_j(sc.dois_j) + ": " + texto_real(sc.menos) + " e " +
-         texto_real(sc.mais) + " muN; o mu medido esta " + (sc.entre ? "entre" : "fora") +
-         " delas\n";
+         texto_real(sc.mais) + " muN; o mu medido está " +
+         (sc.entre ? "entre elas" : "fora delas") + "\n";
   }
   return s;
 }
@@ -209,18 +288,24 @@ std::string nordheim(const linha& l) {
   return l.c.nordheim == regra_forte::nao_se_aplica ? "" : texto_regra_forte(l.c.nordheim);
 }
 
+std::string aditivo(const linha& l) {
+  return l.c.aditivo ? texto_real(static_cast<float>(*l.c.aditivo)) : std::string();
+}
+
 const coluna colunas[] = {
-    {"Nucleo", [](const linha& l) { return visivel(l.e->nome); }},
+    {"Núcleo", [](const linha& l) { return visivel(l.e->nome); }},
     {"Z", [](const linha& l) { return std::to_string(l.p.z); }},
     {"N", [](const linha& l) { return std::to_string(l.p.n); }},
-    {"Nivel(is)", [](const linha& l) { return texto_niveis(l.p); }},
+    {"Nível(is)", [](const linha& l) { return texto_niveis(l.p); }},
     {"J^pi previsto", [](const linha& l) { return texto_previsto(l.p); }},
     {"J^pi medido", jpi_medido},
     {"Veredito", veredito_curto},
     {"Nordheim", nordheim},
-    {"mu part. unica", [](const linha& l) { return texto_mu(l.p, l.p.mu); }},
+    {"mu part. única", [](const linha& l) { return texto_mu(l.p, l.p.mu); }},
     {"mu Schmidt", [](const linha& l) { return texto_mu(l.p, l.p.muschmidt); }},
+    {"mu aditivo", aditivo},
     {"mu medido", texto_momento},
+    {"Fonte", [](const linha& l) { return std::string(texto_fonte(l)); }},
     {"Ref.",
      [](const linha& l) {
        return l.m ? visivel(l.m->referencia.substr(0, l.m->referencia.find(','))) : std::string();
@@ -246,7 +331,7 @@ std::string texto_tabela(const std::vector<linha>& ls) {
   auto guardar = [&](std::size_t k, std::string_view t) {
     celulas += t;
     fins.push_back(celulas.size());
-    largura[k] = std::max(largura[k], t.size());
+    largura[k] = std::max(largura[k], largura_texto(t));
   };
   for (std::size_t k = 0; k < nc; ++k) guardar(k, colunas[k].titulo);
   for (const linha& l : ls) {
@@ -266,8 +351,9 @@ std::string texto_tabela(const std::vector<linha>& ls) {
     for (std::size_t k = 0; k < nc; ++k) {
       const std::size_t fim = fins[r + k];
       if (k < ultima) {
-        s.append(celulas, de, fim - de);
-        if (k + 1 < ultima) s.append(largura[k] - (fim - de) + 2, ' ');
+        const std::string_view t(celulas.data() + de, fim - de);
+        s += t;
+        if (k + 1 < ultima) s.append(largura[k] - largura_texto(t) + 2, ' ');
       }
       de = fim;
     }
@@ -300,7 +386,9 @@ std::string texto_csv(const std::vector<linha>& ls) {
                                           "spin_do_momento",
                                           "schmidt_entre",
                                           "junto_camada_fechada",
-                                          "referencia"};
+                                          "referencia",
+                                          "mu_fonte",
+                                          "mu_aditivo"};
   std::string s;
   auto linha_csv = [&](const std::vector<std::string>& vs) {
     for (std::size_t k = 0; k < vs.size(); ++k) {
@@ -316,11 +404,14 @@ std::string texto_csv(const std::vector<linha>& ls) {
     if (l.m && l.m->mu.leituras.size() == 1) {
       const leitura& r = l.m->mu.leituras[0];
       valor = numero(r.valor);
-      mais = numero(r.mais);
-      menos = numero(r.menos);
+      // The second source gives no uncertainty: none, rather than a zero.
+      if (l.m->f == fonte::iaea) {
+        mais = numero(r.mais);
+        menos = numero(r.menos);
+      }
       sg = texto_sinal(r);
     }
-    const char* entre = !l.c.linhas ? "" : l.c.linhas->entre ? "sim" : "nao";
+    const char* entre = !l.c.linhas ? "" : l.c.linhas->entre ? "sim" : "não";
     linha_csv({l.e->nome,
                std::to_string(l.p.z),
                std::to_string(l.p.n),
@@ -334,7 +425,7 @@ std::string texto_csv(const std::vector<linha>& ls) {
                l.e->jp.texto,
                texto_bandeiras(l.e->jp),
                texto_veredito(l.c.v),
-               l.c.tentativo ? "sim" : "nao",
+               l.c.tentativo ? "sim" : "não",
                nordheim(l),
                texto_momento(l),
                valor,
@@ -343,8 +434,10 @@ std::string texto_csv(const std::vector<linha>& ls) {
                sg,
                l.m ? l.m->jp.texto : "",
                entre,
-               l.c.junto_camada_fechada ? "sim" : "nao",
-               l.m ? l.m->referencia : ""});
+               l.c.junto_camada_fechada ? "sim" : "não",
+               l.m ? l.m->referencia : "",
+               texto_fonte(l),
+               aditivo(l)});
   }
   return s;
 }

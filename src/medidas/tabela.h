@@ -2,9 +2,11 @@
 // the texts that show them: one nucleus, the aligned table, the CSV.
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "medidas/easyspin.h"
 #include "medidas/iaea.h"
 #include "medidas/nubase.h"
 #include "medidas/previsao.h"
@@ -14,7 +16,11 @@ namespace medidas {
 
 struct linha {
   const estado_nubase* e = nullptr;
-  const estado_iaea* m = nullptr;  // null: the moment table has no ground state for it
+  // The moment used: the IAEA table's ground state, or else the second
+  // source's; null when neither has one that may be used.
+  const estado_iaea* m = nullptr;
+  // The second source's row when its spin I is not NUBASE's J: shown, not used.
+  const estado_easyspin* recusado = nullptr;
   previsao p;
   comparacao c;
 };
@@ -24,10 +30,26 @@ struct juncao {
   std::size_t nao_cobertos = 0;  // NUBASE ground states outside the model
   std::size_t iaea_sem_nubase = 0;
   std::size_t iaea_repetidos = 0;  // a second ground-state row for one nucleus (ignored)
+  // The second source's moments in the IAEA table's form, which the lines
+  // point to; shared, so that a copy of the join points to the same ones.
+  std::shared_ptr<std::vector<estado_iaea>> segunda;
 };
 
-// Joins the two files by Z and A. The result points into both.
+// Joins the files by Z and A. The result points into all three. The second
+// source counts only where the IAEA table has no ground-state row, and only
+// when its I is NUBASE's one J for the state.
+juncao juntar(const nubase& nb, const iaea& ia, const easyspin& es);
 juncao juntar(const nubase& nb, const iaea& ia);
+
+// The second source's row as a moment of the IAEA table's form: J = I with
+// no parity, mu = g_n I with its sign and no uncertainty.
+estado_iaea de_easyspin(const estado_easyspin& s);
+
+// Whether the second source's I is NUBASE's J: one value, the same J.
+bool spin_concorda(const estado_nubase& e, const estado_easyspin& s);
+
+// The source of the line's moment for display: "IAEA", "EasySpin" or "".
+const char* texto_fonte(const linha& l);
 
 // The shortest single-precision text, as the dialogue prints reals.
 std::string texto_real(float v);
@@ -37,7 +59,8 @@ std::string texto_previsto(const previsao& p);
 // The model's level(s): "proton 1h9/2", "proton 1d3/2, neutron 1f7/2", "-".
 std::string texto_niveis(const previsao& p);
 // A measured moment for display: "+4.1103(5)", "+1.00(4) ou -1.07(4)",
-// "ilegivel: <text>", or "" when there is none.
+// "ilegível: <text>", "não usado: I = 5/2 não é o J do NUBASE", or "" when
+// there is none.
 std::string texto_momento(const linha& l);
 
 // A measured J^pi's flags: "tentativo", "medido diretamente", ...

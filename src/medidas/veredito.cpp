@@ -1,8 +1,10 @@
 #include "medidas/veredito.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 
+#include "medidas/aditividade.h"
 #include "shell/moments.h"
 
 namespace medidas {
@@ -77,6 +79,16 @@ comparacao comparar(const previsao& p, const estado_nubase& e, const estado_iaea
           jp.valores[0].dois_j == r.nordheim_dois_j ? regra_forte::concorda : regra_forte::discorda;
     }
   }
+  if (p.c == camadas::classe::impar_impar && jp.avaliavel() &&
+      no_intervalo(p, jp.valores[0].dois_j)) {
+    r.aditivo = mu_aditivo(p, jp.valores[0].dois_j);
+    if (m != nullptr && m->mu.com_sinal()) {
+      const double v = m->mu.leituras[0].valor;
+      // The summary's tolerance, 0.3 muN, and the sign apart from it.
+      r.aditivo_perto = std::fabs(v - *r.aditivo) <= 0.3;
+      r.aditivo_sinal = (v > 0) == (*r.aditivo > 0) && v != 0 && *r.aditivo != 0;
+    }
+  }
   const bool impar_a =
       p.c == camadas::classe::proton_impar || p.c == camadas::classe::neutron_impar;
   if (impar_a && m != nullptr && m->mu.com_sinal() && m->jp.legivel && m->jp.valores.size() == 1 &&
@@ -95,19 +107,19 @@ const char* texto_veredito(veredito v) {
     case veredito::concorda:
       return "J^pi concorda";
     case veredito::paridade_difere:
-      return "J concorda, paridade nao";
+      return "J concorda, paridade não";
     case veredito::discorda:
       return "J^pi discorda";
     case veredito::dentro:
       return "J medido dentro do intervalo";
     case veredito::dentro_paridade_difere:
-      return "J dentro do intervalo, paridade nao";
+      return "J dentro do intervalo, paridade não";
     case veredito::fora:
       return "J medido fora do intervalo";
     case veredito::sem_atribuicao:
-      return "sem atribuicao firme";
+      return "sem atribuição firme";
     case veredito::ilegivel:
-      return "J^pi ilegivel";
+      return "J^pi ilegível";
   }
   return "";
 }
@@ -115,13 +127,13 @@ const char* texto_veredito(veredito v) {
 const char* texto_regra_forte(regra_forte r) {
   switch (r) {
     case regra_forte::nao_se_aplica:
-      return "nao se aplica";
+      return "não se aplica";
     case regra_forte::concorda:
       return "concorda";
     case regra_forte::discorda:
       return "discorda";
     case regra_forte::sem_atribuicao:
-      return "sem atribuicao firme";
+      return "sem atribuição firme";
   }
   return "";
 }

@@ -42,6 +42,11 @@ struct comparacao {
   // J in the moment table.
   std::optional<schmidt> linhas;
   bool junto_camada_fechada = false;
+  // Odd-odd with a judged J in the predicted range: the additivity rule's
+  // moment at that J (aditividade.h); with a measured moment read with its
+  // sign, whether it lies within 0.3 muN of it and has its sign.
+  std::optional<double> aditivo;
+  std::optional<bool> aditivo_perto, aditivo_sinal;
 };
 
 // Whether the odd nucleon count(s) lie next to a magic number (magic +- 1):

@@ -19,15 +19,17 @@ namespace {
 
 const std::string fixture = MC_FIXTURE;
 const std::string uso =
-    "uso: camadas_medidas Z A [--dados PASTA]\n"
+    "uso: camadas_medidas NÚCLEO [--saida ARQUIVO] [--dados PASTA]\n"
     "     camadas_medidas --tabela [--csv] [--saida ARQUIVO] [--dados PASTA]\n"
     "     camadas_medidas --resumo [--saida ARQUIVO] [--dados PASTA]\n"
     "     camadas_medidas [--html ARQUIVO [--terminal]] [--svg-schmidt ARQUIVO]\n"
     "                     [--svg-carta ARQUIVO] [--dados PASTA]\n"
-    "     camadas_medidas --help | --version\n";
+    "     camadas_medidas --help | --version\n"
+    "NÚCLEO: Z e A (83 209), o símbolo e A (Bi 209, 209Bi, Bi-209) ou o nome e A (bismuto "
+    "209)\n";
 const std::string aviso_211at = "camadas_medidas: aviso: " + fixture +
                                 "/magn_mom_recomm.csv: linha 11: campo magnetic dipole "
-                                "ilegivel: \"Ref. estimated +4.14(4)\"\n";
+                                "ilegível: \"Ref. estimated +4.14(4)\"\n";
 
 TEST(CamadasMedidas, OneNucleus) {
   struct caso {
@@ -39,52 +41,56 @@ TEST(CamadasMedidas, OneNucleus) {
   const caso linhas[] = {
       {"odd neutron with a measured moment between the Schmidt lines",
        {"8", "17"},
-       "Nucleo 17O (Z = 8, N = 9, A = 17)\n"
+       "Núcleo 17O (Z = 8, N = 9, A = 17)\n"
        "\n"
        "Modelo de camadas\n"
-       "  Nucleon desemparelhado: neutron 1d5/2\n"
+       "  Núcleon desemparelhado: nêutron 1d5/2\n"
        "  J^pi previsto: 5/2+\n"
-       "  mu (particula unica): -1.91 muN\n"
+       "  mu (partícula única): -1.91 muN\n"
        "  mu (Schmidt): -1.915 muN\n"
        "\n"
        "Medido\n"
        "  J^pi (NUBASE2020, linha 7): 5/2+* (medido diretamente)\n"
        "  mu (IAEA, linha 5): -1.893543(10) muN (+- 1e-05, sinal medido)\n"
-       "  Estado medido: J^pi 5/2+, metodo NMR\n"
-       "  Referencia: 2005An15, CPL 411 111 (2005)\n"
+       "  Estado medido: J^pi 5/2+, método NMR\n"
+       "  Referência: 2005An15, CPL 411 111 (2005)\n"
        "\n"
        "Veredito: J^pi concorda\n"
-       "Linhas de Schmidt em J = 5/2: 1.3678571 e -1.915 muN; o mu medido esta entre delas\n",
+       "Linhas de Schmidt em J = 5/2: 1.3678571 e -1.915 muN; o mu medido está entre elas\n",
        ""},
-      {"odd-odd: the range, the sums and the strong rule",
+      {"odd-odd: the range, the sums and the strong rule; the moment from the second source",
        {"19", "40"},
-       "Nucleo 40K (Z = 19, N = 21, A = 40)\n"
+       "Núcleo 40K (Z = 19, N = 21, A = 40)\n"
        "\n"
        "Modelo de camadas\n"
-       "  Nucleons desemparelhados: proton 1d3/2, neutron 1f7/2\n"
+       "  Núcleons desemparelhados: próton 1d3/2, nêutron 1f7/2\n"
        "  J previsto: de 2 a 5, paridade -\n"
-       "  mu (particula unica): 0.12600002 + -1.91 = -1.7839999 muN\n"
+       "  mu (partícula única): 0.12600002 + -1.91 = -1.7839999 muN\n"
        "  mu (Schmidt): 0.12299995 + -1.915 = -1.792 muN\n"
        "\n"
        "Medido\n"
        "  J^pi (NUBASE2020, linha 13): 4-* (medido diretamente)\n"
-       "  mu: nenhum valor na tabela da IAEA\n"
+       "  mu (EasySpin, linha 5): -1.2981 muN (a fonte não dá a incerteza; sinal medido)\n"
+       "  Estado medido: I = 4 (a fonte não dá a paridade), o J do NUBASE\n"
+       "  Referência: N. J. Stone, INDC(NDS)-0658 (2014), pelo arquivo de isótopos do EasySpin\n"
        "\n"
        "Veredito: J medido dentro do intervalo\n"
-       "Regra forte de Nordheim: numero de Nordheim 0, preve J = 2: discorda\n",
+       "Regra forte de Nordheim: número de Nordheim 0, prevê J = 2: discorda\n"
+       "Regra de aditividade em J = 4 (o J medido): mu = -1.6852571 muN; o mu medido está a mais "
+       "de 0,3 muN dele, com o mesmo sinal\n",
        ""},
       {"even-even",
        {"6", "12"},
-       "Nucleo 12C (Z = 6, N = 6, A = 12)\n"
+       "Núcleo 12C (Z = 6, N = 6, A = 12)\n"
        "\n"
        "Modelo de camadas\n"
-       "  Z e N pares: todos os nucleons emparelhados\n"
+       "  Z e N pares: todos os núcleons emparelhados\n"
        "  J^pi previsto: 0+\n"
        "  mu previsto: 0 muN\n"
        "\n"
        "Medido\n"
        "  J^pi (NUBASE2020, linha 5): 0+ (firme)\n"
-       "  mu: nenhum valor na tabela da IAEA\n"
+       "  mu: nenhum valor, nem na tabela da IAEA nem no EasySpin\n"
        "\n"
        "Veredito: J^pi concorda\n",
        ""},
@@ -105,7 +111,7 @@ TEST(CamadasMedidas, UnreadableFieldIsShownAndWarned) {
   const corrida r = rodar({"85", "211", "--dados", fixture});
   EXPECT_EQ(r.status, 0);
   EXPECT_EQ(r.erro, aviso_211at);
-  EXPECT_NE(r.saida.find("  mu (IAEA, linha 11): ilegivel: \"Ref. estimated +4.14(4)\"\n"),
+  EXPECT_NE(r.saida.find("  mu (IAEA, linha 11): ilegível: \"Ref. estimated +4.14(4)\"\n"),
             std::string::npos);
   const corrida s = rodar({"16", "35", "--dados", fixture});
   EXPECT_NE(s.saida.find("  mu (IAEA, linha 8): +1.00(4) muN (+- 0.04, sinal medido) ou "
@@ -131,7 +137,7 @@ TEST(CamadasMedidas, ControlBytesInAFieldAreShownEscaped) {
   EXPECT_NE(t.saida.find(" 2005\\x0aAn15\n"), std::string::npos);
   const corrida n = rodar({"8", "17", "--dados", d});
   EXPECT_EQ(n.status, 0);
-  EXPECT_NE(n.saida.find("  Referencia: 2005\\x0aAn15, CPL\\x0a411\\x1b[2J (2005)\n"),
+  EXPECT_NE(n.saida.find("  Referência: 2005\\x0aAn15, CPL\\x0a411\\x1b[2J (2005)\n"),
             std::string::npos);
   EXPECT_EQ(n.saida.find('\x1b'), std::string::npos);
   limpar(d);
@@ -148,52 +154,63 @@ TEST(CamadasMedidas, Refusals) {
       {"nothing asked",
        {},
        2,
-       "camadas_medidas: diga Z e A, --tabela, --resumo, --html ou --svg-...\n" + uso},
+       "camadas_medidas: diga um núcleo, --tabela, --resumo, --html ou --svg-...\n" + uso},
       {"an unknown option",
        {"--grafico"},
        2,
-       "camadas_medidas: opcao desconhecida: --grafico\n" + uso},
+       "camadas_medidas: opção desconhecida: \"--grafico\"\n" + uso},
       {"Z without A", {"83"}, 2, "camadas_medidas: falta A depois de Z\n" + uso},
-      {"three numbers", {"1", "2", "3"}, 2, "camadas_medidas: argumento a mais: 3\n" + uso},
-      {"not a number",
-       {"Bi", "209"},
-       2,
-       "camadas_medidas: Z e A devem ser numeros inteiros\n" + uso},
+      {"three numbers", {"1", "2", "3"}, 2, "camadas_medidas: argumento a mais: \"3\"\n" + uso},
+      {"a mass number that is not a number",
+       {"Bi", "2O9", "--dados", fixture},
+       1,
+       "camadas_medidas: o número de massa deve ser um inteiro: \"2O9\"\n"},
+      {"an element nobody has heard of: the nearest names",
+       {"bismuta", "209", "--dados", fixture},
+       1,
+       "camadas_medidas: nenhum elemento se chama \"bismuta\"; os mais próximos: bismuto (Bi), "
+       "níquel (Ni), bromo (Br)\n"},
+      {"a word that is no nucleus",
+       {"2-0-9", "--dados", fixture},
+       1,
+       "camadas_medidas: não entendo \"2-0-9\" como núcleo: diga Z e A (83 209), o símbolo e A "
+       "(Bi 209, 209Bi, Bi-209) ou o nome e A (bismuto 209)\n"},
       {"csv without the table",
        {"--csv"},
        2,
-       "camadas_medidas: --csv so vale com --tabela\n" + uso},
+       "camadas_medidas: --csv só vale com --tabela\n" + uso},
       {"two outputs",
        {"--tabela", "--resumo"},
        2,
-       "camadas_medidas: opcoes que se excluem: Z A vale sozinho, e --tabela e --resumo um de cada "
-       "vez\n" +
+       "camadas_medidas: opções que se excluem: um núcleo vale sozinho, e --tabela e --resumo um "
+       "de "
+       "cada vez\n" +
            uso},
       {"an output file for a figure, which names its own",
        {"--html", "p.html", "--saida", "x"},
        2,
-       "camadas_medidas: --saida so vale com --tabela ou --resumo\n" + uso},
+       "camadas_medidas: --saida só vale com um núcleo, --tabela ou --resumo\n" + uso},
       {"the terminal without the page it goes into",
        {"--resumo", "--terminal"},
        2,
-       "camadas_medidas: --terminal so vale com --html\n" + uso},
+       "camadas_medidas: --terminal só vale com --html\n" + uso},
       {"an option without its value",
        {"--tabela", "--saida"},
        2,
-       "camadas_medidas: falta o valor de uma opcao\n" + uso},
+       "camadas_medidas: --saida precisa de um arquivo\n" + uso},
       {"a nucleus the data do not hold",
        {"50", "300", "--dados", fixture},
        1,
-       "camadas_medidas: o NUBASE2020 nao tem estado fundamental com Z = 50 e A = 300\n"},
+       "camadas_medidas: o NUBASE2020 não tem estado fundamental com Z = 50 e A = 300\n"},
       {"a nucleus the model does not cover",
        {"118", "294", "--dados", fixture},
        1,
-       "camadas_medidas: o modelo nao cobre 294Og (Z = 118, N = 176): so Z ate 112, A ate 285 e "
-       "contagens impares ate 184\n"},
+       "camadas_medidas: o modelo não cobre 294Og (Z = 118, N = 176): só Z até 112, A até 285 e "
+       "contagens ímpares até 184\n"},
       {"a data directory that does not exist",
        {"--resumo", "--dados", "/nao/existe"},
        1,
-       "camadas_medidas: /nao/existe/nubase_3.mas20.txt: No such file or directory\n"},
+       "camadas_medidas: /nao/existe/nubase_3.mas20.txt: arquivo ou pasta inexistente\n"},
   };
   for (const caso& c : linhas) {
     SCOPED_TRACE(c.canto);
@@ -228,9 +245,9 @@ TEST(CamadasMedidas, BrokenDataFiles) {
   const caso linhas[] = {
       {"empty", "", "arquivo vazio"},
       {"cut in the middle of a line", nubase.substr(0, nubase.size() - 40),
-       "linha 17: a ultima linha nao termina: o arquivo foi cortado"},
+       "linha 17: a última linha não termina: o arquivo foi cortado"},
       {"a line of binary junk", nubase + "\x89PNG\r\n\x1a\n",
-       "linha 18: as colunas de A, Z e do isomero nao sao numeros: nao e deste formato"},
+       "linha 18: as colunas de A, Z e do isômero não são números: não é deste formato"},
   };
   for (const caso& c : linhas) {
     SCOPED_TRACE(c.canto);
@@ -271,7 +288,7 @@ TEST(CamadasMedidas, HugeLineKeepsMemoryFlat) {
   escritor.join();
   EXPECT_EQ(r.status, 1);
   EXPECT_EQ(r.erro, "camadas_medidas: " + fifo +
-                        ": linha 1: linha com mais de 4096 bytes: nao e deste formato\n");
+                        ": linha 1: linha com mais de 4096 bytes: não é deste formato\n");
   EXPECT_LT(escritos, 1000000000u);
   EXPECT_LT(r.pico_kb, 20 * 1024);
   limpar(d);
@@ -283,24 +300,30 @@ TEST(CamadasMedidas, TableToStandardOutputAndToAFile) {
   EXPECT_EQ(t.erro, aviso_211at);
   // One header and one row per ground state the model covers: 294Og is not.
   EXPECT_EQ(std::count(t.saida.begin(), t.saida.end(), '\n'), 14);
-  EXPECT_EQ(t.saida.rfind("Nucleo  Z   N    Nivel(is)", 0), 0u);
-  EXPECT_NE(t.saida.find("\n40K     19  21   proton 1d3/2, neutron 1f7/2  2 a 5, -       4-*      "
-                         "    J medido dentro do intervalo  discorda  -1.7839999      -1.792\n"),
-            std::string::npos);
+  EXPECT_EQ(t.saida.rfind("Núcleo  Z   N    Nível(is)", 0), 0u);
+  EXPECT_NE(
+      t.saida.find(
+          "\n40K     19  21   próton 1d3/2, nêutron 1f7/2  2 a 5, -       4-*          J medido "
+          "dentro do intervalo  discorda  -1.7839999      -1.792      -1.6852571  -1.2981      "
+          "                           EasySpin  INDC(NDS)-0658\n"),
+      std::string::npos);
 
   const corrida c = rodar({"--tabela", "--csv", "--dados", fixture});
   EXPECT_EQ(c.status, 0);
-  EXPECT_EQ(c.saida.substr(0, c.saida.find("\r\n")),
-            "\"nucleo\",\"z\",\"n\",\"a\",\"niveis\",\"j_previsto_min\",\"j_previsto_max\","
-            "\"paridade_prevista\",\"mu_particula_unica\",\"mu_schmidt\",\"jpi_medido\","
-            "\"jpi_situacao\",\"veredito\",\"tentativo\",\"nordheim\",\"mu_medido\",\"mu_valor\","
-            "\"mu_incerteza_mais\",\"mu_incerteza_menos\",\"mu_sinal\",\"spin_do_momento\","
-            "\"schmidt_entre\",\"junto_camada_fechada\",\"referencia\"");
-  EXPECT_NE(c.saida.find("\r\n\"17O\",\"8\",\"9\",\"17\",\"neutron 1d5/2\",\"5/2\",\"5/2\",\"+\","
-                         "\"-1.91\",\"-1.915\",\"5/2+*\",\"medido diretamente\",\"J^pi concorda\","
-                         "\"nao\",\"\",\"-1.893543(10)\",\"-1.893543\",\"1e-05\",\"1e-05\",\"sinal "
-                         "medido\",\"5/2+\",\"sim\",\"sim\",\"2005An15, CPL 411 111 (2005)\"\r\n"),
-            std::string::npos);
+  EXPECT_EQ(
+      c.saida.substr(0, c.saida.find("\r\n")),
+      "\"nucleo\",\"z\",\"n\",\"a\",\"niveis\",\"j_previsto_min\",\"j_previsto_max\","
+      "\"paridade_prevista\",\"mu_particula_unica\",\"mu_schmidt\",\"jpi_medido\","
+      "\"jpi_situacao\",\"veredito\",\"tentativo\",\"nordheim\",\"mu_medido\",\"mu_valor\","
+      "\"mu_incerteza_mais\",\"mu_incerteza_menos\",\"mu_sinal\",\"spin_do_momento\","
+      "\"schmidt_entre\",\"junto_camada_fechada\",\"referencia\",\"mu_fonte\",\"mu_aditivo\"");
+  EXPECT_NE(
+      c.saida.find(
+          "\r\n\"17O\",\"8\",\"9\",\"17\",\"nêutron 1d5/2\",\"5/2\",\"5/2\",\"+\","
+          "\"-1.91\",\"-1.915\",\"5/2+*\",\"medido diretamente\",\"J^pi concorda\","
+          "\"não\",\"\",\"-1.893543(10)\",\"-1.893543\",\"1e-05\",\"1e-05\",\"sinal "
+          "medido\",\"5/2+\",\"sim\",\"sim\",\"2005An15, CPL 411 111 (2005)\",\"IAEA\",\"\"\r\n"),
+      std::string::npos);
 
   for (const char* modo : {"--tabela", "--resumo"}) {
     SCOPED_TRACE(modo);
@@ -334,11 +357,11 @@ TEST(CamadasMedidas, FailedWrites) {
     std::string motivo;
   };
   const caso linhas[] = {
-      {"a full disk", "/dev/full", "No space left on device"},
-      {"a name that is a directory", d + "/pasta", "Is a directory"},
+      {"a full disk", "/dev/full", "não há espaço no disco"},
+      {"a name that is a directory", d + "/pasta", "é uma pasta"},
       {"a directory that cannot be written (below a regular file)", d + "/arquivo/t.txt",
-       "Not a directory"},
-      {"a directory that does not exist", d + "/nao/t.txt", "No such file or directory"},
+       "um componente do caminho não é uma pasta"},
+      {"a directory that does not exist", d + "/nao/t.txt", "arquivo ou pasta inexistente"},
   };
   for (const caso& c : linhas) {
     SCOPED_TRACE(c.canto);
@@ -360,42 +383,54 @@ TEST(CamadasMedidas, FailedWrites) {
 // and 211At right, 205Tl wrong (all but 211At next to a closed shell);
 // 13Be tentative and wrong; 31F and 35Si from systematics only; odd-odd 10B,
 // 26Al and 40K in range, the strong rule only for 40K, and wrong; moments of
-// 17O and 35Si between the lines, 9Li magnitude only, 35S two readings,
-// 211At unreadable.
+// 17O and 35Si (IAEA), 205Tl and 209Bi (EasySpin) between the lines, 9Li
+// magnitude only, 35S two readings, 211At unreadable; EasySpin's 40K used too,
+// its 17O passed over for the IAEA's, its 13Be refused (I = 5/2, NUBASE 1/2-);
+// additivity at the measured J: 26Al (J = 5, the sum 2.88, measured +2.803)
+// within 0.3 muN, 40K (-1.685 against -1.2981) not, both of the sign; 10B's
+// moment has no sign.
 TEST(CamadasMedidas, Summary) {
   const corrida r = rodar({"--resumo", "--dados", fixture});
   EXPECT_EQ(r.status, 0);
   EXPECT_EQ(r.erro, aviso_211at);
-  EXPECT_EQ(r.saida,
-            "Modelo de camadas frente as medidas (NUBASE2020 e tabela de momentos da IAEA)\n"
-            "\n"
-            "Estados fundamentais cobertos pelo modelo: 13 (fora do modelo: 1)\n"
-            "\"junto\": contagem impar (para impar-impar, as duas) igual a um numero magico +- 1\n"
-            "\n"
-            "  A impar, J^pi certo (atribuicao firme)            5 de    6  83.3%   junto:    4 de "
-            "   5  80.0%   resto:    1 de    1 100.0%\n"
-            "  A impar, J^pi certo (atribuicao tentativa)        0 de    1   0.0%   junto:    0 de "
-            "   1   0.0%   resto:    0 de    0   -  \n"
-            "  A impar sem atribuicao para julgar: 2\n"
-            "  impar-impar, J medido no intervalo previsto       3 de    3 100.0%   junto:    1 de "
-            "   1 100.0%   resto:    2 de    2 100.0%\n"
-            "  impar-impar sem atribuicao para julgar: 0\n"
-            "  impar-impar, regra forte de Nordheim              0 de    1   0.0%   junto:    0 de "
-            "   1   0.0%   resto:    0 de    0   -  \n"
-            "  A impar, mu medido entre as linhas de Schmidt     2 de    2 100.0%   junto:    2 de "
-            "   2 100.0%   resto:    0 de    0   -  \n"
-            "  momentos de A impar: 5; fora da conta: 1 so com o modulo, 1 com duas leituras, 0 "
-            "sem um J medido, 1 ilegiveis\n"
-            "\n"
-            "Campos ilegiveis: 0 no NUBASE, 1 na tabela da IAEA\n"
-            "Estados fundamentais da IAEA sem par no NUBASE: 0\n");
+  EXPECT_EQ(
+      r.saida,
+      "Modelo de camadas frente às medidas (NUBASE2020 e tabela de momentos da IAEA)\n"
+      "\n"
+      "Estados fundamentais cobertos pelo modelo: 13 (fora do modelo: 1)\n"
+      "\"junto\": contagem ímpar (para ímpar-ímpar, as duas) igual a um número mágico ± 1\n"
+      "\n"
+      "  A ímpar, J^pi certo (atribuição firme)            5 de    6  83.3%   junto:    4 de "
+      "   5  80.0%   resto:    1 de    1 100.0%\n"
+      "  A ímpar, J^pi certo (atribuição tentativa)        0 de    1   0.0%   junto:    0 de "
+      "   1   0.0%   resto:    0 de    0   -  \n"
+      "  A ímpar sem atribuição para julgar: 2\n"
+      "  ímpar-ímpar, J medido no intervalo previsto       3 de    3 100.0%   junto:    1 de "
+      "   1 100.0%   resto:    2 de    2 100.0%\n"
+      "  ímpar-ímpar sem atribuição para julgar: 0\n"
+      "  ímpar-ímpar, regra forte de Nordheim              0 de    1   0.0%   junto:    0 de "
+      "   1   0.0%   resto:    0 de    0   -  \n"
+      "  ímpar-ímpar, mu aditivo a 0,3 muN do medido       1 de    2  50.0%   junto:    0 de "
+      "   1   0.0%   resto:    1 de    1 100.0%\n"
+      "  ímpar-ímpar, mu aditivo com o sinal do medido     2 de    2 100.0%   junto:    1 de "
+      "   1 100.0%   resto:    1 de    1 100.0%\n"
+      "  A ímpar, mu medido entre as linhas de Schmidt     4 de    4 100.0%   junto:    4 de "
+      "   4 100.0%   resto:    0 de    0   -  \n"
+      "  momentos de A ímpar: 7 (5 da IAEA, 2 do EasySpin); fora da conta: 1 só com o módulo, 1 "
+      "com duas leituras, 0 "
+      "sem um J medido, 1 ilegível\n"
+      "\n"
+      "Momentos do EasySpin (Stone 2014), onde a IAEA não tem o estado fundamental: 3 usados, 1 "
+      "não usado (o I não é o J do NUBASE)\n"
+      "Campos ilegíveis: 0 no NUBASE, 1 na tabela da IAEA\n"
+      "Estados fundamentais da IAEA sem par no NUBASE: 0\n");
 }
 
 // The shipped data, found without --dados.
 TEST(CamadasMedidas, ShippedDataByDefault) {
   const corrida r = rodar({"83", "209"});
   EXPECT_EQ(r.status, 0);
-  EXPECT_NE(r.saida.find("  Nucleon desemparelhado: proton 1h9/2\n"), std::string::npos);
+  EXPECT_NE(r.saida.find("  Núcleon desemparelhado: próton 1h9/2\n"), std::string::npos);
   EXPECT_NE(r.saida.find("  J^pi (NUBASE2020, linha 4850): 9/2-* (medido diretamente)\n"),
             std::string::npos);
 }

@@ -97,21 +97,21 @@ TEST(Nubase, BadFiles) {
   const caso linhas[] = {
       {"empty", "", "n.txt: arquivo vazio"},
       {"header only", cabecalho_nubase,
-       "n.txt: linha 1: nenhuma linha de dados depois do cabecalho"},
+       "n.txt: linha 1: nenhuma linha de dados depois do cabeçalho"},
       {"cut in the middle of a line", cabecalho_nubase + bi209.substr(0, 40),
-       "n.txt: linha 2: a ultima linha nao termina: o arquivo foi cortado"},
+       "n.txt: linha 2: a última linha não termina: o arquivo foi cortado"},
       {"a line of binary junk",
        cabecalho_nubase + "\x7f"
                           "ELF\x02\x01\x01\x03\x3e\x01 junk junk\n",
-       "n.txt: linha 2: as colunas de A, Z e do isomero nao sao numeros: nao e deste formato"},
+       "n.txt: linha 2: as colunas de A, Z e do isômero não são números: não é deste formato"},
       {"a NUL byte", cabecalho_nubase + bi209.substr(0, 30) + std::string(1, '\0') + "\n",
-       "n.txt: linha 2: byte nulo: nao e um arquivo de texto"},
+       "n.txt: linha 2: byte nulo: não é um arquivo de texto"},
       {"a short line", cabecalho_nubase + "209 0830\n",
-       "n.txt: linha 2: as colunas de A, Z e do isomero nao sao numeros: nao e deste formato"},
+       "n.txt: linha 2: as colunas de A, Z e do isômero não são números: não é deste formato"},
       {"a name that is not A and a symbol", cabecalho_nubase + "209 0830   208Bi  -18258.6\n",
-       "n.txt: linha 2: o nome do nuclideo nao comeca por A: \"208Bi\""},
+       "n.txt: linha 2: o nome do nuclídeo não começa por A: \"208Bi\""},
       {"a line over the limit", cabecalho_nubase + std::string(5000, ' ') + "\n",
-       "n.txt: linha 2: linha com mais de 4096 bytes: nao e deste formato"},
+       "n.txt: linha 2: linha com mais de 4096 bytes: não é deste formato"},
   };
   for (const caso& c : linhas) {
     SCOPED_TRACE(c.canto);
@@ -194,22 +194,22 @@ TEST(Iaea, BadFiles) {
   const caso linhas[] = {
       {"empty", "", "m.csv: arquivo vazio"},
       {"another header", "a,b,c,d,e,f,g,h,i,j,k,l\n",
-       "m.csv: linha 1: cabecalho inesperado: \"a\" em vez de \"z\""},
+       "m.csv: linha 1: cabeçalho inesperado: \"a\" em vez de \"z\""},
       // A field quoted in a message cannot carry a line end or a terminal control.
       {"a header with a control and a quoted line end",
        "\"z\x1b[2J\",\"n\n\\\",symbol,e,h,s,m,me,d,n,j,i\n",
-       "m.csv: linha 2: cabecalho inesperado: \"z\\x1b[2J\" em vez de \"z\""},
+       "m.csv: linha 2: cabeçalho inesperado: \"z\\x1b[2J\" em vez de \"z\""},
       {"too few fields", cabecalho_iaea + "8,17,O,0\n", "m.csv: linha 2: 4 campos em vez de 12"},
       {"too many fields", cabecalho_iaea + "8,17,O,0,s,5/2+,1(1),N,d,n,j,i,extra\n",
        "m.csv: linha 2: mais de 12 campos"},
       {"Z not a number", cabecalho_iaea + "O,17,O,0,s,5/2+,1(1),N,d,n,j,i\n",
-       "m.csv: linha 2: Z ou A nao e um numero: \"O\", \"17\""},
+       "m.csv: linha 2: Z ou A não é um número: \"O\", \"17\""},
       {"a quote inside an unquoted field", cabecalho_iaea + "8,17,O,0,s,5/2\"+,1(1),N,d,n,j,i\n",
-       "m.csv: linha 2: CSV malformado: error parsing data while strict checking enabled"},
+       "m.csv: linha 2: CSV malformado: aspas fora de lugar"},
       {"a quote never closed", cabecalho_iaea + "8,17,O,0,s,\"5/2+,1(1),N,d,n,j,i\n",
        "m.csv: linha 2: aspas abertas e nunca fechadas"},
       {"cut in the middle of a line", cabecalho_iaea + boa + "9,19,F,0,st",
-       "m.csv: linha 3: a ultima linha nao termina: o arquivo foi cortado"},
+       "m.csv: linha 3: a última linha não termina: o arquivo foi cortado"},
       {"binary junk", cabecalho_iaea + "\x01\x02\x03\xff\xfe\n",
        "m.csv: linha 2: 1 campos em vez de 12"},
   };
@@ -233,8 +233,28 @@ TEST(Linhas, EndlessLineStopsAtTheLimit) {
     l.proxima(s);
     ADD_FAILURE() << "read without error";
   } catch (const erro_dados& e) {
-    EXPECT_STREQ(e.what(), "/dev/zero: linha 1: linha com mais de 4096 bytes: nao e deste formato");
+    EXPECT_STREQ(e.what(), "/dev/zero: linha 1: linha com mais de 4096 bytes: não é deste formato");
   }
+}
+
+// A UTF-8 byte-order mark, which spreadsheets write first, is no part of
+// the first line: each file reads as without it. Elsewhere it stays a byte
+// of the line.
+TEST(Linhas, ByteOrderMarkAtTheStart) {
+  const std::string bom = "\xef\xbb\xbf";
+  const nubase n = nubase_de(bom + cabecalho_nubase + bi209 + "\n");
+  ASSERT_EQ(n.estados.size(), 1u);
+  EXPECT_EQ(n.estados[0].nome, "209Bi");
+  const iaea m = iaea_de(bom + cabecalho_iaea +
+                         "8,17,O,0,stable,5/2+,-1.893543(10),NMR,\"N\",2005An15,\"C\",i\n");
+  ASSERT_EQ(m.estados.size(), 1u);
+  EXPECT_EQ(m.estados[0].z, 8);
+  leitor_linhas l("x.txt", "a\n" + bom + "b\n");
+  std::string_view s;
+  ASSERT_TRUE(l.proxima(s));
+  EXPECT_EQ(s, "a");
+  ASSERT_TRUE(l.proxima(s));
+  EXPECT_EQ(s, bom + "b");
 }
 
 TEST(Linhas, SystemReasons) {
@@ -243,8 +263,8 @@ TEST(Linhas, SystemReasons) {
     const char* erro;
   };
   const caso linhas[] = {
-      {"/nao/existe.txt", "/nao/existe.txt: No such file or directory"},
-      {"/", "/: linha 1: Is a directory"},
+      {"/nao/existe.txt", "/nao/existe.txt: arquivo ou pasta inexistente"},
+      {"/", "/: linha 1: é uma pasta"},
   };
   for (const caso& c : linhas) {
     try {

@@ -3,6 +3,7 @@
 // through the real executable: the bytes the library makes, and a failed
 // write that leaves no file, says the system's reason and exits 1.
 #include "medidas/pagina.h"
+#include "medidas/sistema.h"
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
@@ -85,10 +86,10 @@ TEST(Pagina, HoldsEverythingItShows) {
   EXPECT_EQ(contar(p, "<script>"), 1u);
   // The summary as a table: a row per score, each with its three shares.
   EXPECT_EQ(contar(p, "<table id=\"tabela-resumo\">"), 1u);
-  EXPECT_EQ(contar(p, "<th scope=\"row\">"), 5u);
+  EXPECT_EQ(contar(p, "<th scope=\"row\">"), 7u);
   // The table's rows are the panel's data, one per ground state, in the
   // table's order (painel_test), whole in the page.
-  EXPECT_EQ(contar(p, dados_painel(d.j.linhas, nomes_elementos)), 1u);
+  EXPECT_EQ(contar(p, dados_painel(d.j.linhas)), 1u);
   EXPECT_EQ(contar(p, "<script type=\"application/json\" id=\"dados-painel\">"), 1u);
   EXPECT_EQ(contar(p, "data-campo="), 14u);
   // Every id once.
@@ -235,16 +236,16 @@ TEST(Pagina, FailedWriteLeavesNoFile) {
       ::unlink(tmp.c_str());
     }
     ASSERT_LT(fd, 0) << "/sys can be written here";
-    motivo_proibido = std::strerror(errno);
+    motivo_proibido = motivo_sistema(errno);
   }
   struct caso {
     std::string caminho, motivo;
   };
   const caso casos[] = {
-      {"/dev/full", "No space left on device"},
-      {(regular / "x.svg").string(), "Not a directory"},
+      {"/dev/full", "não há espaço no disco"},
+      {(regular / "x.svg").string(), "um componente do caminho não é uma pasta"},
       {proibido, motivo_proibido},
-      {vazia.string(), "Is a directory"},
+      {vazia.string(), "é uma pasta"},
   };
   for (const char* opcao : {"--html", "--svg-schmidt", "--svg-carta"}) {
     for (const caso& c : casos) {

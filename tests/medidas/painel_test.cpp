@@ -91,7 +91,7 @@ TEST(Painel, JsonTextStaysOneStringInAScript) {
 // Occupancy: the levels below the last one full, the last holding the rest,
 // and the odd nucleon in the level its count's last nucleon fills.
 TEST(Painel, OccupancyOfACountFollowsTheFillingOrder) {
-  const std::string doc = dados_painel({}, nomes_elementos);
+  const std::string doc = dados_painel({});
   const std::vector<std::string> ocup = elementos(doc, "ocupacao");
   const std::vector<std::string> impar = elementos(doc, "impar");
   ASSERT_EQ(ocup.size(), 185u);
@@ -129,7 +129,7 @@ TEST(Painel, OccupancyOfACountFollowsTheFillingOrder) {
 
 // The names the search takes: one per element, Z = 1 first.
 TEST(Painel, ElementNamesByZ) {
-  const std::vector<std::string> e = elementos(dados_painel({}, nomes_elementos), "elementos");
+  const std::vector<std::string> e = elementos(dados_painel({}), "elementos");
   ASSERT_EQ(e.size(), 118u);
   EXPECT_EQ(e[0], "\"hidrogênio\"");
   EXPECT_EQ(e[25], "\"ferro\"");
@@ -153,7 +153,7 @@ TEST(Painel, FieldsOfEachKindOfNucleus) {
     const char* valor;
   };
   const caso casos[] = {
-      {"odd neutron: its level", "17O", "niveis", "\"neutron 1d5/2\""},
+      {"odd neutron: its level", "17O", "niveis", "\"n\xc3\xaautron 1d5/2\""},
       {"odd neutron: J^pi", "17O", "previsto", "\"5/2+\""},
       {"odd neutron: the moment as the dialogue prints it", "17O", "mu", "\"-1.91\""},
       {"odd neutron: Schmidt", "17O", "mu_schmidt", "\"-1.915\""},
@@ -175,7 +175,7 @@ TEST(Painel, FieldsOfEachKindOfNucleus) {
        "\"n\xc3\xbamero de Nordheim 0, prev\xc3\xaa J = 0: discorda\""},
       {"odd-odd: the class of the figures", "210Bi", "classe", "\"concorda\""},
       {"a sign not measured", "35Si", "mu_leituras",
-       "\"(-)1.639(4) \xce\xbcN (+- 0.004, sinal nao medido)\""},
+       "\"(-)1.639(4) \xce\xbcN (+- 0.004, sinal n\xc3\xa3o medido)\""},
       {"a sign given, not measured, still sorts", "35Si", "mu_valor", "\"-1.639\""},
       {"numbers as numbers", "210Bi", "a", "210"},
   };
@@ -190,7 +190,7 @@ TEST(Painel, FieldsOfEachKindOfNucleus) {
 // One array per row of the table, in its order, each as long as the names.
 TEST(Painel, OneArrayPerRowInTheTablesOrder) {
   const auto& ls = fixture().j.linhas;
-  const std::string doc = dados_painel(ls, nomes_elementos);
+  const std::string doc = dados_painel(ls);
   const std::vector<std::string> ns = elementos(doc, "nucleos");
   ASSERT_EQ(ns.size(), ls.size());
   for (std::size_t i = 0; i < ls.size(); ++i) {

@@ -95,13 +95,13 @@ TEST(Previsao, SpinParityAndLevels) {
     int nordheim;
   };
   const caso linhas[] = {
-      {83, 209, "proton 1h9/2", "9/2-", 0},
-      {8, 17, "neutron 1d5/2", "5/2+", 0},
-      {19, 40, "proton 1d3/2, neutron 1f7/2", "2 a 5, -", 0},
-      {3, 6, "proton 1p3/2, neutron 1p3/2", "0 a 3, +", 1},
-      {7, 14, "proton 1p1/2, neutron 1p1/2", "0 a 1, +", -1},
+      {83, 209, "próton 1h9/2", "9/2-", 0},
+      {8, 17, "nêutron 1d5/2", "5/2+", 0},
+      {19, 40, "próton 1d3/2, nêutron 1f7/2", "2 a 5, -", 0},
+      {3, 6, "próton 1p3/2, nêutron 1p3/2", "0 a 3, +", 1},
+      {7, 14, "próton 1p1/2, nêutron 1p1/2", "0 a 1, +", -1},
       {6, 12, "-", "0+", 0},
-      {100, 283, "neutron 1j15/2", "15/2-", 0},
+      {100, 283, "nêutron 1j15/2", "15/2-", 0},
   };
   for (const caso& c : linhas) {
     SCOPED_TRACE(std::to_string(c.z) + " " + std::to_string(c.a));
