@@ -37,7 +37,10 @@ constexpr const char* fontes =
     "NUBASE2020: F.G. Kondev, M. Wang, W.J. Huang, S. Naimi, G. Audi, <cite>The NUBASE2020 "
     "evaluation of nuclear physics properties</cite>, Chin. Phys. C 45, 030001 (2021). Momentos "
     "magnéticos: N.J. Stone, <cite>Table of recommended nuclear magnetic dipole moments</cite>, "
-    "IAEA INDC(NDS)-0794 e INDC(NDS)-0816, IAEA Nuclear Data Section, Viena.";
+    "IAEA INDC(NDS)-0794 e INDC(NDS)-0816, IAEA Nuclear Data Section, Viena; onde esta não "
+    "tem o estado fundamental, N.J. Stone, <cite>Table of nuclear magnetic dipole and electric "
+    "quadrupole moments</cite>, IAEA INDC(NDS)-0658 (2014), na tabela de isótopos do EasySpin "
+    "(S. Stoll e A. Schweiger, J. Magn. Reson. 178, 42 (2006)).";
 
 // A share as the page writes it, with a decimal comma: "38,0 %".
 std::string parte(std::size_t a, std::size_t b) {
