@@ -382,7 +382,7 @@ async function painel(page, tabela) {
   // Every form of a search finds 57Fe; names that earlier matched many rows
   // find exactly one.
   for (const q of ["57Fe", "Fe-57", "fe57", "Fe 57", "26 57", "ferro 57"]) confere(`search "${q}"`, await buscar(page, q), "57Fe");
-  for (const q of ["31P", "1H", "14O", "209Bi"]) confere(`search "${q}" selects exactly it`, await buscar(page, q), q);
+  for (const q of ["31P", "1H", "14O", "209Bi", "1n", "14N"]) confere(`search "${q}" selects exactly it`, await buscar(page, q), q);
   confere('search "urânio 235"', await buscar(page, "urânio 235"), "235U");
   confere('search for an unknown element', await buscar(page, "Xy 12"), "aviso: Não conheço o elemento “xy”.");
   confere(

@@ -59,10 +59,15 @@ function iniciar() {
   const porZA = new Map();
   const porNome = new Map();
   const zDe = new Map();
+  // A symbol as the data write it comes first: "n" is the neutron, "N"
+  // nitrogen; folded, "n" is nitrogen too.
+  const zExato = new Map();
   nucleos.forEach((x, i) => {
     porZA.set(x[C.z] * 1000 + x[C.a], i);
     porNome.set(x[C.nome], i);
-    zDe.set(semAcento(x[C.nome].replace(/^[0-9]+/, "")), x[C.z]);
+    const simbolo = x[C.nome].replace(/^[0-9]+/, "");
+    zExato.set(simbolo, x[C.z]);
+    if (x[C.z] > 0) zDe.set(semAcento(simbolo), x[C.z]);
   });
   D.elementos.forEach((nome, k) => zDe.set(semAcento(nome), k + 1));
 
@@ -70,6 +75,7 @@ function iniciar() {
   function buscar(texto) {
     const q = semAcento(texto).trim().replace(/\s+/g, " ");
     if (q === "") return { aviso: "" };
+    const escrito = (/[A-Za-z]+/.exec(texto.normalize("NFD")) || [""])[0];
     let m, z, a, el;
     if ((m = /^([0-9]+) ?-? ?([a-z]+)$/.exec(q))) [a, el] = [Number(m[1]), m[2]];
     else if ((m = /^([a-z]+) ?-? ?([0-9]+)$/.exec(q))) [el, a] = [m[1], Number(m[2])];
@@ -78,7 +84,7 @@ function iniciar() {
       return { aviso: "Não entendi “" + texto.trim() + "”: escreva, por exemplo, 57Fe, Fe-57, ferro 57 ou 26 57 (Z e A)." };
     }
     if (el !== undefined) {
-      z = zDe.get(el);
+      z = zExato.has(escrito) ? zExato.get(escrito) : zDe.get(el);
       if (z === undefined) return { aviso: "Não conheço o elemento “" + el + "”." };
     }
     const i = porZA.get(z * 1000 + a);
