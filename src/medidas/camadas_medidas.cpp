@@ -1,13 +1,18 @@
 // camadas_medidas: sets the shell model's predictions beside the measured
-// ground-state spins, parities and magnetic moments (NUBASE2020 and the
-// IAEA table of recommended moments), nucleus by nucleus, as a table, a CSV
-// file or the summary counts.
+// ground-state spins, parities and magnetic moments (NUBASE2020, the IAEA
+// table of recommended moments and, where it has no ground state, Stone's
+// 2014 table through EasySpin's file), nucleus by nucleus, as a table, a CSV
+// file, the summary counts, the figures or a page. Every text is Portuguese.
+#include <sys/ioctl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 #include <CLI/CLI.hpp>
 
+#include <algorithm>
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <iostream>
 #include <string>
@@ -30,7 +35,8 @@ namespace {
 
 constexpr const char* uso =
     "uso: camadas_medidas NÚCLEO [--saida ARQUIVO] [--dados PASTA]\n"
-    "     camadas_medidas --tabela [--csv] [--saida ARQUIVO] [--dados PASTA]\n"
+    "     camadas_medidas --tabela [--csv [--planilha] | --largura N] [--saida ARQUIVO]\n"
+    "                     [--dados PASTA]\n"
     "     camadas_medidas --resumo [--saida ARQUIVO] [--dados PASTA]\n"
     "     camadas_medidas [--html ARQUIVO [--terminal]] [--svg-schmidt ARQUIVO]\n"
     "                     [--svg-carta ARQUIVO] [--dados PASTA]\n"
@@ -51,6 +57,8 @@ void avisar(const medidas::aviso& a) {
        " ilegível: " + medidas::citar(a.texto));
 }
 
+constexpr const char* largura_texto_erro = "--largura precisa de um número de 40 a 1000";
+
 // What each option with a value needs, for the message when it is missing.
 const std::pair<const char*, const char*> valores[] = {
     {"--saida", "--saida precisa de um arquivo"},
@@ -58,6 +66,7 @@ const std::pair<const char*, const char*> valores[] = {
     {"--html", "--html precisa de um arquivo"},
     {"--svg-schmidt", "--svg-schmidt precisa de um arquivo"},
     {"--svg-carta", "--svg-carta precisa de um arquivo"},
+    {"--largura", largura_texto_erro},
 };
 
 // The reason for a refused command line, in the program's language.
@@ -69,8 +78,17 @@ std::string motivo(const CLI::App& app, const CLI::ParseError& e) {
     for (const std::string& x : resto) s += " " + medidas::citar(x);
     return s;
   }
-  if (dynamic_cast<const CLI::RequiresError*>(&e)) return "--csv só vale com --tabela";
+  if (dynamic_cast<const CLI::RequiresError*>(&e)) {
+    const std::string m = e.what();
+    if (m.starts_with("--planilha")) return "--planilha só vale com --csv";
+    if (m.starts_with("--largura")) return "--largura só vale com --tabela";
+    return "--csv só vale com --tabela";
+  }
+  if (dynamic_cast<const CLI::ConversionError*>(&e)) return largura_texto_erro;
   if (dynamic_cast<const CLI::ExcludesError*>(&e)) {
+    if (std::string(e.what()).find("--largura") != std::string::npos) {
+      return "--largura é para a tabela alinhada, não para o CSV";
+    }
     return "opções que se excluem: um núcleo vale sozinho, e --tabela e --resumo um de cada vez";
   }
   if (dynamic_cast<const CLI::ArgumentMismatch*>(&e)) {
@@ -197,6 +215,18 @@ void rotulos(CLI::App& app) {
   f->column_width(26);
 }
 
+// The terminal's width when standard output is one, at least 40; else 0.
+int largura_terminal() {
+  if (::isatty(1) == 0) return 0;
+  winsize w{};
+  int c = ::ioctl(1, TIOCGWINSZ, &w) == 0 ? w.ws_col : 0;
+  if (c == 0) {
+    const char* e = std::getenv("COLUMNS");
+    c = e != nullptr ? std::atoi(e) : 80;
+  }
+  return std::clamp(c, 40, 1000);
+}
+
 // Where a write failed because its reader left: text tools end quietly,
 // by the signal itself, so that a pipeline's status says the same.
 [[noreturn]] void leitor_saiu() {
@@ -218,7 +248,8 @@ int executar(int argc, char** argv) {
       ->group("Ajuda");
   app.footer(uso);
   std::string nucleo1, nucleo2;
-  bool tabela = false, csv = false, resumo = false, avisos = false;
+  bool tabela = false, csv = false, planilha = false, resumo = false, avisos = false;
+  int largura = 0;
   std::string saida, dados;
   // Two words at most; the second, hidden from the help, is A when the
   // first is not the whole name.
@@ -232,6 +263,13 @@ int executar(int argc, char** argv) {
           ->group(g_tabela);
   auto* oc =
       app.add_flag("--csv", csv, "A tabela em CSV (RFC 4180), para uma planilha")->group(g_tabela);
+  auto* op = app.add_flag("--planilha", planilha,
+                          "O CSV para uma planilha em português: ponto e vírgula, vírgula decimal")
+                 ->group(g_tabela);
+  auto* ol = app.add_option("--largura", largura,
+                            "A tabela em N colunas de texto (num terminal: a largura dele)")
+                 ->option_text("N")
+                 ->group(g_tabela);
   auto* orr =
       app.add_flag("--resumo", resumo, "As contagens de acertos do modelo")->group(g_tabela);
   app.add_option("--saida", saida, "Grava num arquivo em vez da saída padrão")
@@ -242,6 +280,8 @@ int executar(int argc, char** argv) {
       ->group("Dados");
   app.add_flag("--avisos", avisos, "Lista cada campo ilegível dos dados")->group("Dados");
   oc->needs(ot);
+  op->needs(oc);
+  ol->needs(ot)->excludes(oc);
   ot->excludes(orr);
   on->excludes(ot)->excludes(orr);
   on2->excludes(ot)->excludes(orr)->needs(on);
@@ -260,6 +300,9 @@ int executar(int argc, char** argv) {
     // The figures name their own files; --saida is for a text.
     if (!saida.empty() && !tabela && !resumo && nucleo.empty()) {
       throw CLI::ValidationError("--saida só vale com um núcleo, --tabela ou --resumo");
+    }
+    if (ol->count() > 0 && (largura < 40 || largura > 1000)) {
+      throw CLI::ValidationError(largura_texto_erro);
     }
     if (const std::string r = repetido({{"--saida", saida},
                                         {"--html", fig.html},
@@ -358,9 +401,17 @@ int executar(int argc, char** argv) {
          "; --avisos os lista");
   }
   if (fig.gravar(m, j) && !tabela && !resumo) return 0;
-  escrever(resumo ? medidas::texto_resumo(medidas::resumir(j, m.nb, m.ia))
-           : csv  ? medidas::texto_csv(j.linhas)
-                  : medidas::texto_tabela(j.linhas));
+  if (resumo) {
+    escrever(medidas::texto_resumo(medidas::resumir(j, m.nb, m.ia)));
+  } else if (csv) {
+    escrever(medidas::texto_csv(j.linhas,
+                                planilha ? medidas::dialeto::planilha : medidas::dialeto::rfc4180));
+  } else {
+    // On a terminal the table fits its width; into a pipe or a file every
+    // column stays whole, for the tools that read it.
+    if (ol->count() == 0 && saida.empty()) largura = largura_terminal();
+    escrever(medidas::texto_tabela(j.linhas, static_cast<std::size_t>(largura)));
+  }
   return 0;
 }
 

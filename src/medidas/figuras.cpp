@@ -161,7 +161,9 @@ diagrama_schmidt fazer_schmidt(const std::vector<linha>& ls) {
       q.dica = dica_jpi(l);
       q.dica += "; \xce\xbc medido ";
       q.dica += texto_momento(l);
-      q.dica += " \xce\xbcN em J = ";
+      q.dica += " \xce\xbcN (";
+      q.dica += texto_fonte(l);
+      q.dica += ") em J = ";
       q.dica += texto_j(q.dois_j);
       q.dica += "; linhas de Schmidt ";
       q.dica += texto_real(l.c.linhas->menos);

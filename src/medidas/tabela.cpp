@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cassert>
 #include <cstdio>
 #include <map>
 #include <utility>
@@ -274,6 +275,11 @@ std::string texto_mu(const previsao& p, float mu) {
 struct coluna {
   const char* titulo;
   std::string (*valor)(const linha&);
+  // When the table must fit a width, its long cells are first cut to
+  // `curta` columns (0: never), then columns go from the highest `descarte`
+  // down; 0 is never dropped.
+  int descarte;
+  std::size_t curta = 0;
 };
 
 std::string jpi_medido(const linha& l) {
@@ -293,24 +299,61 @@ std::string aditivo(const linha& l) {
 }
 
 const coluna colunas[] = {
-    {"Núcleo", [](const linha& l) { return visivel(l.e->nome); }},
-    {"Z", [](const linha& l) { return std::to_string(l.p.z); }},
-    {"N", [](const linha& l) { return std::to_string(l.p.n); }},
-    {"Nível(is)", [](const linha& l) { return texto_niveis(l.p); }},
-    {"J^pi previsto", [](const linha& l) { return texto_previsto(l.p); }},
-    {"J^pi medido", jpi_medido},
-    {"Veredito", veredito_curto},
-    {"Nordheim", nordheim},
-    {"mu part. única", [](const linha& l) { return texto_mu(l.p, l.p.mu); }},
-    {"mu Schmidt", [](const linha& l) { return texto_mu(l.p, l.p.muschmidt); }},
-    {"mu aditivo", aditivo},
-    {"mu medido", texto_momento},
-    {"Fonte", [](const linha& l) { return std::string(texto_fonte(l)); }},
+    {"Núcleo", [](const linha& l) { return visivel(l.e->nome); }, 0},
+    {"Z", [](const linha& l) { return std::to_string(l.p.z); }, 6},
+    {"N", [](const linha& l) { return std::to_string(l.p.n); }, 6},
+    {"Nível(is)", [](const linha& l) { return texto_niveis(l.p); }, 5, 20},
+    {"J^pi previsto", [](const linha& l) { return texto_previsto(l.p); }, 0},
+    {"J^pi medido", jpi_medido, 0},
+    {"Veredito", veredito_curto, 0, 30},
+    {"Nordheim", nordheim, 9, 10},
+    {"mu part. única", [](const linha& l) { return texto_mu(l.p, l.p.mu); }, 10},
+    {"mu Schmidt", [](const linha& l) { return texto_mu(l.p, l.p.muschmidt); }, 4},
+    {"mu aditivo", aditivo, 7},
+    {"mu medido", texto_momento, 3, 16},
+    {"Fonte", [](const linha& l) { return std::string(texto_fonte(l)); }, 8},
     {"Ref.",
      [](const linha& l) {
        return l.m ? visivel(l.m->referencia.substr(0, l.m->referencia.find(','))) : std::string();
-     }},
+     },
+     11, 10},
 };
+
+// The widths of the columns shown within `largura` columns in all: the
+// columns that matter least go first, then the widest that are left are
+// cut. 0 marks a column left out.
+template <std::size_t nc>
+std::array<std::size_t, nc> caber(std::array<std::size_t, nc> w, std::size_t largura) {
+  auto total = [&] {
+    std::size_t t = 0, n = 0;
+    for (const std::size_t x : w) {
+      t += x;
+      n += x > 0;
+    }
+    return n == 0 ? 0 : t + 2 * (n - 1);
+  };
+  if (total() > largura) {
+    for (std::size_t k = 0; k < nc; ++k) {
+      if (colunas[k].curta > 0) w[k] = std::min(w[k], colunas[k].curta);
+    }
+  }
+  for (int d = 11; d > 0 && total() > largura; --d) {
+    for (std::size_t k = 0; k < nc; ++k) {
+      if (colunas[k].descarte == d) w[k] = 0;
+    }
+  }
+  // Cut the widest column by one until the table fits; a column keeps at
+  // least 4 columns, room for "9/2…".
+  while (total() > largura) {
+    std::size_t maior = 0;
+    for (std::size_t k = 1; k < nc; ++k) {
+      if (w[k] > w[maior]) maior = k;
+    }
+    if (w[maior] <= 4) break;
+    --w[maior];
+  }
+  return w;
+}
 
 void csv_campo(std::string& out, const std::string& v) {
   std::string b(v.size() * 2 + 2, '\0');
@@ -320,7 +363,8 @@ void csv_campo(std::string& out, const std::string& v) {
 
 }  // namespace
 
-std::string texto_tabela(const std::vector<linha>& ls) {
+std::string texto_tabela(const std::vector<linha>& ls, std::size_t caber_em) {
+  assert(caber_em == 0 || caber_em >= 40);
   constexpr std::size_t nc = std::size(colunas);
   // Every cell's text one after another, and where each ends: the widths
   // are known only when all rows are made.
@@ -337,23 +381,33 @@ std::string texto_tabela(const std::vector<linha>& ls) {
   for (const linha& l : ls) {
     for (std::size_t k = 0; k < nc; ++k) guardar(k, colunas[k].valor(l));
   }
+  // Every cell of a column is as wide as the widest: an empty column (no
+  // value in any row, and no title) does not occur.
+  std::array<std::size_t, nc> mostrada = caber_em == 0 ? largura : caber(largura, caber_em);
   std::size_t total = 0;
-  for (std::size_t w : largura) total += w + 2;
+  for (std::size_t w : mostrada) total += w + 2;
   std::string s;
   s.reserve((ls.size() + 1) * (total + 1));
   std::size_t de = 0;
   for (std::size_t r = 0; r < fins.size(); r += nc) {
-    // Blanks pad a cell only when another non-empty cell follows it.
+    // Blanks pad a cell only when another non-empty cell that is shown
+    // follows it.
     std::size_t ultima = nc;
-    while (ultima > 0 && fins[r + ultima - 1] == (ultima > 1 ? fins[r + ultima - 2] : de)) {
+    while (ultima > 0 && (mostrada[ultima - 1] == 0 ||
+                          fins[r + ultima - 1] == (ultima > 1 ? fins[r + ultima - 2] : de))) {
       --ultima;
     }
     for (std::size_t k = 0; k < nc; ++k) {
       const std::size_t fim = fins[r + k];
-      if (k < ultima) {
-        const std::string_view t(celulas.data() + de, fim - de);
+      if (k < ultima && mostrada[k] > 0) {
+        std::string_view t(celulas.data() + de, fim - de);
+        std::string curto;
+        if (mostrada[k] < largura[k]) {
+          curto = encurtar(t, mostrada[k]);
+          t = curto;
+        }
         s += t;
-        if (k + 1 < ultima) s.append(largura[k] - largura_texto(t) + 2, ' ');
+        if (k + 1 < ultima) s.append(mostrada[k] - largura_texto(t) + 2, ' ');
       }
       de = fim;
     }
@@ -362,7 +416,13 @@ std::string texto_tabela(const std::vector<linha>& ls) {
   return s;
 }
 
-std::string texto_csv(const std::vector<linha>& ls) {
+std::string texto_csv(const std::vector<linha>& ls, dialeto d) {
+  const bool planilha = d == dialeto::planilha;
+  // A number in the dialect: the point a comma for a spreadsheet.
+  auto num = [&](std::string v) {
+    if (planilha) std::replace(v.begin(), v.end(), '.', ',');
+    return v;
+  };
   static const char* const cabecalho[] = {"nucleo",
                                           "z",
                                           "n",
@@ -389,10 +449,10 @@ std::string texto_csv(const std::vector<linha>& ls) {
                                           "referencia",
                                           "mu_fonte",
                                           "mu_aditivo"};
-  std::string s;
+  std::string s = planilha ? "\xef\xbb\xbf" : "";
   auto linha_csv = [&](const std::vector<std::string>& vs) {
     for (std::size_t k = 0; k < vs.size(); ++k) {
-      if (k > 0) s += ',';
+      if (k > 0) s += planilha ? ';' : ',';
       csv_campo(s, vs[k]);
     }
     s += "\r\n";
@@ -403,11 +463,11 @@ std::string texto_csv(const std::vector<linha>& ls) {
     std::string valor, mais, menos, sg;
     if (l.m && l.m->mu.leituras.size() == 1) {
       const leitura& r = l.m->mu.leituras[0];
-      valor = numero(r.valor);
+      valor = num(numero(r.valor));
       // The second source gives no uncertainty: none, rather than a zero.
       if (l.m->f == fonte::iaea) {
-        mais = numero(r.mais);
-        menos = numero(r.menos);
+        mais = num(numero(r.mais));
+        menos = num(numero(r.menos));
       }
       sg = texto_sinal(r);
     }
@@ -420,8 +480,8 @@ std::string texto_csv(const std::vector<linha>& ls) {
                texto_j(l.p.dois_j_min),
                texto_j(l.p.dois_j_max),
                l.p.paridade > 0 ? "+" : "-",
-               texto_real(l.p.mu),
-               texto_real(l.p.muschmidt),
+               num(texto_real(l.p.mu)),
+               num(texto_real(l.p.muschmidt)),
                l.e->jp.texto,
                texto_bandeiras(l.e->jp),
                texto_veredito(l.c.v),
@@ -437,7 +497,7 @@ std::string texto_csv(const std::vector<linha>& ls) {
                l.c.junto_camada_fechada ? "sim" : "não",
                l.m ? l.m->referencia : "",
                texto_fonte(l),
-               aditivo(l)});
+               num(aditivo(l))});
   }
   return s;
 }

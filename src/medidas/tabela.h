@@ -73,10 +73,21 @@ std::string incerteza(const leitura& r);
 // The report of one nucleus for `camadas_medidas Z A`.
 std::string texto_nucleo(const linha& l);
 
-// The aligned table, a header row first.
-std::string texto_tabela(const std::vector<linha>& ls);
+// The aligned table, a header row first, aligned by characters (the texts
+// hold accents). `largura` 0: every column whole; else at most that many
+// columns a line (the terminal's), leaving out the columns that matter least
+// and then shortening the widest cells with "…". Precondition: largura is 0
+// or at least 40, room for the columns that always stay.
+std::string texto_tabela(const std::vector<linha>& ls, std::size_t largura = 0);
 
-// RFC 4180: a header row, then one row per ground state, CR LF line ends.
-std::string texto_csv(const std::vector<linha>& ls);
+// The CSV dialects: RFC 4180 with decimal points, or for a spreadsheet set
+// to Portuguese: semicolons between fields, decimal commas in the numeric
+// columns, and a UTF-8 byte-order mark first, by which spreadsheets know the
+// encoding.
+enum class dialeto { rfc4180, planilha };
+
+// A header row, then one row per ground state; every field quoted, CR LF
+// line ends.
+std::string texto_csv(const std::vector<linha>& ls, dialeto d = dialeto::rfc4180);
 
 }  // namespace medidas

@@ -20,7 +20,8 @@ namespace {
 const std::string fixture = MC_FIXTURE;
 const std::string uso =
     "uso: camadas_medidas NÚCLEO [--saida ARQUIVO] [--dados PASTA]\n"
-    "     camadas_medidas --tabela [--csv] [--saida ARQUIVO] [--dados PASTA]\n"
+    "     camadas_medidas --tabela [--csv [--planilha] | --largura N] [--saida ARQUIVO]\n"
+    "                     [--dados PASTA]\n"
     "     camadas_medidas --resumo [--saida ARQUIVO] [--dados PASTA]\n"
     "     camadas_medidas [--html ARQUIVO [--terminal]] [--svg-schmidt ARQUIVO]\n"
     "                     [--svg-carta ARQUIVO] [--dados PASTA]\n"
@@ -198,6 +199,42 @@ TEST(CamadasMedidas, Refusals) {
        {"--tabela", "--saida"},
        2,
        "camadas_medidas: --saida precisa de um arquivo\n" + uso},
+      {"the spreadsheet dialect without the CSV",
+       {"--tabela", "--planilha"},
+       2,
+       "camadas_medidas: --planilha só vale com --csv\n" + uso},
+      {"a width for the CSV",
+       {"--tabela", "--csv", "--largura", "80"},
+       2,
+       "camadas_medidas: --largura é para a tabela alinhada, não para o CSV\n" + uso},
+      {"a width without the table",
+       {"--resumo", "--largura", "80"},
+       2,
+       "camadas_medidas: --largura só vale com --tabela\n" + uso},
+      {"a width too narrow for the columns that stay",
+       {"--tabela", "--largura", "39"},
+       2,
+       "camadas_medidas: --largura precisa de um número de 40 a 1000\n" + uso},
+      {"a width that is no number",
+       {"--tabela", "--largura", "largo"},
+       2,
+       "camadas_medidas: --largura precisa de um número de 40 a 1000\n" + uso},
+      {"a figure without its file",
+       {"--html"},
+       2,
+       "camadas_medidas: --html precisa de um arquivo\n" + uso},
+      {"one file for two figures",
+       {"--svg-carta", "f.svg", "--svg-schmidt", "f.svg"},
+       2,
+       "camadas_medidas: --svg-schmidt e --svg-carta nomeiam o mesmo arquivo: \"f.svg\"\n" + uso},
+      {"one file for two figures, spelt two ways",
+       {"--html", "./d/../f.svg", "--svg-carta", "f.svg"},
+       2,
+       "camadas_medidas: --html e --svg-carta nomeiam o mesmo arquivo: \"f.svg\"\n" + uso},
+      {"the table's file also a figure's",
+       {"--tabela", "--saida", "t", "--html", "t"},
+       2,
+       "camadas_medidas: --saida e --html nomeiam o mesmo arquivo: \"t\"\n" + uso},
       {"a nucleus the data do not hold",
        {"50", "300", "--dados", fixture},
        1,
@@ -221,11 +258,103 @@ TEST(CamadasMedidas, Refusals) {
   }
 }
 
+// Two names for one existing file, a link and its target: the same inode,
+// refused before anything is written.
+TEST(CamadasMedidas, OneFileForTwoFiguresByItsInode) {
+  const std::string d = pasta_temporaria();
+  escrever(d + "/a.svg", "antes");
+  std::filesystem::create_symlink(d + "/a.svg", d + "/b.svg");
+  const corrida r = rodar({"--svg-schmidt", d + "/a.svg", "--svg-carta", d + "/b.svg"});
+  EXPECT_EQ(r.status, 2);
+  EXPECT_EQ(r.erro, "camadas_medidas: --svg-schmidt e --svg-carta nomeiam o mesmo arquivo: \"" + d +
+                        "/b.svg\"\n" + uso);
+  EXPECT_EQ(ler(d + "/a.svg"), "antes");
+  limpar(d);
+}
+
+// Every form of a nucleus gives the same report, into standard output or,
+// with --saida, into a file.
+TEST(CamadasMedidas, NucleusByNameAndIntoAFile) {
+  const corrida z = rodar({"83", "209", "--dados", fixture});
+  ASSERT_EQ(z.status, 0);
+  for (const std::vector<std::string>& forma : {std::vector<std::string>{"Bi", "209"},
+                                                {"209Bi"},
+                                                {"Bi-209"},
+                                                {"bi209"},
+                                                {"bismuto", "209"},
+                                                {"209", "Bi"}}) {
+    SCOPED_TRACE(forma[0]);
+    std::vector<std::string> args = forma;
+    args.insert(args.end(), {"--dados", fixture});
+    const corrida r = rodar(args);
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.saida, z.saida);
+  }
+  const std::string d = pasta_temporaria();
+  const corrida f = rodar({"bismuto", "209", "--saida", d + "/bi.txt", "--dados", fixture});
+  EXPECT_EQ(f.status, 0);
+  EXPECT_EQ(f.saida, "");
+  EXPECT_EQ(ler(d + "/bi.txt"), z.saida);
+  limpar(d);
+}
+
+// A reader that leaves early (`camadas_medidas --tabela | head`): the
+// program ends quietly, by SIGPIPE, as cat and grep do, so that a pipeline
+// reports it the same way; nothing is said on standard error but the one
+// line about the shipped data's known unreadable fields.
+TEST(CamadasMedidas, ReaderThatLeavesEndsQuietly) {
+  for (const std::vector<std::string>& args :
+       {std::vector<std::string>{"--tabela"}, {"--tabela", "--csv"}, {"--resumo"}, {"83", "209"}}) {
+    SCOPED_TRACE(args[0] + (args.size() > 1 ? " " + args[1] : ""));
+    const corrida r = rodar_leitor_saiu(args);
+    EXPECT_EQ(r.status, -1);
+    EXPECT_EQ(r.sinal, SIGPIPE);
+    EXPECT_EQ(r.erro, args[0] == "83" ? ""
+                                      : "camadas_medidas: aviso: 2 campos dos dados não puderam "
+                                        "ser lidos; --avisos os lista\n");
+  }
+}
+
+// The shipped data's two known unreadable fields: one line by default,
+// each field with --avisos.
+TEST(CamadasMedidas, KnownUnreadableFieldsOfTheShippedData) {
+  const corrida r = rodar({"--resumo"});
+  EXPECT_EQ(r.status, 0);
+  EXPECT_EQ(
+      r.erro,
+      "camadas_medidas: aviso: 2 campos dos dados não puderam ser lidos; --avisos os lista\n");
+  const corrida a = rodar({"--resumo", "--avisos"});
+  EXPECT_EQ(a.status, 0);
+  EXPECT_EQ(std::count(a.erro.begin(), a.erro.end(), '\n'), 2);
+  EXPECT_EQ(
+      a.erro.rfind(
+          "camadas_medidas: aviso: " + std::string(MC_DADOS) + "/magn_mom_recomm.csv: linha ", 0),
+      0u);
+}
+
+// Into a pipe or a file the table keeps every column, whatever --largura
+// would do on a terminal; with --largura it fits.
+TEST(CamadasMedidas, TableWidth) {
+  const corrida t = rodar({"--tabela", "--dados", fixture});
+  EXPECT_NE(t.saida.find("Fonte"), std::string::npos);
+  const corrida w = rodar({"--tabela", "--largura", "40", "--dados", fixture});
+  EXPECT_EQ(w.status, 0);
+  EXPECT_EQ(w.saida.substr(0, w.saida.find('\n')), "Núcleo  J^pi pre…  J^pi med…  Veredito");
+}
+
 TEST(CamadasMedidas, HelpAndVersion) {
   const corrida h = rodar({"--help"});
   EXPECT_EQ(h.status, 0);
   EXPECT_NE(h.saida.find("--tabela"), std::string::npos);
   EXPECT_NE(h.saida.find("--dados"), std::string::npos);
+  // CLI11's own words in Portuguese, and the columns aligned by characters:
+  // "NÚCLEO" has seven bytes but six columns.
+  EXPECT_NE(h.saida.find("Uso: camadas_medidas [OPÇÕES] [NÚCLEO]\n"), std::string::npos);
+  EXPECT_EQ(h.saida.find("OPTIONS"), std::string::npos);
+  EXPECT_EQ(h.saida.find("Options"), std::string::npos);
+  EXPECT_NE(h.saida.find("\n  NÚCLEO                  O núcleo: "), std::string::npos);
+  EXPECT_NE(h.saida.find("\n  --saida ARQUIVO         Grava num arquivo"), std::string::npos);
+  EXPECT_EQ(h.saida.find("\n\n\n"), std::string::npos);
   EXPECT_EQ(h.erro, "");
   const corrida v = rodar({"--version"});
   EXPECT_EQ(v.status, 0);

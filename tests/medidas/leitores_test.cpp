@@ -249,7 +249,8 @@ TEST(Linhas, ByteOrderMarkAtTheStart) {
                          "8,17,O,0,stable,5/2+,-1.893543(10),NMR,\"N\",2005An15,\"C\",i\n");
   ASSERT_EQ(m.estados.size(), 1u);
   EXPECT_EQ(m.estados[0].z, 8);
-  leitor_linhas l("x.txt", "a\n" + bom + "b\n");
+  const std::string meio = "a\n" + bom + "b\n";
+  leitor_linhas l("x.txt", meio);
   std::string_view s;
   ASSERT_TRUE(l.proxima(s));
   EXPECT_EQ(s, "a");

@@ -36,13 +36,22 @@ void escrever(const std::string& caminho, const std::string& bytes) {
   std::ofstream(caminho, std::ios::binary) << bytes;
 }
 
-corrida rodar(const std::vector<std::string>& args) {
+namespace {
+
+corrida correr(const std::vector<std::string>& args, bool leitor_saiu) {
   const std::string pasta = pasta_temporaria();
   const std::string out = pasta + "/saida", err = pasta + "/erro";
+  int cano[2] = {-1, -1};
+  if (leitor_saiu && ::pipe(cano) != 0) throw std::runtime_error("pipe");
   posix_spawn_file_actions_t fa;
   posix_spawn_file_actions_init(&fa);
   posix_spawn_file_actions_addopen(&fa, 0, "/dev/null", O_RDONLY, 0);
-  posix_spawn_file_actions_addopen(&fa, 1, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+  if (leitor_saiu) {
+    ::close(cano[0]);
+    posix_spawn_file_actions_adddup2(&fa, cano[1], 1);
+  } else {
+    posix_spawn_file_actions_addopen(&fa, 1, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+  }
   posix_spawn_file_actions_addopen(&fa, 2, err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
   std::vector<std::string> todos{MC_MEDIDAS};
   todos.insert(todos.end(), args.begin(), args.end());
@@ -54,17 +63,25 @@ corrida rodar(const std::vector<std::string>& args) {
     throw std::runtime_error("posix_spawn");
   }
   posix_spawn_file_actions_destroy(&fa);
+  if (leitor_saiu) ::close(cano[1]);
   int st = 0;
   rusage uso{};
   while (::wait4(pid, &st, 0, &uso) < 0) {
   }
   corrida c;
   c.status = WIFEXITED(st) ? WEXITSTATUS(st) : -1;
+  c.sinal = WIFSIGNALED(st) ? WTERMSIG(st) : 0;
   c.pico_kb = uso.ru_maxrss;
-  c.saida = ler(out);
+  c.saida = leitor_saiu ? "" : ler(out);
   c.erro = ler(err);
   limpar(pasta);
   return c;
 }
+
+}  // namespace
+
+corrida rodar(const std::vector<std::string>& args) { return correr(args, false); }
+
+corrida rodar_leitor_saiu(const std::vector<std::string>& args) { return correr(args, true); }
 
 }  // namespace teste

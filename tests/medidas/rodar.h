@@ -10,11 +10,16 @@ struct corrida {
   std::string saida;
   std::string erro;
   int status = -1;   // -1: ended by a signal
+  int sinal = 0;     // the signal that ended it
   long pico_kb = 0;  // peak resident memory of the child
 };
 
 // Runs MC_MEDIDAS with `args`; standard input is /dev/null.
 corrida rodar(const std::vector<std::string>& args);
+
+// The same with standard output a pipe whose reader has already left, as
+// when `head` has read its lines: saida is empty.
+corrida rodar_leitor_saiu(const std::vector<std::string>& args);
 
 // A fresh empty directory for one test; removed with its contents by limpar.
 std::string pasta_temporaria();
