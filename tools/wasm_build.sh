@@ -1,10 +1,10 @@
 #!/usr/bin/env bash
-# Builds the terminal page: modelo_camadas2a compiled to WebAssembly with
-# Debian's emscripten, in an xterm.js terminal, as a folder that opens from
-# disk or from any static web server:
+# Builds the one page: modelo_camadas2a compiled to WebAssembly with
+# Debian's emscripten, in an xterm.js terminal, beside the nucleus panel, the
+# figures and the table of camadas_medidas, as a folder that opens from disk
+# or from any static web server:
 #
 #   bash tools/wasm_build.sh            -> build/web/index.html
-#                                          and build/web/medidas.html
 #
 # Installs nothing from the system. Needs the Debian packages emscripten,
 # cmake and ninja-build, and node with npm; the page's npm packages come from
@@ -36,20 +36,18 @@ if [[ ! -f $web/node_modules/.package-lock.json || $web/package-lock.json -nt $w
 fi
 xterm=$web/node_modules/@xterm/xterm
 
-# The page, its script, the module (the wasm inside) and xterm.js with its
-# licence: everything it loads lies beside it.
+# The page: the native camadas_medidas writes it from the shipped data, with
+# the terminal. Beside it, everything it loads: the terminal's script, the
+# module (the wasm inside) and xterm.js with its licence.
+(cd "$raiz" && { [[ -f build/release/build.ninja ]] || cmake --preset release >/dev/null; } &&
+  cmake --build --preset release --target camadas_medidas >/dev/null)
 rm -rf "$saida"
 mkdir -p "$saida"
-cp "$web/pagina/index.html" "$web/pagina/pagina.css" "$web/pagina/terminal.js" "$saida/"
+"$raiz/build/release/src/camadas_medidas" --html "$saida/index.html" --terminal 2>/dev/null
+cp "$web/pagina/terminal.js" "$saida/"
 cp "$raiz/build/wasm/src/modelo_camadas2a.js" "$saida/"
 cp "$xterm/lib/xterm.js" "$xterm/css/xterm.css" "$saida/"
 cp "$xterm/LICENSE" "$saida/xterm-LICENSE.txt"
-
-# The comparison page that the terminal page links to, made by the native
-# camadas_medidas from the shipped data.
-(cd "$raiz" && { [[ -f build/release/build.ninja ]] || cmake --preset release >/dev/null; } &&
-  cmake --build --preset release --target camadas_medidas >/dev/null)
-"$raiz/build/release/src/camadas_medidas" --html "$saida/medidas.html" 2>/dev/null
 
 total=$(du -cb "$saida"/* | awk 'END {print $1}')
 echo "wasm_build: page in $saida ($total bytes)"

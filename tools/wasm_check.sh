@@ -8,10 +8,12 @@
 #   3. standard output and error into files hold the same bytes, and the
 #      status is the same, from the module under node as from the Linux
 #      executable;
-#   4. the page in headless chromium, opened from disk and typed at
-#      (web/verifica_pagina.js, puppeteer-core).
+#   4. the page in headless chromium and firefox-esr, opened from disk and
+#      typed at, its panel, search, table and phone layout checked against
+#      the table of the native camadas_medidas (web/verifica_pagina.js,
+#      puppeteer-core, axe-core).
 # Installs nothing from the system. Needs the Debian packages emscripten,
-# chromium, googletest (the source in /usr/src/googletest), cmake and
+# chromium, firefox-esr, googletest (the source in /usr/src/googletest), cmake and
 # ninja-build, and node with npm; npm packages come from web/package-lock.json.
 #
 # Environment:
@@ -19,13 +21,15 @@
 #                  from (default: a Linux build of just those, in
 #                  build/wasm-host)
 #   MC_WASM_PROCESS_TESTS  the Linux test programs of step 2
-#   MC_CHROMIUM    the browser (default /usr/bin/chromium)
+#   MC_CHROMIUM    the browsers (default /usr/bin/chromium and
+#   MC_FIREFOX     /usr/bin/firefox-esr)
 set -euo pipefail
 
 raiz=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 host=${MC_HOST_BUILD:-$raiz/build/wasm-host}
 testes=${MC_WASM_PROCESS_TESTS:-transcript_test report_test prefix_test}
 chromium=${MC_CHROMIUM:-/usr/bin/chromium}
+firefox=${MC_FIREFOX:-/usr/bin/firefox-esr}
 web=$raiz/build/web
 inicio=$SECONDS
 export NODE_PATH=${NODE_PATH:-/usr/share/nodejs}
@@ -35,6 +39,7 @@ falta() {
   exit 1
 }
 [[ -x $chromium ]] || falta "$chromium" chromium
+[[ -x $firefox ]] || falta "$firefox" firefox-esr
 [[ -f /usr/src/googletest/CMakeLists.txt ]] || falta /usr/src/googletest googletest
 
 passo() { echo "== wasm_check [$((SECONDS - inicio)) s] $*"; }
@@ -42,9 +47,9 @@ passo() { echo "== wasm_check [$((SECONDS - inicio)) s] $*"; }
 passo "page in $web"
 MC_WEB_OUT=$web bash "$raiz/tools/wasm_build.sh"
 modulo=$web/modelo_camadas2a.js
-# The terminal page links to the comparison page beside it.
-grep -q 'href="medidas.html"' "$web/index.html"
-grep -q '<svg' "$web/medidas.html" || { echo "wasm_check: no comparison page in $web" >&2; exit 1; }
+# The one page, and its figures and data beside it.
+grep -q '<script src="terminal.js">' "$web/index.html"
+grep -qF 'id=\"fig-carta\"' "$web/dados_pagina.js" || { echo "wasm_check: no chart in $web/dados_pagina.js" >&2; exit 1; }
 
 passo "in-process unit tests, built for WebAssembly"
 (cd "$raiz" && cmake --preset wasm-tests >/dev/null && cmake --build --preset wasm-tests)
@@ -71,8 +76,11 @@ done
 passo "standard output and error into files, module against the Linux executable"
 bash "$raiz/tools/mesmos_bytes.sh" "under node" "$host/src/modelo_camadas2a" -- node "$raiz/tools/wasm_node.js" "$modulo" || falhas=1
 
-passo "the page in headless chromium"
-node "$raiz/web/verifica_pagina.js" "$web" "$chromium" || falhas=1
+passo "the page in headless chromium and firefox-esr"
+tabela=$(mktemp)
+"$raiz/build/release/src/camadas_medidas" --tabela --csv --saida "$tabela" 2>/dev/null
+MC_CHROMIUM=$chromium MC_FIREFOX=$firefox node "$raiz/web/verifica_pagina.js" "$web" "$tabela" || falhas=1
+rm -f "$tabela"
 
 passo "done"
 if [[ $falhas != 0 ]]; then

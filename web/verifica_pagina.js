@@ -1,11 +1,28 @@
-// Checks the terminal page in Debian's chromium, headless, driven by
-// puppeteer-core: the page is opened from disk, typed at as a user types,
-// and the terminal's text compared with the screen the dialogue must leave.
+// Checks the one page in Debian's chromium and firefox-esr, both headless,
+// driven by the same puppeteer-core: the page is opened from disk, typed at
+// as a user types, and
+//   - the terminal's text compared with the screen the dialogue must leave;
+//   - the panel follows each calculation, and lists the run's earlier ones;
+//   - a search in each accepted form, a click on the chart and on a table
+//     row select exactly one nucleus;
+//   - the level diagrams' occupancy, read back from the page, holds Z and N
+//     nucleons filled in order, the odd one in the level that camadas_medidas
+//     names for that nucleus (TABLE.csv, from `camadas_medidas --tabela --csv`);
+//   - a sort (by mouse and by keyboard) and the filters, with the sort state
+//     in aria-sort and told in a status line;
+//   - every control is reached by Tab; axe-core finds no serious or critical
+//     violation;
+//   - in a 390 x 844 window: no sideways scroll of the page, the terminal's
+//     80 columns whole in their box, typing through the element that takes
+//     an on-screen keyboard's input;
+//   - no script error, and no request for anything outside the folder.
 //
-//   node web/verifica_pagina.js build/web [/usr/bin/chromium]
+//   node web/verifica_pagina.js build/web TABLE.csv
 //
-// Prints the time from opening the page to the first question, and the
-// page's size; neither is a pass condition.
+// MC_CHROMIUM and MC_FIREFOX name the browsers (default /usr/bin/chromium,
+// /usr/bin/firefox-esr); MC_NAVEGADORES limits the run ("chromium",
+// "firefox"). Prints the time from opening the page to the first question,
+// and the folder's size; neither is a pass condition.
 "use strict";
 
 const fs = require("fs");
@@ -14,8 +31,12 @@ const path = require("path");
 const puppeteer = require("puppeteer-core");
 
 const pasta = path.resolve(process.argv[2] || "build/web");
-const chromium = process.argv[3] || "/usr/bin/chromium";
+const tabelaCsv = process.argv[3];
+const chromium = process.env.MC_CHROMIUM || "/usr/bin/chromium";
+const firefox = process.env.MC_FIREFOX || "/usr/bin/firefox-esr";
+const navegadores = (process.env.MC_NAVEGADORES || "chromium firefox").split(/\s+/).filter(Boolean);
 const url = "file://" + path.join(pasta, "index.html");
+const dentro = "file://" + pasta + "/";
 
 const banner = [
   "     |************************************************************|",
@@ -87,7 +108,9 @@ const bismuto = abertura("83", "209", "126").concat([
 const carbono = abertura("6", "12", "6").concat(["", " Spin: 0  Paridade: +", " O valor do mu eh: 0 muN", ""]);
 
 let falhas = 0;
+let prefixo = "";
 function confere(nome, obtido, esperado) {
+  nome = prefixo + nome;
   if (obtido === esperado) {
     console.log("ok   " + nome);
     return;
@@ -105,9 +128,33 @@ function confere(nome, obtido, esperado) {
   console.log("  whole screen:\n" + o.map((l) => "    |" + l).join("\n"));
 }
 
-async function main() {
-  const perfil = fs.mkdtempSync(path.join(os.tmpdir(), "mc-chromium-"));
-  const browser = await puppeteer.launch({
+// RFC 4180, as camadas_medidas writes it.
+function lerCsv(texto) {
+  const linhas = [];
+  let campo = "", linha = [], aspas = false;
+  for (let i = 0; i < texto.length; ++i) {
+    const c = texto[i];
+    if (aspas) {
+      if (c === '"' && texto[i + 1] === '"') { campo += '"'; ++i; }
+      else if (c === '"') aspas = false;
+      else campo += c;
+    } else if (c === '"') aspas = true;
+    else if (c === ",") { linha.push(campo); campo = ""; }
+    else if (c === "\r" && texto[i + 1] === "\n") { linha.push(campo); linhas.push(linha); linha = []; campo = ""; ++i; }
+    else campo += c;
+  }
+  const [cab, ...resto] = linhas;
+  return new Map(resto.map((r) => {
+    const o = Object.fromEntries(cab.map((h, k) => [h, r[k]]));
+    return [o.nucleo, o];
+  }));
+}
+
+async function lancar(nome, perfil) {
+  if (nome === "firefox") {
+    return puppeteer.launch({ browser: "firefox", executablePath: firefox, headless: true, userDataDir: perfil });
+  }
+  return puppeteer.launch({
     executablePath: chromium,
     headless: true,
     args: [
@@ -122,158 +169,416 @@ async function main() {
       "--user-data-dir=" + perfil,
     ],
   });
+}
+
+// Watches a page for script errors and for requests outside the folder.
+function vigiar(page, erros, fora) {
+  page.on("request", (r) => {
+    const u = r.url();
+    if (!u.startsWith(dentro) && !u.startsWith("data:") && !u.startsWith("about:")) fora.push(u);
+  });
+  page.on("pageerror", (e) => erros.push(String(e)));
+  page.on("console", (m) => {
+    if (m.type() === "error") erros.push(m.text());
+  });
+}
+
+async function abrir(page) {
+  await page.goto(url, { waitUntil: "load" });
+  await page.waitForFunction("window.paginaMedidas !== undefined && window.modeloCamadas.primeiroPedido !== null", {
+    timeout: 30000,
+    polling: 20,
+  });
+}
+
+const texto = (page) => page.evaluate(() => window.modeloCamadas.texto());
+const noPainel = (page) => page.evaluate(() => {
+  const h = document.getElementById("nucleo-nome");
+  return h ? h.firstChild.textContent : "aviso: " + document.getElementById("nucleo").textContent;
+});
+
+// Waits until the page's state satisfies cond; a page that never gets there
+// fails the check after a generous bound instead of hanging.
+async function ate(page, nome, cond) {
   try {
-    const page = await browser.newPage();
-    const pedidos = [];
-    const erros = [];
-    page.on("request", (r) => pedidos.push(r.url()));
-    page.on("pageerror", (e) => erros.push(String(e)));
-    page.on("console", (m) => {
-      if (m.type() === "error") erros.push(m.text());
-    });
+    await page.waitForFunction(cond, { timeout: 30000, polling: 20 });
+  } catch (e) {
+    falhas++;
+    console.log("FAIL " + prefixo + nome + ": never reached; the screen:\n" + (await texto(page)));
+    throw e;
+  }
+}
+const telaTermina = (fim) => `window.modeloCamadas && window.modeloCamadas.texto().endsWith(${JSON.stringify(fim)})`;
+const fimDaExecucao = (n) =>
+  `window.modeloCamadas.fim && window.modeloCamadas.execucoes === ${n} && ` +
+  `window.modeloCamadas.texto().includes("Enter: nova execução.]")`;
 
-    const texto = () => page.evaluate(() => window.modeloCamadas.texto());
-    // Waits until the page's state satisfies cond; a page that never gets
-    // there fails the check after a generous bound instead of hanging.
-    async function ate(nome, cond) {
-      try {
-        await page.waitForFunction(cond, { timeout: 30000, polling: 20 });
-      } catch (e) {
-        falhas++;
-        console.log("FAIL " + nome + ": never reached; the screen:\n" + (await texto()));
-        throw e;
-      }
-    }
-    const telaTermina = (fim) => `window.modeloCamadas && window.modeloCamadas.texto().endsWith(${JSON.stringify(fim)})`;
-    const fimDaExecucao = (n) =>
-      `window.modeloCamadas.fim && window.modeloCamadas.execucoes === ${n} && ` +
-      `window.modeloCamadas.texto().includes("Enter: nova execução.]")`;
-    const teclar = async (s) => page.keyboard.type(s);
-    const tecla = async (k) => page.keyboard.press(k);
-    const ctrlD = async () => {
-      await page.keyboard.down("Control");
-      await page.keyboard.press("KeyD");
-      await page.keyboard.up("Control");
-    };
+// The dialogue typed whole, and the panel following it.
+async function dialogo(page) {
+  const teclar = async (s) => page.keyboard.type(s);
+  const tecla = async (k) => page.keyboard.press(k);
+  const ctrlD = async () => {
+    await page.keyboard.down("Control");
+    await page.keyboard.press("KeyD");
+    await page.keyboard.up("Control");
+  };
 
-    await page.goto(url, { waitUntil: "load" });
-    await ate("the first question", telaTermina(pedidoZ.trimEnd()));
-    await page.evaluate(() => window.modeloCamadas.terminal.focus());
-    const primeiro = await page.evaluate(() => window.modeloCamadas.primeiroPedido);
-    confere("opening: the banner and the Z question, nothing else", await texto(), aberturaSo);
+  await ate(page, "the first question", telaTermina(pedidoZ.trimEnd()));
+  await page.evaluate(() => window.modeloCamadas.terminal.focus());
+  const primeiro = await page.evaluate(() => window.modeloCamadas.primeiroPedido);
+  confere("opening: the banner and the Z question, nothing else", await texto(page), aberturaSo);
+  confere("a terminal of at least 80 columns", await page.evaluate(() => window.modeloCamadas.terminal.cols >= 80), true);
+
+  // A whole session, typed: Z 19, A 40, s, 83, 209, n, Return.
+  await teclar("19");
+  await tecla("Enter");
+  await teclar("40");
+  await tecla("Enter");
+  await ate(page, "the repeat question after 19 40", telaTermina(repetir.trimEnd()));
+  confere("the odd-odd report of 19 40", await texto(page), impar19.concat([repetir.trimEnd()]).join("\n"));
+  confere("the panel follows the calculation: 40K", await noPainel(page), "40K");
+  await teclar("s");
+  await tecla("Enter");
+  await ate(page, "the second Z question", `window.modeloCamadas.texto().split("\\n").length < 12 && ${telaTermina(pedidoZ.trimEnd())}`);
+  confere("the clear leaves only the new banner", await texto(page), aberturaSo);
+  await teclar("83");
+  await tecla("Enter");
+  await teclar("209");
+  await tecla("Enter");
+  await ate(page, "the repeat question after 83 209", telaTermina(repetir.trimEnd()));
+  confere("the panel follows the second calculation: 209Bi", await noPainel(page), "209Bi");
+  confere(
+    "the run's calculations listed, the last first",
+    await page.$$eval("#historico li button", (bs) => bs.map((b) => b.textContent).join(" ")),
+    "209Bi 40K",
+  );
+  await teclar("n");
+  await tecla("Enter");
+  await ate(page, "the pause", telaTermina(pausa));
+  await tecla("Enter");
+  await ate(page, "the end of the first run", fimDaExecucao(1));
+  confere(
+    "the whole session's last screen, with the exit status",
+    await texto(page),
+    bismuto.concat([repetir + "n", pausa, "", estadoFinal(0)]).join("\n"),
+  );
+  confere("exit status 0 below the terminal", await page.$eval("#estado", (e) => e.textContent), "Estado de saída: 0 (fim normal).");
+
+  // A new run from Enter; Backspace edits the line before it is sent.
+  await tecla("Enter");
+  await ate(page, "the second run's Z question", `window.modeloCamadas.execucoes === 2 && ${telaTermina(pedidoZ.trimEnd())}`);
+  confere("a new run: the clear leaves only the new banner", await texto(page), aberturaSo);
+  await teclar("61");
+  await tecla("Backspace");
+  await tecla("Enter");
+  await teclar("1x");
+  await tecla("Backspace");
+  await teclar("3");
+  await tecla("Backspace");
+  await teclar("2");
+  await tecla("Enter");
+  await ate(page, "the repeat question after 6 12", telaTermina(repetir.trimEnd()));
+  confere("Backspace: the program reads 6 and 12", await texto(page), carbono.concat([repetir.trimEnd()]).join("\n"));
+  confere("the panel follows what the program read: 12C", await noPainel(page), "12C");
+  await teclar("n");
+  await tecla("Enter");
+  await ate(page, "the pause of the second run", telaTermina(pausa));
+  // Ctrl+D at the pause: the pause read meets the end, no location line.
+  await ctrlD();
+  await ate(page, "the end of the second run", fimDaExecucao(2));
+  confere(
+    "Ctrl+D at the pause: the report without a location line, status 2",
+    await texto(page),
+    carbono.concat([repetir + "n", pausa], relatorio(0, "End of file"), [estadoFinal(2)]).join("\n"),
+  );
+
+  // A new run from the button; Ctrl+D at the Z question.
+  await page.click("#novamente");
+  await ate(page, "the third run's Z question", `window.modeloCamadas.execucoes === 3 && ${telaTermina(pedidoZ.trimEnd())}`);
+  await page.evaluate(() => window.modeloCamadas.terminal.focus());
+  await ctrlD();
+  await ate(page, "the end of the third run", fimDaExecucao(3));
+  confere(
+    "Ctrl+D at the Z question: the end-of-input report and the status",
+    await texto(page),
+    banner.concat(relatorio(20, "End of file").map((l, i) => (i === 0 ? pedidoZ + l : l)), [estadoFinal(2)]).join("\n"),
+  );
+  confere("exit status 2 below the terminal", await page.$eval("#estado", (e) => e.textContent.startsWith("Estado de saída: 2 ")), true);
+
+  // Ctrl+D within a line sends the line without its end: 42 is Z, and the
+  // A question then meets the end of the input.
+  await tecla("Enter");
+  await ate(page, "the fourth run's Z question", `window.modeloCamadas.execucoes === 4 && ${telaTermina(pedidoZ.trimEnd())}`);
+  await teclar("42");
+  await ctrlD();
+  await ctrlD();
+  await ate(page, "the end of the fourth run", fimDaExecucao(4));
+  confere(
+    "Ctrl+D after 42: Z is 42, the A question meets the end",
+    await texto(page),
+    banner.concat(
+      relatorio(22, "End of file").map((l, i) => (i === 0 ? pedidoZ + "42" + pedidoA + l : l)),
+      [estadoFinal(2)],
+    ).join("\n"),
+  );
+
+  // A paste of several lines is typed input.
+  await tecla("Enter");
+  await ate(page, "the fifth run's Z question", `window.modeloCamadas.execucoes === 5 && ${telaTermina(pedidoZ.trimEnd())}`);
+  await page.evaluate(() => window.modeloCamadas.terminal.paste("19\n40\nn\n\n"));
+  await ate(page, "the end of the fifth run", fimDaExecucao(5));
+  confere("a pasted session", await texto(page), impar19.concat([repetir + "n", pausa, "", estadoFinal(0)]).join("\n"));
+
+  // Values the model does not take: the panel says so in one line.
+  await tecla("Enter");
+  await ate(page, "the sixth run's Z question", `window.modeloCamadas.execucoes === 6 && ${telaTermina(pedidoZ.trimEnd())}`);
+  await page.evaluate(() => window.modeloCamadas.terminal.paste("200\n57\n"));
+  await ate(page, "the repeat question after 200 57", telaTermina(repetir.trimEnd()));
+  confere(
+    "the panel after values the model does not take",
+    await noPainel(page),
+    "aviso: Z = 200, A = 57: o programa respondeu “Valor invalido para Z e/ou A”; o modelo não cobre este núcleo.",
+  );
+  return primeiro;
+}
+
+async function buscar(page, q) {
+  await page.$eval("#busca-nucleo", (i, q) => {
+    i.value = q;
+  }, q);
+  await page.click("#busca button");
+  return page.evaluate(() => {
+    const h = document.getElementById("nucleo-nome");
+    const aviso = document.getElementById("busca-aviso").textContent;
+    return aviso !== "" ? "aviso: " + aviso : h.firstChild.textContent;
+  });
+}
+
+// The level diagram of one kind of nucleon as the page draws it, lowest
+// level first.
+const niveis = (page, id) =>
+  page.$$eval(`#${id} li.nivel`, (lis) =>
+    lis.reverse().map((li) => ({
+      nome: li.dataset.nivel,
+      n: Number(li.dataset.ocupacao),
+      cap: li.querySelectorAll(".vaga").length,
+      cheias: li.querySelectorAll(".vaga.cheia, .vaga.impar").length,
+      impar: li.classList.contains("com-impar"),
+    })),
+  );
+
+// The diagram against the count and the level camadas_medidas names.
+function conferirNiveis(rotulo, ns, contagem, nivelImpar) {
+  const total = ns.reduce((s, x) => s + x.n, 0);
+  confere(rotulo + ": the nucleons in the levels", total, contagem);
+  const ultimo = ns.map((x) => x.n > 0).lastIndexOf(true);
+  confere(rotulo + ": every level below the last one full", ns.slice(0, Math.max(0, ultimo)).every((x) => x.n === x.cap), true);
+  confere(rotulo + ": the drawn marks match the count", ns.every((x) => x.cheias === x.n), true);
+  const marcados = ns.filter((x) => x.impar).map((x) => x.nome);
+  confere(rotulo + ": the odd nucleon's level", marcados.join(" "), nivelImpar || "");
+}
+
+async function painel(page, tabela) {
+  // Every form of a search finds 57Fe; names that earlier matched many rows
+  // find exactly one.
+  for (const q of ["57Fe", "Fe-57", "fe57", "Fe 57", "26 57", "ferro 57"]) confere(`search "${q}"`, await buscar(page, q), "57Fe");
+  for (const q of ["31P", "1H", "14O", "209Bi", "1n", "14N"]) confere(`search "${q}" selects exactly it`, await buscar(page, q), q);
+  confere('search "urânio 235"', await buscar(page, "urânio 235"), "235U");
+  confere('search for an unknown element', await buscar(page, "Xy 12"), "aviso: Não conheço o elemento “xy”.");
+  confere(
+    "search for a nucleus outside the table",
+    await buscar(page, "26 300"),
+    "aviso: Z = 26, A = 300: este núcleo não está na tabela (o modelo não o cobre ou o NUBASE2020 não tem o seu estado fundamental).",
+  );
+
+  // The level diagrams against camadas_medidas's own table.
+  for (const nome of ["40K", "57Fe", "209Bi", "16O", "235U", "1H"]) {
+    const l = tabela.get(nome);
+    confere(`${nome} in camadas_medidas's table`, l !== undefined, true);
+    if (!l) continue;
+    confere(`${nome}: search`, await buscar(page, nome), nome);
+    const impar = {};
+    for (const m of l.niveis.matchAll(/(pr[oó]ton|n[eê]utron) (\S+?)(,|$)/g)) impar[m[1].startsWith("pr") ? "p" : "n"] = m[2];
+    conferirNiveis(`${nome} protons`, await niveis(page, "niveis-proton"), Number(l.z), impar.p);
+    conferirNiveis(`${nome} neutrons`, await niveis(page, "niveis-neutron"), Number(l.n), impar.n);
     confere(
-      "a terminal of at least 80 columns",
-      await page.evaluate(() => window.modeloCamadas.terminal.cols >= 80),
+      `${nome}: the prediction as camadas_medidas gives it`,
+      await page.$eval("#nucleo", (e) => e.textContent.includes("Jπ previsto")),
       true,
     );
-
-    // A whole session, typed: Z 19, A 40, s, 83, 209, n, Return.
-    await teclar("19");
-    await tecla("Enter");
-    await teclar("40");
-    await tecla("Enter");
-    await ate("the repeat question after 19 40", telaTermina(repetir.trimEnd()));
-    confere("the odd-odd report of 19 40", await texto(), impar19.concat([repetir.trimEnd()]).join("\n"));
-    await teclar("s");
-    await tecla("Enter");
-    await ate("the second Z question", `window.modeloCamadas.texto().split("\\n").length < 12 && ${telaTermina(pedidoZ.trimEnd())}`);
-    confere("the clear leaves only the new banner", await texto(), aberturaSo);
-    await teclar("83");
-    await tecla("Enter");
-    await teclar("209");
-    await tecla("Enter");
-    await ate("the repeat question after 83 209", telaTermina(repetir.trimEnd()));
-    await teclar("n");
-    await tecla("Enter");
-    await ate("the pause", telaTermina(pausa));
-    await tecla("Enter");
-    await ate("the end of the first run", fimDaExecucao(1));
-    confere(
-      "the whole session's last screen, with the exit status",
-      await texto(),
-      bismuto.concat([repetir + "n", pausa, "", estadoFinal(0)]).join("\n"),
-    );
-    confere("exit status 0 below the terminal", await page.$eval("#estado", (e) => e.textContent), "Estado de saída: 0 (fim normal).");
-
-    // A new run from Enter; Backspace edits the line before it is sent.
-    await tecla("Enter");
-    await ate("the second run's Z question", `window.modeloCamadas.execucoes === 2 && ${telaTermina(pedidoZ.trimEnd())}`);
-    confere("a new run: the clear leaves only the new banner", await texto(), aberturaSo);
-    await teclar("61");
-    await tecla("Backspace");
-    await tecla("Enter");
-    await teclar("1x");
-    await tecla("Backspace");
-    await teclar("3");
-    await tecla("Backspace");
-    await teclar("2");
-    await tecla("Enter");
-    await ate("the repeat question after 6 12", telaTermina(repetir.trimEnd()));
-    confere("Backspace: the program reads 6 and 12", await texto(), carbono.concat([repetir.trimEnd()]).join("\n"));
-    await teclar("n");
-    await tecla("Enter");
-    await ate("the pause of the second run", telaTermina(pausa));
-    // Ctrl+D at the pause: the pause read meets the end, no location line.
-    await ctrlD();
-    await ate("the end of the second run", fimDaExecucao(2));
-    confere(
-      "Ctrl+D at the pause: the report without a location line, status 2",
-      await texto(),
-      carbono.concat([repetir + "n", pausa], relatorio(0, "End of file"), [estadoFinal(2)]).join("\n"),
-    );
-
-    // A new run from the button; Ctrl+D at the Z question.
-    await page.click("#novamente");
-    await ate("the third run's Z question", `window.modeloCamadas.execucoes === 3 && ${telaTermina(pedidoZ.trimEnd())}`);
-    await page.evaluate(() => window.modeloCamadas.terminal.focus());
-    await ctrlD();
-    await ate("the end of the third run", fimDaExecucao(3));
-    confere(
-      "Ctrl+D at the Z question: the end-of-input report and the status",
-      await texto(),
-      banner.concat(relatorio(20, "End of file").map((l, i) => (i === 0 ? pedidoZ + l : l)), [estadoFinal(2)]).join("\n"),
-    );
-    confere("exit status 2 below the terminal", await page.$eval("#estado", (e) => e.textContent.startsWith("Estado de saída: 2 ")), true);
-
-    // Ctrl+D within a line sends the line without its end: 42 is Z, and the
-    // A question then meets the end of the input.
-    await tecla("Enter");
-    await ate("the fourth run's Z question", `window.modeloCamadas.execucoes === 4 && ${telaTermina(pedidoZ.trimEnd())}`);
-    await teclar("42");
-    await ctrlD();
-    await ctrlD();
-    await ate("the end of the fourth run", fimDaExecucao(4));
-    confere(
-      "Ctrl+D after 42: Z is 42, the A question meets the end",
-      await texto(),
-      banner.concat(
-        relatorio(22, "End of file").map((l, i) => (i === 0 ? pedidoZ + "42" + pedidoA + l : l)),
-        [estadoFinal(2)],
-      ).join("\n"),
-    );
-
-    // A paste of several lines is typed input.
-    await tecla("Enter");
-    await ate("the fifth run's Z question", `window.modeloCamadas.execucoes === 5 && ${telaTermina(pedidoZ.trimEnd())}`);
-    await page.evaluate(() => window.modeloCamadas.terminal.paste("19\n40\nn\n\n"));
-    await ate("the end of the fifth run", fimDaExecucao(5));
-    confere(
-      "a pasted session",
-      await texto(),
-      impar19.concat([repetir + "n", pausa, "", estadoFinal(0)]).join("\n"),
-    );
-
-    const fora = pedidos.filter((u) => !u.startsWith("file://") && !u.startsWith("data:"));
-    confere("no request leaves the disk", fora.join(" "), "");
-    confere("no script error", erros.join("\n"), "");
-
-    let bytes = 0;
-    for (const f of fs.readdirSync(pasta)) bytes += fs.statSync(path.join(pasta, f)).size;
-    console.log(`page: ${bytes} bytes in ${fs.readdirSync(pasta).length} files; first question after ${primeiro === null ? "?" : primeiro.toFixed(0)} ms`);
-  } finally {
-    await browser.close();
-    fs.rmSync(perfil, { recursive: true, force: true });
   }
+
+  // A click on a chart cell and on a table row.
+  await page.click('#fig-carta rect[data-nucleo="208Pb"]');
+  confere("a click on the chart's 208Pb", await noPainel(page), "208Pb");
+  const primeiraLinha = await page.$eval("#tabela tbody tr[data-i] button", (b) => b.textContent);
+  await page.click("#tabela tbody tr[data-i] button");
+  confere("a click on the table's first row", await noPainel(page), primeiraLinha);
+
+  // Sort by mouse, twice, and by keyboard.
+  const linhas = () => page.evaluate(() => window.paginaMedidas.linhas());
+  const coluna = (ls, campo) => ls.map((l) => Number(l.celulas[campo]));
+  const ordenado = (xs, sinal) => xs.every((x, k) => k === 0 || sinal * (x - xs[k - 1]) >= 0);
+  const sort = (campo) => page.$eval(`#tabela thead th[data-campo="${campo}"]`, (t) => t.getAttribute("aria-sort"));
+  await page.click('#tabela thead th[data-campo="z"] button');
+  confere("sort by Z: aria-sort", await sort("z"), "ascending");
+  confere("sort by Z: ascending", ordenado(coluna(await linhas(), 1), 1), true);
+  confere("sort by Z: told", await page.$eval("#ordem-aviso", (e) => e.textContent), "Tabela ordenada por Z, crescente.");
+  await page.click('#tabela thead th[data-campo="z"] button');
+  confere("sort by Z again: aria-sort", await sort("z"), "descending");
+  confere("sort by Z again: descending", ordenado(coluna(await linhas(), 1), -1), true);
+  await page.focus('#tabela thead th[data-campo="a"] button');
+  await page.keyboard.press("Enter");
+  confere("sort by A from the keyboard: aria-sort", await sort("a"), "ascending");
+  confere("sort by A from the keyboard: the other column forgets its order", await sort("z"), null);
+  confere("sort by A from the keyboard: ascending", ordenado(coluna(await linhas(), 3), 1), true);
+
+  // Filters: a nucleus's name keeps exactly it; other text keeps the rows
+  // with a cell holding it; a class keeps its rows.
+  const filtrar = async (q) => {
+    await page.$eval("#filtro", (i, q) => {
+      i.value = q;
+      i.dispatchEvent(new Event("input"));
+    }, q);
+    return linhas();
+  };
+  confere('filter "31P"', (await filtrar("31P")).map((l) => l.nome).join(" "), "31P");
+  const bi = await filtrar("Bi");
+  confere('filter "Bi": some rows, each with "bi"', bi.length > 0 && bi.every((l) => l.celulas.join(" ").toLowerCase().includes("bi")), true);
+  const neutron = await filtrar("nêutron 1h9/2");
+  confere('filter "nêutron 1h9/2", accents aside', neutron.length > 0 && neutron.every((l) => l.celulas[4].includes("1h9/2")), true);
+  await filtrar("");
+  await page.select("#filtro-classe", "discorda");
+  const ks = (await linhas()).map((l) => l.k);
+  confere("class filter", ks.length > 0 && ks.every((k) => k === "discorda"), true);
+  await page.select("#filtro-classe", "");
+  confere("no filter: every row", (await linhas()).length, tabela.size);
+}
+
+// Every control by Tab, from the top of the page.
+async function teclado(page) {
+  await page.evaluate(() => {
+    // The page's heading as the starting point of the Tab order.
+    const h = document.querySelector("h1");
+    h.tabIndex = -1;
+    h.focus();
+    h.removeAttribute("tabindex");
+  });
+  const vistos = new Set();
+  for (let k = 0; k < 160; k++) {
+    await page.keyboard.press("Tab");
+    const d = await page.evaluate(() => {
+      const e = document.activeElement;
+      if (!e || e === document.body) return "";
+      if (e.id) return "#" + e.id;
+      if (e.classList.contains("xterm-helper-textarea")) return "terminal";
+      const th = e.closest("th");
+      if (th) return "th:" + th.dataset.campo;
+      if (e.closest("#historico")) return "historico";
+      if (e.closest("tbody")) return "linha";
+      if (e.classList.contains("caixa-niveis")) return "niveis";
+      return e.tagName.toLowerCase() + ":" + e.textContent.slice(0, 20);
+    });
+    vistos.add(d);
+  }
+  const esperados = ["terminal", "#busca-nucleo", "button:Mostrar", "historico", "niveis", "#filtro", "#filtro-classe", "#caixa-tabela", "linha"]
+    .concat(["nome", "z", "n", "a", "niveis", "previsto", "jpi_medido", "veredito", "regra_forte", "mu", "mu_schmidt", "mu_medido", "entre", "ref"].map((c) => "th:" + c));
+  if (process.env.MC_DEPURAR) console.log([...vistos]);
+  confere("every control reached by Tab", esperados.filter((e) => !vistos.has(e)).join(" "), "");
+}
+
+async function axe(page) {
+  await page.addScriptTag({ content: fs.readFileSync(require.resolve("axe-core/axe.min.js"), "utf8") });
+  const vs = await page.evaluate(async () =>
+    (await window.axe.run(document, { resultTypes: ["violations"], preload: false })).violations.map((v) => ({
+      id: v.id,
+      impacto: v.impact,
+      n: v.nodes.length,
+      alvo: v.nodes.slice(0, 3).map((n) => n.target.join(" ")).join(", "),
+    })),
+  );
+  for (const v of vs) console.log(`     axe ${v.impacto}: ${v.id} (${v.n}: ${v.alvo})`);
+  confere(
+    "axe-core: no serious or critical violation",
+    vs.filter((v) => v.impacto === "serious" || v.impacto === "critical").map((v) => v.id).join(" "),
+    "",
+  );
+}
+
+// A phone: the page does not scroll sideways, the terminal's 80 columns fit
+// their box, and an on-screen keyboard's input reaches the program.
+async function telefone(page, nome) {
+  await page.setViewport(nome === "chromium" ? { width: 390, height: 844, isMobile: true, hasTouch: true } : { width: 390, height: 844 });
+  await abrir(page);
+  const m = await page.evaluate(() => {
+    const r = (id) => document.getElementById(id).getBoundingClientRect();
+    const caixa = document.getElementById("caixa-terminal");
+    const tela = caixa.querySelector(".xterm-screen").getBoundingClientRect();
+    const painel = document.getElementById("painel");
+    return {
+      pagina: document.documentElement.scrollWidth <= window.innerWidth,
+      terminal: tela.width <= caixa.clientWidth && caixa.scrollWidth <= caixa.clientWidth && r("caixa-terminal").right <= window.innerWidth,
+      painel: r("painel").right <= window.innerWidth && painel.scrollWidth <= painel.clientWidth,
+      tabela: r("caixa-tabela").right <= window.innerWidth,
+      fonte: window.modeloCamadas.terminal.options.fontSize,
+    };
+  });
+  confere("phone: no sideways scroll of the page", m.pagina, true);
+  confere(`phone: the 80 columns whole in their box (font ${m.fonte} px)`, m.terminal, true);
+  confere("phone: the panel within the window", m.painel, true);
+  confere("phone: the table's box within the window", m.tabela, true);
+  // An on-screen keyboard: a keydown without a key (229), then the text as
+  // an input event on the element that receives it; Enter as a key.
+  const alvo = ".xterm-helper-textarea";
+  await page.focus(alvo);
+  const digitar = (t) =>
+    page.$eval(alvo, (e, t) => {
+      for (const c of t) {
+        e.dispatchEvent(new KeyboardEvent("keydown", { key: "Unidentified", keyCode: 229, bubbles: true }));
+        e.dispatchEvent(new InputEvent("input", { data: c, inputType: "insertText", bubbles: true }));
+      }
+    }, t);
+  await digitar("19");
+  await page.keyboard.press("Enter");
+  await digitar("40");
+  await page.keyboard.press("Enter");
+  await ate(page, "phone: the repeat question after 19 40", telaTermina(repetir.trimEnd()));
+  confere("phone: typed through the on-screen keyboard's element", await texto(page), impar19.concat([repetir.trimEnd()]).join("\n"));
+  confere("phone: the panel follows", await noPainel(page), "40K");
+}
+
+async function main() {
+  if (!tabelaCsv) throw new Error("uso: node web/verifica_pagina.js PASTA TABELA.csv");
+  const tabela = lerCsv(fs.readFileSync(tabelaCsv, "utf8"));
+  for (const nome of navegadores) {
+    prefixo = nome + ": ";
+    const perfil = fs.mkdtempSync(path.join(os.tmpdir(), "mc-" + nome + "-"));
+    const browser = await lancar(nome, perfil);
+    try {
+      const erros = [];
+      const fora = [];
+      const page = await browser.newPage();
+      vigiar(page, erros, fora);
+      await page.setViewport({ width: 1300, height: 900 });
+      await abrir(page);
+      const primeiro = await dialogo(page);
+      await painel(page, tabela);
+      await teclado(page);
+      await axe(page);
+      const fone = await browser.newPage();
+      vigiar(fone, erros, fora);
+      await telefone(fone, nome);
+      confere("no request leaves the folder", fora.join(" "), "");
+      confere("no script error", erros.join("\n"), "");
+      console.log(`${nome}: first question after ${primeiro === null ? "?" : primeiro.toFixed(0)} ms`);
+    } finally {
+      await browser.close();
+      fs.rmSync(perfil, { recursive: true, force: true });
+    }
+  }
+  let bytes = 0;
+  for (const f of fs.readdirSync(pasta)) bytes += fs.statSync(path.join(pasta, f)).size;
+  console.log(`page: ${bytes} bytes in ${fs.readdirSync(pasta).length} files`);
 }
 
 main().then(

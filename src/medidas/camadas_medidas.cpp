@@ -38,8 +38,8 @@ constexpr const char* uso =
     "     camadas_medidas --tabela [--csv [--planilha] | --largura N] [--saida ARQUIVO]\n"
     "                     [--dados PASTA]\n"
     "     camadas_medidas --resumo [--saida ARQUIVO] [--dados PASTA]\n"
-    "     camadas_medidas [--html ARQUIVO] [--svg-schmidt ARQUIVO] [--svg-carta ARQUIVO]\n"
-    "                     [--dados PASTA]\n"
+    "     camadas_medidas [--html ARQUIVO [--terminal]] [--svg-schmidt ARQUIVO]\n"
+    "                     [--svg-carta ARQUIVO] [--dados PASTA]\n"
     "     camadas_medidas --help | --version\n"
     "NÚCLEO: Z e A (83 209), o símbolo e A (Bi 209, 209Bi, Bi-209) ou o nome e A (bismuto 209)\n";
 
@@ -130,6 +130,7 @@ std::string repetido(const std::vector<std::pair<const char*, std::string>>& sai
 // none was asked.
 struct figuras {
   std::string html, schmidt, carta;
+  bool terminal = false;
   bool alguma() const { return !html.empty() || !schmidt.empty() || !carta.empty(); }
   void opcoes(CLI::App& app, CLI::Option* n) {
     const char* grupo = "Figuras e página";
@@ -139,6 +140,10 @@ struct figuras {
       o->excludes(n)->group(grupo)->option_text("ARQUIVO");
       criadas.push_back(o);
     }
+    app.add_flag("--terminal", terminal,
+                 "A página leva o terminal do programa (xterm.js e modelo_camadas2a.js ao "
+                 "lado); figuras e dados vão para dados_pagina.js ao lado dela")
+        ->group(grupo);
   }
   void opcoes_excluem(CLI::Option* n) {
     for (auto* o : criadas) o->excludes(n);
@@ -151,8 +156,13 @@ struct figuras {
     if (!schmidt.empty()) medidas::gravar(schmidt, medidas::svg_schmidt(d, true));
     if (!carta.empty()) medidas::gravar(carta, medidas::svg_carta(c, true));
     if (!html.empty()) {
-      const std::string r = medidas::texto_resumo(medidas::resumir(j, m.nb, m.ia));
-      medidas::gravar(html, medidas::pagina_html(j.linhas, r, d, c));
+      const medidas::resumo r = medidas::resumir(j, m.nb, m.ia);
+      medidas::gravar(html, medidas::pagina_html(j.linhas, r, d, c, terminal));
+      if (terminal) {
+        const std::size_t barra = html.rfind('/');
+        const std::string pasta = barra == std::string::npos ? "" : html.substr(0, barra + 1);
+        medidas::gravar(pasta + medidas::arquivo_carga, medidas::carga_pagina(j.linhas, d, c));
+      }
     }
     return true;
   }
@@ -300,6 +310,9 @@ int executar(int argc, char** argv) {
                                         {"--svg-carta", fig.carta}});
         !r.empty()) {
       throw CLI::ValidationError(r);
+    }
+    if (fig.terminal && fig.html.empty()) {
+      throw CLI::ValidationError("--terminal só vale com --html");
     }
   } catch (const CLI::CallForHelp&) {
     // CLI11 leaves two blank lines between groups; one is enough.

@@ -7,8 +7,6 @@
 namespace medidas {
 namespace {
 
-constexpr int magicos[] = {2, 8, 20, 28, 50, 82, 126, 184};
-
 // Layout of the Schmidt diagram, in pixels.
 constexpr double schmidt_largura = 1000.0;
 constexpr double schmidt_altura = 610.0;
@@ -224,10 +222,10 @@ carta_nuclideos fazer_carta(const std::vector<linha>& ls) {
     c.tiques_n.push_back({1.0 * v, c.en.pixel(v), texto_menos(v)});
   for (int v = 0; v <= c.z_max; v += 10)
     c.tiques_z.push_back({1.0 * v, c.ez.pixel(v), texto_menos(v)});
-  for (int m : magicos) {
+  for (int m : numeros_magicos) {
     if (m <= c.n_max) c.magicas.push_back({m, true, c.en.pixel(m - 0.5), c.en.pixel(m + 0.5)});
   }
-  for (int m : magicos) {
+  for (int m : numeros_magicos) {
     if (m <= c.z_max) c.magicas.push_back({m, false, c.ez.pixel(m + 0.5), c.ez.pixel(m - 0.5)});
   }
   c.celulas.reserve(ls.size());

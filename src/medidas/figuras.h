@@ -20,6 +20,9 @@
 
 namespace medidas {
 
+// The nucleon counts that close a major shell, as the level scheme has them.
+inline constexpr int numeros_magicos[] = {2, 8, 20, 28, 50, 82, 126, 184};
+
 // What the figures tell apart, in the order of their legends. The verdict
 // folds into these:
 //   even-even (any verdict)                        -> par_par

@@ -249,8 +249,12 @@ std::string escapar(const std::string& t) {
 
 namespace {
 
+constexpr const char* fontes_svg =
+    "Dados: NUBASE2020 (Kondev et al. 2021); momentos: IAEA INDC(NDS)-0794 e -0816 (Stone); "
+    "onde faltam, INDC(NDS)-0658 (Stone 2014, via EasySpin)";
+
 // What opens every figure: the root element, its title for a reader, the
-// definitions it uses, a white ground and the visible title.
+// definitions it uses, a white ground, the visible title and the sources.
 void inicio(std::string& s, double largura, double altura, const char* id, bool arquivo,
             const char* titulo, void (*definicoes)(std::string&), const char* titulo_visivel) {
   abrir_svg(s, largura, altura, id, arquivo);
@@ -264,6 +268,8 @@ void inicio(std::string& s, double largura, double altura, const char* id, bool 
   s += " fill=\"#ffffff\"/>\n";
   texto(s, largura / 2, 30, titulo_visivel,
         " text-anchor=\"middle\" font-size=\"18\" font-weight=\"bold\"");
+  // The data's sources, as data/README.md asks of every figure made from them.
+  texto(s, 10, altura - 8, fontes_svg, " font-size=\"11\" fill=\"#333333\"");
 }
 
 }  // namespace

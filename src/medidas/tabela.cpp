@@ -124,8 +124,6 @@ std::string texto_momento(const linha& l) {
   return s;
 }
 
-namespace {
-
 const char* texto_bandeiras(const jpi& j) {
   if (!j.legivel) return "ilegível";
   if (j.nenhum()) return "nenhum valor";
@@ -148,6 +146,8 @@ std::string texto_sinal(const leitura& r) {
   return "";
 }
 
+namespace {
+
 // Enough digits for any value of the table, which writes at most ten.
 std::string numero(double x) {
   char b[40];
@@ -155,14 +155,14 @@ std::string numero(double x) {
   return b;
 }
 
+}  // namespace
+
 std::string incerteza(const leitura& r) {
   std::string s = r.mais == r.menos ? "+- " : "+";
   s += numero(r.mais);
   if (r.mais != r.menos) s += " -" + numero(r.menos);
   return s;
 }
-
-}  // namespace
 
 std::string texto_nucleo(const linha& l) {
   const previsao& p = l.p;

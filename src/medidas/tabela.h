@@ -63,6 +63,13 @@ std::string texto_niveis(const previsao& p);
 // there is none.
 std::string texto_momento(const linha& l);
 
+// A measured J^pi's flags: "tentativo", "medido diretamente", ...
+const char* texto_bandeiras(const jpi& j);
+// Where a reading's sign comes from: "sinal medido", ...
+std::string texto_sinal(const leitura& r);
+// A reading's uncertainty: "+- 0.0005", "+0.08 -0.2".
+std::string incerteza(const leitura& r);
+
 // The report of one nucleus for `camadas_medidas Z A`.
 std::string texto_nucleo(const linha& l);
 

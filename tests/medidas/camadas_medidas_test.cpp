@@ -23,8 +23,8 @@ const std::string uso =
     "     camadas_medidas --tabela [--csv [--planilha] | --largura N] [--saida ARQUIVO]\n"
     "                     [--dados PASTA]\n"
     "     camadas_medidas --resumo [--saida ARQUIVO] [--dados PASTA]\n"
-    "     camadas_medidas [--html ARQUIVO] [--svg-schmidt ARQUIVO] [--svg-carta ARQUIVO]\n"
-    "                     [--dados PASTA]\n"
+    "     camadas_medidas [--html ARQUIVO [--terminal]] [--svg-schmidt ARQUIVO]\n"
+    "                     [--svg-carta ARQUIVO] [--dados PASTA]\n"
     "     camadas_medidas --help | --version\n"
     "NÚCLEO: Z e A (83 209), o símbolo e A (Bi 209, 209Bi, Bi-209) ou o nome e A (bismuto "
     "209)\n";
@@ -191,6 +191,10 @@ TEST(CamadasMedidas, Refusals) {
        {"--html", "p.html", "--saida", "x"},
        2,
        "camadas_medidas: --saida só vale com um núcleo, --tabela ou --resumo\n" + uso},
+      {"the terminal without the page it goes into",
+       {"--resumo", "--terminal"},
+       2,
+       "camadas_medidas: --terminal só vale com --html\n" + uso},
       {"an option without its value",
        {"--tabela", "--saida"},
        2,

@@ -12,3 +12,6 @@ target_compile_definitions(pagina_test PRIVATE
   MC_FIXTURE_FIGURAS="${MC_FIGURAS_FIXTURE}"
   MC_CAMADAS_MEDIDAS="$<TARGET_FILE:camadas_medidas>")
 add_dependencies(pagina_test camadas_medidas)
+
+mc_test(painel_test SOURCES ${CMAKE_CURRENT_LIST_DIR}/painel_test.cpp LIBS mc_medidas)
+target_compile_definitions(painel_test PRIVATE MC_FIXTURE_FIGURAS="${MC_FIGURAS_FIXTURE}")

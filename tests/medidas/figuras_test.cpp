@@ -342,5 +342,24 @@ TEST(Figuras, CartaMarksMagicNumbers) {
   EXPECT_EQ(vistos, esperados);
 }
 
+// Each figure names the sources of its data, inside its own area, in a file
+// of its own and in the page alike.
+TEST(Figuras, EachFigureCitesItsSources) {
+  const dados d = carregar_fixture(MC_FIXTURE_FIGURAS);
+  const diagrama_schmidt ds = fazer_schmidt(d.j.linhas);
+  const carta_nuclideos dc = fazer_carta(d.j.linhas);
+  const std::string linha =
+      "font-size=\"11\" fill=\"#333333\">Dados: NUBASE2020 (Kondev et al. 2021); momentos: "
+      "IAEA INDC(NDS)-0794 e -0816 (Stone); onde faltam, INDC(NDS)-0658 (Stone 2014, via "
+      "EasySpin)</text>";
+  for (const bool arquivo : {true, false}) {
+    const std::string s = svg_schmidt(ds, arquivo), c = svg_carta(dc, arquivo);
+    EXPECT_NE(s.find("<text x=\"10.00\" y=\"" + texto_pixel(ds.altura - 8) + "\" " + linha),
+              std::string::npos);
+    EXPECT_NE(c.find("<text x=\"10.00\" y=\"" + texto_pixel(dc.altura - 8) + "\" " + linha),
+              std::string::npos);
+  }
+}
+
 }  // namespace
 }  // namespace medidas

@@ -20,6 +20,8 @@
 #include <vector>
 
 #include "medidas/dados_medidos.h"
+#include "medidas/painel.h"
+#include "medidas/recursos.h"
 #include "medidas/resumo.h"
 #include "medidas/svg.h"
 #include "shell/moments.h"
@@ -43,8 +45,8 @@ dados carregar_fixture() {
 }
 
 std::string pagina_fixture(const dados& d) {
-  return pagina_html(d.j.linhas, texto_resumo(resumir(d.j, d.m.nb, d.m.ia)),
-                     fazer_schmidt(d.j.linhas), fazer_carta(d.j.linhas));
+  return pagina_html(d.j.linhas, resumir(d.j, d.m.nb, d.m.ia), fazer_schmidt(d.j.linhas),
+                     fazer_carta(d.j.linhas));
 }
 
 std::size_t contar(const std::string& s, const std::string& t) {
@@ -82,14 +84,14 @@ TEST(Pagina, HoldsEverythingItShows) {
   EXPECT_EQ(contar(p, "id=\"fig-schmidt\""), 1u);
   EXPECT_EQ(contar(p, "id=\"fig-carta\""), 1u);
   EXPECT_EQ(contar(p, "<script>"), 1u);
-  // The summary, escaped.
-  EXPECT_NE(p.find("&quot;junto&quot;"), std::string::npos);
-  // One row per ground state, in the table's order, tagged with its class.
-  const std::vector<std::string> ks = valores(p, "data-k");
-  ASSERT_EQ(ks.size(), d.j.linhas.size());
-  for (std::size_t i = 0; i < ks.size(); ++i) {
-    EXPECT_EQ(ks[i], id_classe(classificar_figura(d.j.linhas[i]))) << d.j.linhas[i].e->nome;
-  }
+  // The summary as a table: a row per score, each with its three shares.
+  EXPECT_EQ(contar(p, "<table id=\"tabela-resumo\">"), 1u);
+  EXPECT_EQ(contar(p, "<th scope=\"row\">"), 7u);
+  // The table's rows are the panel's data, one per ground state, in the
+  // table's order (painel_test), whole in the page.
+  EXPECT_EQ(contar(p, dados_painel(d.j.linhas)), 1u);
+  EXPECT_EQ(contar(p, "<script type=\"application/json\" id=\"dados-painel\">"), 1u);
+  EXPECT_EQ(contar(p, "data-campo="), 14u);
   // Every id once.
   std::vector<std::string> ids = valores(p, "id");
   std::sort(ids.begin(), ids.end());
@@ -192,6 +194,27 @@ TEST(Pagina, ProgramWritesWhatTheLibraryMakes) {
   // A figure is not a calculation for one nucleus.
   const resultado r = rodar({"8", "17", "--html", h});
   EXPECT_EQ(r.status, 2);
+}
+
+// With the terminal, the page and its data script beside it, wherever the
+// page goes; the page holds no data of its own then.
+TEST(Pagina, WithTheTerminalTheDataGoBesideThePage) {
+  const dados d = carregar_fixture();
+  const pasta_temporaria t;
+  const std::string h = (t.p / "index.html").string();
+  const resultado r = rodar({"--html", h, "--terminal"});
+  EXPECT_EQ(r.status, 0) << r.erro;
+  EXPECT_EQ(t.conteudo(), (std::vector<std::string>{"dados_pagina.js", "index.html"}));
+  const diagrama_schmidt ds = fazer_schmidt(d.j.linhas);
+  const carta_nuclideos dc = fazer_carta(d.j.linhas);
+  const std::string p = ler(h);
+  EXPECT_EQ(p, pagina_html(d.j.linhas, resumir(d.j, d.m.nb, d.m.ia), ds, dc, true));
+  EXPECT_EQ(ler(t.p / "dados_pagina.js"), carga_pagina(d.j.linhas, ds, dc));
+  EXPECT_EQ(contar(p, "<svg "), 0u);
+  EXPECT_EQ(contar(p, "id=\"dados-painel\""), 0u);
+  for (const char* s : {"xterm.js", "modelo_camadas2a.js", "terminal.js"}) {
+    EXPECT_EQ(contar(p, std::string("<script src=\"") + s + "\"></script>"), 1u) << s;
+  }
 }
 
 // Each new output, into places where it cannot be written.

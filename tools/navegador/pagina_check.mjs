@@ -6,9 +6,11 @@
 //     the two lines (column schmidt_entre not empty), for the same nuclei,
 //     each with a <title> that names its nucleus;
 //   - the chart holds one cell per row, likewise;
-//   - the table holds one row per row; a click on a header sorts by it and a
-//     second click reverses the order; the filters hide what does not match;
-//     a click on a point shows its nucleus in the table.
+//   - the table holds one row per row (window.paginaMedidas.linhas(), of
+//     which the box draws those in view); a click on a header sorts by it
+//     and a second click reverses the order; the filters keep only what
+//     matches; a click on a point shows its nucleus in the panel, or, where
+//     points overlap, offers it among the nuclei there.
 //
 //   node pagina_check.mjs PAGE.html TABLE.csv [SCREENSHOT.png]
 //
@@ -81,6 +83,7 @@ try {
   });
   const url = pathToFileURL(path.resolve(pagina)).href;
   await aba.goto(url, { waitUntil: "load" });
+  await aba.waitForFunction("window.paginaMedidas !== undefined", { timeout: 30000 });
 
   const dom = await aba.evaluate(() => {
     const titulo = (el) => el.querySelector("title")?.textContent ?? "";
@@ -93,7 +96,7 @@ try {
     return {
       pontos: pontos.map((p) => ({ n: p.dataset.nucleo, t: titulo(p) })),
       celulas: celulas.map((c) => ({ n: c.dataset.nucleo, t: titulo(c) })),
-      linhas: document.querySelectorAll("#tabela tbody tr").length,
+      linhas: window.paginaMedidas.linhas().length,
       areaSchmidt: caixa("fig-schmidt"),
       areaCarta: caixa("fig-carta"),
       linhasSchmidt: document.querySelectorAll("#fig-schmidt polyline").length,
@@ -111,11 +114,15 @@ try {
   exigir(dom.areaSchmidt > 0 && dom.areaCarta > 0, "uma figura nao ocupa lugar na pagina");
   exigir(dom.linhasSchmidt === 4, `diagrama: ${dom.linhasSchmidt} linhas de Schmidt, e nao 4`);
 
-  // The cells of column i, as the rows stand now (visible ones only when asked).
-  const coluna = (i, visiveis = false) =>
-    aba.evaluate((i, visiveis) => [...document.querySelectorAll("#tabela tbody tr")]
-      .filter((tr) => !visiveis || !tr.hidden)
-      .map((tr) => ({ t: tr.cells[i].textContent, v: tr.cells[i].dataset.v })), i, visiveis);
+  // The cells of column i, as the rows stand now (sorted, and only those
+  // the filters keep); the box must draw the first of them.
+  const coluna = async (i) => {
+    const [linhas, desenhadas] = await aba.evaluate(() => [window.paginaMedidas.linhas(),
+      [...document.querySelectorAll("#tabela tbody tr[data-i]")].map((tr) => tr.cells[0].textContent)]);
+    exigir(desenhadas.length > 0 && desenhadas.every((n, k) => linhas[k] && linhas[k].nome === n),
+      "tabela: as linhas desenhadas nao sao as primeiras da ordem");
+    return linhas.map((l) => ({ t: l.celulas[i], v: l.v[i] }));
+  };
   const cabecalho = await aba.$$eval("#tabela thead th", (ths) => ths.map((t) => t.textContent));
   const indice = (nome) => cabecalho.indexOf(nome);
   const ordenado = (xs, cmp) => xs.every((x, k) => k === 0 || cmp(xs[k - 1], x) <= 0);
@@ -149,24 +156,31 @@ try {
 
   // Filters.
   await aba.type("#filtro", "Bi");
-  const comBi = await coluna(indice("Núcleo"), true);
+  const comBi = await coluna(indice("Núcleo"));
   exigir(comBi.length > 0 && comBi.length < nucleos.length, `filtro "Bi": ${comBi.length} linhas`);
-  const textosBi = await aba.evaluate(() => [...document.querySelectorAll("#tabela tbody tr")]
-    .filter((tr) => !tr.hidden).map((tr) => tr.textContent.toLowerCase()));
+  const textosBi = await aba.evaluate(() => window.paginaMedidas.linhas()
+    .map((l) => l.celulas.join(" ").toLowerCase()));
   exigir(textosBi.every((t) => t.includes("bi")), 'filtro "Bi": uma linha visivel sem "bi"');
   await aba.$eval("#filtro", (i) => { i.value = ""; i.dispatchEvent(new Event("input")); });
   await aba.select("#filtro-classe", "discorda");
-  const ks = await aba.evaluate(() => [...document.querySelectorAll("#tabela tbody tr")]
-    .filter((tr) => !tr.hidden).map((tr) => tr.dataset.k));
+  const ks = await aba.evaluate(() => window.paginaMedidas.linhas().map((l) => l.k));
   exigir(ks.length > 0 && ks.every((k) => k === "discorda"), "filtro de classe: outra classe visivel");
   await aba.select("#filtro-classe", "");
-  // A click on the first point shows its nucleus.
+  // A click on the first point shows its nucleus, or offers it with the
+  // others drawn at the same place.
   if (dom.pontos.length > 0) {
     await aba.$eval("#fig-schmidt .ponto", (p) => p.dispatchEvent(new MouseEvent("click", { bubbles: true })));
-    const filtro = await aba.$eval("#filtro", (i) => i.value);
-    exigir(filtro === dom.pontos[0].n, `clique num ponto: o filtro diz "${filtro}"`);
-    const vistos = (await coluna(indice("Núcleo"), true)).map((c) => c.t);
-    exigir(vistos.includes(dom.pontos[0].n), "clique num ponto: o nucleo nao aparece na tabela");
+    const visto = await aba.evaluate(() => ({
+      escolha: document.getElementById("escolha").hidden ? null
+        : [...document.querySelectorAll("#escolha button")].map((b) => b.textContent),
+      nome: document.getElementById("nucleo-nome")?.firstChild?.textContent ?? "",
+    }));
+    if (visto.escolha === null) {
+      exigir(visto.nome === dom.pontos[0].n, `clique num ponto: o painel mostra "${visto.nome}"`);
+    } else {
+      exigir(visto.escolha.includes(dom.pontos[0].n) && visto.escolha.length > 1,
+        `clique num ponto: a escolha ${visto.escolha.join(" ")} nao tem ${dom.pontos[0].n}`);
+    }
   }
   if (retrato) {
     await aba.$eval("#filtro", (i) => { i.value = ""; i.dispatchEvent(new Event("input")); });

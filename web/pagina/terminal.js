@@ -9,7 +9,16 @@
 //     LF moving to the start of the next line as a terminal driver does;
 //   - the clear erases the screen and the scroll-back;
 //   - at the end of a run the exit status is shown and Enter (or the button)
-//     starts a new run, in a new module.
+//     starts a new run, in a new module;
+//   - each calculation the dialogue reports is told to the page: an
+//     "mc-calculo" event on window with detail {z, a, n, valido}, where z and
+//     a are the two lines the program read and n the N it printed (a is
+//     taken as z + n when the lines do not say it plainly), and valido false
+//     when the program answered that the values are invalid;
+//   - the first question, once shown, is told too ("mc-primeiro-pedido"), so
+//     that the rest of the page waits for it;
+//   - on a narrow screen the font shrinks until the 80 columns fit the box;
+//   - Tab leaves the terminal for the next control of the page.
 "use strict";
 
 (function () {
@@ -23,6 +32,10 @@
     fontSize: 15,
   });
   term.open(document.getElementById("terminal"));
+  // Tab moves the focus on through the page, as in any other field: the
+  // dialogue asks for no tab, and a terminal that kept it would trap the
+  // keyboard.
+  term.attachCustomKeyEventHandler((e) => e.key !== "Tab");
   const estado = document.getElementById("estado");
   const botao = document.getElementById("novamente");
   const codificador = new TextEncoder();
@@ -91,6 +104,7 @@
       } else {
         fila.shift();
       }
+      lido(b);
       resolve(b);
     }
     function apagar() {
@@ -149,6 +163,63 @@
 
   let atual = null;
 
+  // What the program read, line by line, and what it wrote since the last
+  // calculation was told.
+  const decodificador = new TextDecoder();
+  let lidas = [];
+  let parcial = "";
+  let saida = "";
+  function lido(bytes) {
+    parcial += decodificador.decode(bytes);
+    let k;
+    while ((k = parcial.indexOf("\n")) >= 0) {
+      lidas.push(parcial.slice(0, k));
+      parcial = parcial.slice(k + 1);
+    }
+    if (lidas.length > 4) lidas = lidas.slice(-4);
+  }
+  function escrito(texto) {
+    saida += texto;
+    const m = /Numero de neutrons \(N\): *(-?[0-9]+)/.exec(saida);
+    if (m === null) {
+      if (saida.length > 4096) saida = saida.slice(-1024);
+      return;
+    }
+    const fim = saida.indexOf("Desejas fazer outro calculo?", m.index);
+    if (fim < 0) return;
+    const relato = saida.slice(m.index, fim);
+    saida = saida.slice(fim);
+    const inteiro = (t) => {
+      const x = /^ *([+-]?[0-9]+)/.exec(t === undefined ? "" : t);
+      return x === null ? null : Number(x[1]);
+    };
+    const n = Number(m[1]);
+    const z = inteiro(lidas[lidas.length - 2]);
+    if (z === null) return;
+    let a = inteiro(lidas[lidas.length - 1]);
+    if (a === null || a - z !== n) a = z + n;
+    window.dispatchEvent(new CustomEvent("mc-calculo", {
+      detail: { z, a, n, valido: !relato.includes("Valor invalido") },
+    }));
+  }
+
+  // The largest font size, at most the chosen one, at which the terminal's
+  // columns fit its box.
+  const tamanho = 15;
+  function ajustar() {
+    const caixa = document.getElementById("caixa-terminal");
+    const tela = term.element && term.element.querySelector(".xterm-screen");
+    if (!caixa || !tela) return;
+    const livre = caixa.clientWidth - 12;
+    if (term.options.fontSize !== tamanho) term.options.fontSize = tamanho;
+    for (let vez = 0; vez < 3; vez++) {
+      const largura = tela.getBoundingClientRect().width;
+      if (largura <= 0 || largura <= livre) return;
+      term.options.fontSize = Math.max(5, Math.floor(((term.options.fontSize * livre) / largura) * 4) / 4);
+    }
+  }
+  window.addEventListener("resize", ajustar);
+
   function descricao(status) {
     if (status === 0) return "fim normal";
     if (status === 2) return "a execução terminou com um erro, relatado acima";
@@ -171,6 +242,9 @@
 
   function iniciar() {
     const execucao = { d: disciplina(), fim: false };
+    lidas = [];
+    parcial = "";
+    saida = "";
     atual = execucao;
     pagina.execucoes++;
     pagina.fim = false;
@@ -180,10 +254,12 @@
     const escrever = (fd, bytes) => {
       if (execucao !== atual) return bytes.length;
       mostrar(bytes);
+      if (fd === 1) escrito(decodificador.decode(bytes));
       if (pagina.primeiroPedido === null && fd === 1) {
         term.write("", () => {
           if (pagina.primeiroPedido === null && pagina.texto().includes("Digite o valor de Z")) {
             pagina.primeiroPedido = performance.now();
+            window.dispatchEvent(new Event("mc-primeiro-pedido"));
           }
         });
       }
@@ -214,5 +290,6 @@
   });
   botao.addEventListener("click", iniciar);
 
+  ajustar();
   iniciar();
 })();
