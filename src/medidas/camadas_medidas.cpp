@@ -14,6 +14,7 @@
 #include "medidas/dados_medidos.h"
 #include "medidas/figuras.h"
 #include "medidas/linhas.h"
+#include "medidas/mistura.h"
 #include "medidas/pagina.h"
 #include "medidas/resumo.h"
 #include "medidas/svg.h"
@@ -62,6 +63,12 @@ std::string motivo(const CLI::App& app, const CLI::ParseError& e) {
   return e.what();
 }
 
+// The summary counts, then the two models side by side.
+std::string texto_resumo(const medidas::medidos& m, const medidas::juncao& j) {
+  return medidas::texto_resumo(medidas::resumir(j, m.nb, m.ia)) +
+         medidas::texto_lado_a_lado(medidas::comparar_modelos(j));
+}
+
 // The figures and the page asked for, each file written whole; false when
 // none was asked.
 struct figuras {
@@ -81,7 +88,7 @@ struct figuras {
     if (!schmidt.empty()) medidas::gravar(schmidt, medidas::svg_schmidt(d, true));
     if (!carta.empty()) medidas::gravar(carta, medidas::svg_carta(c, true));
     if (!html.empty()) {
-      const std::string r = medidas::texto_resumo(medidas::resumir(j, m.nb, m.ia));
+      const std::string r = texto_resumo(m, j);
       medidas::gravar(html, medidas::pagina_html(j.linhas, r, d, c));
     }
     return true;
@@ -112,7 +119,7 @@ int executar(int argc, char** argv) {
   auto* oc = app.add_flag("--csv", csv, "A tabela em CSV (RFC 4180), para uma planilha");
   auto* orr = app.add_flag("--resumo", resumo, "As contagens de acertos do modelo");
   auto* os = app.add_option("--saida", saida, "Grava num arquivo em vez da saida padrao");
-  app.add_option("--dados", dados, "Pasta com os dois arquivos de dados");
+  app.add_option("--dados", dados, "Pasta com os arquivos de dados");
   oc->needs(ot);
   ot->excludes(orr);
   oz->excludes(ot)->excludes(orr);
@@ -147,7 +154,8 @@ int executar(int argc, char** argv) {
 
   camadas::modo_fp();
   const medidas::medidos m = medidas::carregar(medidas::pasta_dados(dados));
-  const medidas::juncao j = medidas::juntar(m.nb, m.ia);
+  medidas::juncao j = medidas::juntar(m.nb, m.ia);
+  medidas::ligar_ic(j, m.ic);
 
   if (z) {
     const medidas::estado_nubase* e = nullptr;
@@ -181,7 +189,7 @@ int executar(int argc, char** argv) {
   for (const auto& w : m.nb.avisos) avisar(w);
   for (const auto& w : m.ia.avisos) avisar(w);
   if (fig.gravar(m, j) && !tabela && !resumo) return 0;
-  const std::string texto = resumo ? medidas::texto_resumo(medidas::resumir(j, m.nb, m.ia))
+  const std::string texto = resumo ? texto_resumo(m, j)
                             : csv  ? medidas::texto_csv(j.linhas)
                                    : medidas::texto_tabela(j.linhas);
   if (saida.empty()) {

@@ -25,6 +25,7 @@ medidos carregar(const std::string& pasta) {
   medidos m;
   m.nb = ler_nubase(pasta + "/" + arquivo_nubase);
   m.ia = ler_iaea(pasta + "/" + arquivo_iaea);
+  m.ic = ler_tabelas_ic(pasta);
   return m;
 }
 

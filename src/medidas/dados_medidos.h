@@ -4,6 +4,7 @@
 #include <string>
 
 #include "medidas/iaea.h"
+#include "medidas/ic_tabela.h"
 #include "medidas/nubase.h"
 
 namespace medidas {
@@ -19,9 +20,10 @@ std::string pasta_dados(const std::string& escolhido);
 struct medidos {
   nubase nb;
   iaea ia;
+  tabela_ic ic;  // the configuration-mixing tables
 };
 
-// Both files from the directory; erro_dados on the first that fails.
+// Every file from the directory; erro_dados on the first that fails.
 medidos carregar(const std::string& pasta);
 
 }  // namespace medidas

@@ -121,9 +121,14 @@ void ler_tabela_ic(const std::string& caminho, tabela_ic& t) {
     if (mesmo ? e.indice != antes->indice + 1 : e.indice != 0) {
       falha(caminho, numero, "estado fora de ordem: " + citar(l));
     }
-    if (e.indice == 0 && !t.fundamentais.emplace(std::pair{e.z, e.a}, t.estados.size()).second) {
-      falha(caminho, numero,
-            "nucleo repetido: Z = " + std::to_string(e.z) + ", A = " + std::to_string(e.a));
+    // A nucleus on the border of two spaces (40Ca: the sd shell full, the
+    // pf shell empty) is in both tables; the first file read gives it.
+    if (e.indice == 0) {
+      const auto [k, novo] = t.fundamentais.emplace(std::pair{e.z, e.a}, t.estados.size());
+      if (!novo && k->second >= inicio) {
+        falha(caminho, numero,
+              "nucleo repetido: Z = " + std::to_string(e.z) + ", A = " + std::to_string(e.a));
+      }
     }
     t.estados.push_back(std::move(e));
   }

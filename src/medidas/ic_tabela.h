@@ -45,8 +45,9 @@ struct tabela_ic {
 };
 
 // Reads the rows of one table into t; erro_dados names the file and the line
-// of a row that is not of this format, out of order (index 0 first, each
-// nucleus once) or a nucleus already read from another file.
+// of a row that is not of this format or out of order (a nucleus' rows
+// together, index 0 first, each nucleus once in a file). A nucleus that an
+// earlier file gave keeps that file's ground state.
 void ler_tabela_ic(const std::string& caminho, tabela_ic& t);
 // Every file of arquivos_ic from the folder.
 tabela_ic ler_tabelas_ic(const std::string& pasta);

@@ -10,6 +10,7 @@
 
 #include "console/real.h"
 #include "medidas/linhas.h"
+#include "medidas/mistura.h"
 
 namespace medidas {
 
@@ -182,7 +183,7 @@ std::string texto_nucleo(const linha& l) {
          texto_real(sc.mais) + " muN; o mu medido esta " + (sc.entre ? "entre" : "fora") +
          " delas\n";
   }
-  return s;
+  return s + texto_nucleo_ic(l);
 }
 
 namespace {
@@ -225,6 +226,9 @@ const coluna colunas[] = {
      [](const linha& l) {
        return l.m ? visivel(l.m->referencia.substr(0, l.m->referencia.find(','))) : std::string();
      }},
+    {"J^pi mistura", jpi_ic},
+    {"mu mistura", mu_ic},
+    {"Veredito mistura", veredito_ic},
 };
 
 void csv_campo(std::string& out, const std::string& v) {
@@ -300,7 +304,11 @@ std::string texto_csv(const std::vector<linha>& ls) {
                                           "spin_do_momento",
                                           "schmidt_entre",
                                           "junto_camada_fechada",
-                                          "referencia"};
+                                          "referencia",
+                                          "jpi_mistura",
+                                          "mu_mistura",
+                                          "veredito_mistura",
+                                          "mu_mistura_perto"};
   std::string s;
   auto linha_csv = [&](const std::vector<std::string>& vs) {
     for (std::size_t k = 0; k < vs.size(); ++k) {
@@ -344,7 +352,11 @@ std::string texto_csv(const std::vector<linha>& ls) {
                l.m ? l.m->jp.texto : "",
                entre,
                l.c.junto_camada_fechada ? "sim" : "nao",
-               l.m ? l.m->referencia : ""});
+               l.m ? l.m->referencia : "",
+               jpi_ic(l),
+               mu_ic(l),
+               veredito_ic(l),
+               mu_ic_perto(l)});
   }
   return s;
 }

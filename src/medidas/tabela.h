@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "medidas/iaea.h"
+#include "medidas/ic_tabela.h"
 #include "medidas/nubase.h"
 #include "medidas/previsao.h"
 #include "medidas/veredito.h"
@@ -17,6 +18,8 @@ struct linha {
   const estado_iaea* m = nullptr;  // null: the moment table has no ground state for it
   previsao p;
   comparacao c;
+  const estado_ic* ic = nullptr;  // the mixing table's ground state, if one holds the nucleus
+  comparacao_ic cic;
 };
 
 struct juncao {

@@ -54,7 +54,12 @@ TEST(CamadasMedidas, OneNucleus) {
        "  Referencia: 2005An15, CPL 411 111 (2005)\n"
        "\n"
        "Veredito: J^pi concorda\n"
-       "Linhas de Schmidt em J = 5/2: 1.3678571 e -1.915 muN; o mu medido esta entre delas\n",
+       "Linhas de Schmidt em J = 5/2: 1.3678571 e -1.915 muN; o mu medido esta entre delas\n"
+       "\n"
+       "Mistura de configuracoes (tabela usdb, dimensao 3)\n"
+       "  J^pi do estado fundamental: 5/2+\n"
+       "  mu: -1.913 muN\n"
+       "  Veredito: J^pi concorda; mu dentro de 0.3 muN do medido\n",
        ""},
       {"odd-odd: the range, the sums and the strong rule",
        {"19", "40"},
@@ -118,7 +123,9 @@ TEST(CamadasMedidas, UnreadableFieldIsShownAndWarned) {
 // terminal.
 TEST(CamadasMedidas, ControlBytesInAFieldAreShownEscaped) {
   const std::string d = pasta_temporaria();
-  escrever(d + "/nubase_3.mas20.txt", ler(fixture + "/nubase_3.mas20.txt"));
+  for (const char* f : {"/nubase_3.mas20.txt", "/ic_usdb.csv", "/ic_gxpf1a.csv"}) {
+    escrever(d + f, ler(fixture + f));
+  }
   std::string m = ler(fixture + "/magn_mom_recomm.csv");
   const std::string antes = "\"CPL 411 111 (2005)\"";
   ASSERT_NE(m.find(antes), std::string::npos);
@@ -128,7 +135,7 @@ TEST(CamadasMedidas, ControlBytesInAFieldAreShownEscaped) {
   const corrida t = rodar({"--tabela", "--dados", d});
   EXPECT_EQ(t.status, 0);
   EXPECT_EQ(std::count(t.saida.begin(), t.saida.end(), '\n'), 14);
-  EXPECT_NE(t.saida.find(" 2005\\x0aAn15\n"), std::string::npos);
+  EXPECT_NE(t.saida.find(" 2005\\x0aAn15  "), std::string::npos);
   const corrida n = rodar({"8", "17", "--dados", d});
   EXPECT_EQ(n.status, 0);
   EXPECT_NE(n.saida.find("  Referencia: 2005\\x0aAn15, CPL\\x0a411\\x1b[2J (2005)\n"),
@@ -291,12 +298,15 @@ TEST(CamadasMedidas, TableToStandardOutputAndToAFile) {
             "\"paridade_prevista\",\"mu_particula_unica\",\"mu_schmidt\",\"jpi_medido\","
             "\"jpi_situacao\",\"veredito\",\"tentativo\",\"nordheim\",\"mu_medido\",\"mu_valor\","
             "\"mu_incerteza_mais\",\"mu_incerteza_menos\",\"mu_sinal\",\"spin_do_momento\","
-            "\"schmidt_entre\",\"junto_camada_fechada\",\"referencia\"");
-  EXPECT_NE(c.saida.find("\r\n\"17O\",\"8\",\"9\",\"17\",\"neutron 1d5/2\",\"5/2\",\"5/2\",\"+\","
-                         "\"-1.91\",\"-1.915\",\"5/2+*\",\"medido diretamente\",\"J^pi concorda\","
-                         "\"nao\",\"\",\"-1.893543(10)\",\"-1.893543\",\"1e-05\",\"1e-05\",\"sinal "
-                         "medido\",\"5/2+\",\"sim\",\"sim\",\"2005An15, CPL 411 111 (2005)\"\r\n"),
-            std::string::npos);
+            "\"schmidt_entre\",\"junto_camada_fechada\",\"referencia\",\"jpi_mistura\","
+            "\"mu_mistura\",\"veredito_mistura\",\"mu_mistura_perto\"");
+  EXPECT_NE(
+      c.saida.find("\r\n\"17O\",\"8\",\"9\",\"17\",\"neutron 1d5/2\",\"5/2\",\"5/2\",\"+\","
+                   "\"-1.91\",\"-1.915\",\"5/2+*\",\"medido diretamente\",\"J^pi concorda\","
+                   "\"nao\",\"\",\"-1.893543(10)\",\"-1.893543\",\"1e-05\",\"1e-05\",\"sinal "
+                   "medido\",\"5/2+\",\"sim\",\"sim\",\"2005An15, CPL 411 111 (2005)\",\"5/2+\","
+                   "\"-1.913\",\"J^pi concorda\",\"sim\"\r\n"),
+      std::string::npos);
 
   for (const char* modo : {"--tabela", "--resumo"}) {
     SCOPED_TRACE(modo);
@@ -362,29 +372,86 @@ TEST(CamadasMedidas, Summary) {
   const corrida r = rodar({"--resumo", "--dados", fixture});
   EXPECT_EQ(r.status, 0);
   EXPECT_EQ(r.erro, aviso_211at);
-  EXPECT_EQ(r.saida,
-            "Modelo de camadas frente as medidas (NUBASE2020 e tabela de momentos da IAEA)\n"
-            "\n"
-            "Estados fundamentais cobertos pelo modelo: 13 (fora do modelo: 1)\n"
-            "\"junto\": contagem impar (para impar-impar, as duas) igual a um numero magico +- 1\n"
-            "\n"
-            "  A impar, J^pi certo (atribuicao firme)            5 de    6  83.3%   junto:    4 de "
-            "   5  80.0%   resto:    1 de    1 100.0%\n"
-            "  A impar, J^pi certo (atribuicao tentativa)        0 de    1   0.0%   junto:    0 de "
-            "   1   0.0%   resto:    0 de    0   -  \n"
-            "  A impar sem atribuicao para julgar: 2\n"
-            "  impar-impar, J medido no intervalo previsto       3 de    3 100.0%   junto:    1 de "
-            "   1 100.0%   resto:    2 de    2 100.0%\n"
-            "  impar-impar sem atribuicao para julgar: 0\n"
-            "  impar-impar, regra forte de Nordheim              0 de    1   0.0%   junto:    0 de "
-            "   1   0.0%   resto:    0 de    0   -  \n"
-            "  A impar, mu medido entre as linhas de Schmidt     2 de    2 100.0%   junto:    2 de "
-            "   2 100.0%   resto:    0 de    0   -  \n"
-            "  momentos de A impar: 5; fora da conta: 1 so com o modulo, 1 com duas leituras, 0 "
-            "sem um J medido, 1 ilegiveis\n"
-            "\n"
-            "Campos ilegiveis: 0 no NUBASE, 1 na tabela da IAEA\n"
-            "Estados fundamentais da IAEA sem par no NUBASE: 0\n");
+  EXPECT_EQ(
+      r.saida,
+      "Modelo de camadas frente as medidas (NUBASE2020 e tabela de momentos da IAEA)\n"
+      "\n"
+      "Estados fundamentais cobertos pelo modelo: 13 (fora do modelo: 1)\n"
+      "\"junto\": contagem impar (para impar-impar, as duas) igual a um numero magico +- 1\n"
+      "\n"
+      "  A impar, J^pi certo (atribuicao firme)            5 de    6  83.3%   junto:    4 de "
+      "   5  80.0%   resto:    1 de    1 100.0%\n"
+      "  A impar, J^pi certo (atribuicao tentativa)        0 de    1   0.0%   junto:    0 de "
+      "   1   0.0%   resto:    0 de    0   -  \n"
+      "  A impar sem atribuicao para julgar: 2\n"
+      "  impar-impar, J medido no intervalo previsto       3 de    3 100.0%   junto:    1 de "
+      "   1 100.0%   resto:    2 de    2 100.0%\n"
+      "  impar-impar sem atribuicao para julgar: 0\n"
+      "  impar-impar, regra forte de Nordheim              0 de    1   0.0%   junto:    0 de "
+      "   1   0.0%   resto:    0 de    0   -  \n"
+      "  A impar, mu medido entre as linhas de Schmidt     2 de    2 100.0%   junto:    2 de "
+      "   2 100.0%   resto:    0 de    0   -  \n"
+      "  momentos de A impar: 5; fora da conta: 1 so com o modulo, 1 com duas leituras, 0 "
+      "sem um J medido, 1 ilegiveis\n"
+      "\n"
+      "Campos ilegiveis: 0 no NUBASE, 1 na tabela da IAEA\n"
+      "Estados fundamentais da IAEA sem par no NUBASE: 0\n"
+      "\n"
+      "Modelo extremo e mistura de configuracoes nos mesmos nucleos\n"
+      "Camada sd: 3 nucleos nas tabelas\n"
+      "  A impar, J^pi certo (atribuicao firme)   extremo:    2 de    2 100.0%   mistura:    1 "
+      "de    2  50.0%\n"
+      "  impar-impar, J certo                     extremo:    1 de    1 100.0%   mistura:    1 "
+      "de    1 100.0%\n"
+      "  A impar, mu a 0.3 muN do medido          extremo:    1 de    1 100.0%   mistura:    1 "
+      "de    1 100.0%\n"
+      "Camada pf: 0 nucleos nas tabelas\n"
+      "  A impar, J^pi certo (atribuicao firme)   extremo:    0 de    0   -     mistura:    0 "
+      "de    0   -  \n"
+      "  impar-impar, J certo                     extremo:    0 de    0   -     mistura:    0 "
+      "de    0   -  \n"
+      "  A impar, mu a 0.3 muN do medido          extremo:    0 de    0   -     mistura:    0 "
+      "de    0   -  \n");
+}
+
+// A mixing table that is not as camadas_ic writes it, beside good measured
+// data: the message names the table and the line, status 1, no output.
+TEST(CamadasMedidas, BrokenMixingTables) {
+  const std::string cabecalho =
+      "z,a,n,interacao,dimensao,indice,e_mev,ex_mev,dois_j,paridade,j2,mu,residuo_mev\r\n";
+  const std::string o17 = "8,17,9,usdb,3,0,-3.925700,0.000000,5,+,8.750000,-1.913000,1.0e-12\r\n";
+  struct caso {
+    const char* canto;
+    std::string tabela;
+    std::string erro;  // after "camadas_medidas: DIR/ic_usdb.csv: "
+  };
+  const caso linhas[] = {
+      {"empty", "", "arquivo vazio"},
+      {"another header", "z,a\r\n", "linha 1: 2 campos em vez de 13"},
+      {"a number that is not one", cabecalho + "8,17,9,usdb,3,0,-3.9x,0,5,+,8.75,,1e-12\r\n",
+       "linha 2: campo ilegivel: \"8,17,9,usdb,3,0,-3.9x,0,5,+,8.75,,1e-12\""},
+      {"N that is not A - Z", cabecalho + "8,17,8,usdb,3,0,-3.9,0,5,+,8.75,,1e-12\r\n",
+       "linha 2: valores impossiveis: \"8,17,8,usdb,3,0,-3.9,0,5,+,8.75,,1e-12\""},
+      {"an excited state before the ground state",
+       cabecalho + "8,17,9,usdb,3,1,-3.2,0.7,1,+,0.75,,1e-12\r\n",
+       "linha 2: estado fora de ordem: \"8,17,9,usdb,3,1,-3.2,0.7,1,+,0.75,,1e-12\""},
+      {"a nucleus twice",
+       cabecalho + o17 + "13,26,13,usdb,2000,0,-105,0,10,+,30,2.8,3e-07\r\n" + o17,
+       "linha 4: nucleo repetido: Z = 8, A = 17"},
+  };
+  for (const caso& c : linhas) {
+    SCOPED_TRACE(c.canto);
+    const std::string d = pasta_temporaria();
+    for (const char* f : {"/nubase_3.mas20.txt", "/magn_mom_recomm.csv", "/ic_gxpf1a.csv"}) {
+      escrever(d + f, ler(fixture + f));
+    }
+    escrever(d + "/ic_usdb.csv", c.tabela);
+    const corrida r = rodar({"8", "17", "--dados", d});
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.erro, "camadas_medidas: " + d + "/ic_usdb.csv: " + c.erro + "\n");
+    EXPECT_EQ(r.saida, "");
+    limpar(d);
+  }
 }
 
 // The shipped data, found without --dados.

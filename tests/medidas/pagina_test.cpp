@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "medidas/dados_medidos.h"
+#include "medidas/mistura.h"
 #include "medidas/resumo.h"
 #include "medidas/svg.h"
 #include "shell/moments.h"
@@ -38,12 +39,15 @@ dados carregar_fixture() {
   dados d;
   d.m = carregar(MC_FIXTURE_FIGURAS);
   d.j = juntar(d.m.nb, d.m.ia);
+  ligar_ic(d.j, d.m.ic);
   return d;
 }
 
 std::string pagina_fixture(const dados& d) {
-  return pagina_html(d.j.linhas, texto_resumo(resumir(d.j, d.m.nb, d.m.ia)),
-                     fazer_schmidt(d.j.linhas), fazer_carta(d.j.linhas));
+  return pagina_html(
+      d.j.linhas,
+      texto_resumo(resumir(d.j, d.m.nb, d.m.ia)) + texto_lado_a_lado(comparar_modelos(d.j)),
+      fazer_schmidt(d.j.linhas), fazer_carta(d.j.linhas));
 }
 
 std::size_t contar(const std::string& s, const std::string& t) {
