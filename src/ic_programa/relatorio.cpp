@@ -64,8 +64,9 @@ std::string extremo(const medidas::previsao& p) {
   if (p.c != camadas::classe::par_par) s += " (" + medidas::texto_niveis(p) + ")";
   s += ", mu de Schmidt ";
   s += p.c == camadas::classe::par_par ? "0" : medidas::texto_real(p.muschmidt);
+  s += " muN";
   if (p.c == camadas::classe::impar_impar) s += " (a soma)";
-  return s + " muN";
+  return s;
 }
 
 }  // namespace
@@ -151,8 +152,10 @@ std::string texto_relatorio(const ic::resultado& r, const espaco_usado& u,
 
 std::string texto_tabela_ic(const std::vector<medidas::estado_ic>& es, std::size_t omitidos,
                             std::int64_t limite) {
-  std::string s =
-      "Núcleo     Z   N    dimensão   n      E (MeV)   Ex (MeV)   J^pi     <J^2>   mu (muN)\n";
+  std::string s = esquerda("Núcleo", 7) + direita("Z", 4) + direita("N", 4) +
+                  direita("dimensão", 12) + direita("n", 4) + direita("E (MeV)", 13) +
+                  direita("Ex (MeV)", 11) + direita("J^pi", 7) + direita("<J^2>", 10) +
+                  direita("mu (muN)", 11) + "\n";
   for (const medidas::estado_ic& e : es) {
     s += esquerda(nome_nucleo(e.z, e.a), 7) + direita(std::to_string(e.z), 4) +
          direita(std::to_string(e.n), 4) + direita(std::to_string(e.dimensao), 12) +
@@ -164,7 +167,7 @@ std::string texto_tabela_ic(const std::vector<medidas::estado_ic>& es, std::size
     s += std::to_string(omitidos) + (omitidos == 1 ? " núcleo" : " núcleos") +
          " do espaço acima do limite (" +
          (limite > 0 ? "dimensão " + std::to_string(limite) : std::string("memória")) +
-         ") ficaram de fora\n";
+         (omitidos == 1 ? ") ficou de fora\n" : ") ficaram de fora\n");
   }
   return s;
 }
