@@ -90,7 +90,13 @@ std::int64_t memoria(const interacao& h, int p, int n, const opcoes& o) {
 }
 
 resultado calcula(const interacao& h, int z, int a, const opcoes& o) {
-  // Evidence for the order: see the comment on acoplamento_medido.
+  // l then s (|l s; j m> = sum <l ml 1/2 ms|j m> |l ml>|ms>): the order the
+  // interactions' phases agree with. USDB ground states, free g-factors, this
+  // order against the other, IAEA measured: 19F 1/2+ +2.898 / +1.652 (+2.628),
+  // 21Ne 3/2+ -0.751 / +0.170 (-0.662), 23Na 3/2+ +2.098 / +1.272 (+2.218),
+  // 25Mg 5/2+ -0.849 / -1.158 (-0.855), 27Al 5/2+ +3.455 / +4.781 (+3.641),
+  // 33S 3/2+ +0.792 / +1.654 (+0.643), 35Cl 3/2+ +0.589 / -0.085 (+0.822);
+  // 17O and 39K (one orbit only) give the same both ways.
   return calcula_com(h, z, a, o, acoplamento::l_s);
 }
 
