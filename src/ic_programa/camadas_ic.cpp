@@ -148,18 +148,16 @@ int executar(int argc, char** argv) {
   std::string interacao, dados;
   int estados = 6;
   double fator_gs = 1.0;
-  std::int64_t max_dimensao = 0;
+  std::int64_t max_dimensao = 0;  // 0: what fits in the memory limit
   auto* oz = app.add_option("Z", z, "Número atômico do núcleo");
   auto* oa = app.add_option("A", a, "Número de massa do núcleo");
   auto* ot = app.add_flag("--tabela", tabela, "Todos os núcleos do espaço dentro do limite");
   app.add_option("--interacao", interacao, "usdb, usda, w, gxpf1a ou um arquivo .snt");
-  app.add_option("--estados", estados, "Quantos estados mais baixos (1 a 100; 6 sem a opção)")
-      ->check(CLI::Range(1, 100));
+  app.add_option("--estados", estados, "Quantos estados mais baixos (1 a 100; 6 sem a opção)");
   app.add_flag("--csv", csv, "Os estados em CSV (RFC 4180), para uma planilha");
-  app.add_option("--gs-efetivo", fator_gs, "Fator dos g de spin (0 a 1; 1 sem a opção)")
-      ->check(CLI::Range(0.0, 1.0));
-  app.add_option("--max-dimensao", max_dimensao, "Maior dimensão da base aceita")
-      ->check(CLI::PositiveNumber);
+  app.add_option("--gs-efetivo", fator_gs,
+                 "Fator dos g de spin, acima de 0 e até 1 (1 sem a opção)");
+  app.add_option("--max-dimensao", max_dimensao, "Maior dimensão da base aceita");
   app.add_option("--dados", dados, "Pasta com as interações e os dados medidos");
   oz->excludes(ot);
   oa->excludes(ot);
@@ -168,6 +166,11 @@ int executar(int argc, char** argv) {
     if (!tabela && !z) throw CLI::ValidationError("diga Z e A, ou --tabela");
     if (z && !a) throw CLI::ValidationError("falta A depois de Z");
     if (tabela && interacao.empty()) throw CLI::ValidationError("--tabela pede --interacao");
+    if (estados < 1 || estados > 100) throw CLI::ValidationError("--estados vai de 1 a 100");
+    if (!(fator_gs > 0.0 && fator_gs <= 1.0)) {
+      throw CLI::ValidationError("--gs-efetivo fica acima de 0 e até 1");
+    }
+    if (max_dimensao < 0) throw CLI::ValidationError("--max-dimensao deve ser positivo");
   } catch (const CLI::CallForHelp&) {
     medidas::escrever_fd(1, app.help(), "stdout");
     return 0;
@@ -232,7 +235,7 @@ int executar(int argc, char** argv) {
     return 0;
   }
 
-  if (const auto fora = ic_programa::fora_do_espaco(h, *z, *a)) {
+  if (const auto fora = ic_programa::fora_do_espaco(h, esc.rotulo, *z, *a)) {
     erro(*fora);
     return 1;
   }

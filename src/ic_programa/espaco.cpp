@@ -37,12 +37,13 @@ capacidade capacidade_de(const ic::interacao& h) {
   return c;
 }
 
-std::optional<std::string> fora_do_espaco(const ic::interacao& h, int z, int a) {
+std::optional<std::string> fora_do_espaco(const ic::interacao& h, const std::string& nome, int z,
+                                          int a) {
   const capacidade c = capacidade_de(h);
   const int n = a - z, pv = z - h.nucleo_z, nv = n - h.nucleo_n;
   if (pv >= 0 && nv >= 0 && pv <= c.protons && nv <= c.neutrons) return std::nullopt;
   return nome_nucleo(z, a) + " (Z = " + std::to_string(z) + ", N = " + std::to_string(n) +
-         ") fora do espaço de " + h.nome + ": " + std::to_string(h.nucleo_z) + " ≤ Z ≤ " +
+         ") fora do espaço de " + nome + ": " + std::to_string(h.nucleo_z) + " ≤ Z ≤ " +
          std::to_string(h.nucleo_z + c.protons) + " e " + std::to_string(h.nucleo_n) + " ≤ N ≤ " +
          std::to_string(h.nucleo_n + c.neutrons);
 }

@@ -36,8 +36,10 @@ struct capacidade {
 };
 capacidade capacidade_de(const ic::interacao& h);
 
-// Why Z, A does not fit the space of h, or nothing when it does.
-std::optional<std::string> fora_do_espaco(const ic::interacao& h, int z, int a);
+// Why Z, A does not fit the space of h (called `nome` in the message), or
+// nothing when it does.
+std::optional<std::string> fora_do_espaco(const ic::interacao& h, const std::string& nome, int z,
+                                          int a);
 
 // "0d5/2 1s1/2 0d3/2": the proton orbits in the file's order.
 std::string orbitas(const ic::interacao& h);

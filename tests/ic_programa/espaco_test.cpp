@@ -50,11 +50,11 @@ TEST(Espaco, NucleusOutsideTheSpace) {
   const ic::interacao h = sd();
   EXPECT_EQ(capacidade_de(h).protons, 12);
   EXPECT_EQ(capacidade_de(h).neutrons, 12);
-  EXPECT_FALSE(fora_do_espaco(h, 8, 16));
-  EXPECT_FALSE(fora_do_espaco(h, 20, 40));
-  EXPECT_EQ(fora_do_espaco(h, 20, 41).value_or(""),
+  EXPECT_FALSE(fora_do_espaco(h, "usdb.snt", 8, 16));
+  EXPECT_FALSE(fora_do_espaco(h, "usdb.snt", 20, 40));
+  EXPECT_EQ(fora_do_espaco(h, "usdb.snt", 20, 41).value_or(""),
             "41Ca (Z = 20, N = 21) fora do espaço de usdb.snt: 8 ≤ Z ≤ 20 e 8 ≤ N ≤ 20");
-  EXPECT_EQ(fora_do_espaco(h, 7, 15).value_or(""),
+  EXPECT_EQ(fora_do_espaco(h, "usdb.snt", 7, 15).value_or(""),
             "15N (Z = 7, N = 8) fora do espaço de usdb.snt: 8 ≤ Z ≤ 20 e 8 ≤ N ≤ 20");
   EXPECT_EQ(orbitas(h), "0d3/2 0d5/2 1s1/2");
 }

@@ -36,21 +36,24 @@ void escrever(const std::string& caminho, const std::string& bytes) {
   std::ofstream(caminho, std::ios::binary) << bytes;
 }
 
-corrida rodar(const std::vector<std::string>& args) {
+corrida rodar(const std::vector<std::string>& args) { return rodar_programa(MC_MEDIDAS, args); }
+
+corrida rodar_programa(const std::string& programa, const std::vector<std::string>& args,
+                       const std::string& destino) {
   const std::string pasta = pasta_temporaria();
-  const std::string out = pasta + "/saida", err = pasta + "/erro";
+  const std::string out = destino.empty() ? pasta + "/saida" : destino, err = pasta + "/erro";
   posix_spawn_file_actions_t fa;
   posix_spawn_file_actions_init(&fa);
   posix_spawn_file_actions_addopen(&fa, 0, "/dev/null", O_RDONLY, 0);
   posix_spawn_file_actions_addopen(&fa, 1, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
   posix_spawn_file_actions_addopen(&fa, 2, err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-  std::vector<std::string> todos{MC_MEDIDAS};
+  std::vector<std::string> todos{programa};
   todos.insert(todos.end(), args.begin(), args.end());
   std::vector<char*> argv;
   for (std::string& a : todos) argv.push_back(a.data());
   argv.push_back(nullptr);
   pid_t pid = 0;
-  if (posix_spawn(&pid, MC_MEDIDAS, &fa, nullptr, argv.data(), environ) != 0) {
+  if (posix_spawn(&pid, programa.c_str(), &fa, nullptr, argv.data(), environ) != 0) {
     throw std::runtime_error("posix_spawn");
   }
   posix_spawn_file_actions_destroy(&fa);
@@ -61,7 +64,7 @@ corrida rodar(const std::vector<std::string>& args) {
   corrida c;
   c.status = WIFEXITED(st) ? WEXITSTATUS(st) : -1;
   c.pico_kb = uso.ru_maxrss;
-  c.saida = ler(out);
+  c.saida = destino.empty() ? ler(out) : std::string();
   c.erro = ler(err);
   limpar(pasta);
   return c;

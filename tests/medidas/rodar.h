@@ -15,6 +15,10 @@ struct corrida {
 
 // Runs MC_MEDIDAS with `args`; standard input is /dev/null.
 corrida rodar(const std::vector<std::string>& args);
+// Runs `programa` the same way; standard output goes to `destino` when one
+// is named (a device such as /dev/full), and saida is then left empty.
+corrida rodar_programa(const std::string& programa, const std::vector<std::string>& args,
+                       const std::string& destino = "");
 
 // A fresh empty directory for one test; removed with its contents by limpar.
 std::string pasta_temporaria();
