@@ -44,8 +44,12 @@ std::string motivo(const CLI::App& app, const CLI::ParseError& e) {
     for (const std::string& x : resto) s += " " + x;
     return s;
   }
-  if (dynamic_cast<const CLI::ConversionError*>(&e))
-    return "valor que não é um número: " + std::string(e.what());
+  if (dynamic_cast<const CLI::ConversionError*>(&e)) {
+    // CLI11 says "Could not convert: NAME = VALUE"; the name and value are what count.
+    std::string m = e.what();
+    const std::size_t k = m.find(": ");
+    return "não é um número: " + (k == std::string::npos ? m : m.substr(k + 2));
+  }
   if (dynamic_cast<const CLI::ExcludesError*>(&e)) return "Z A e --tabela se excluem";
   if (dynamic_cast<const CLI::ArgumentMismatch*>(&e)) return "falta o valor de uma opção";
   return e.what();

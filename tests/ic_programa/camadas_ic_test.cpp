@@ -145,6 +145,7 @@ TEST(CamadasIc, Refusals) {
        {"8", "17", "--cor"},
        2,
        "camadas_ic: opção desconhecida: --cor\n" + uso},
+      {"not a number", {"Si", "28"}, 2, "camadas_ic: não é um número: Z = Si\n" + uso},
       {"Z without A", {"8"}, 2, "camadas_ic: falta A depois de Z\n" + uso},
       {"the table without an interaction",
        {"--tabela"},
