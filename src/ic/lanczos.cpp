@@ -169,16 +169,13 @@ autos_lanczos lanczos(std::int64_t n, const std::function<void(const double*, do
     double escala = 1;
     for (double x : theta) escala = std::max(escala, std::abs(x));
     const bool quebra = beta <= 1e-12 * escala;
-    bool fim = (nb >= kk && pior <= 0.1 * tolerancia) || r.produtos >= max_produtos;
-    if (!fim && quebra) {
-      // An invariant subspace: go on from a new direction, if any is left.
-      if (nb == mmax || !novo_aleatorio(nb)) {
-        fim = true;
-      } else {
-        ++nb;
-        continue;
-      }
+    // An invariant subspace: go on from a new direction while there is room,
+    // which finds the copies of degenerate eigenvalues.
+    if (quebra && r.produtos < max_produtos && nb < mmax && novo_aleatorio(nb)) {
+      ++nb;
+      continue;
     }
+    const bool fim = (nb >= kk && pior <= 0.1 * tolerancia) || r.produtos >= max_produtos || quebra;
     if (fim) {
       combina(v, nb, n, s, nb, std::min(kk, nb));
       break;
