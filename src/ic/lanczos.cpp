@@ -207,7 +207,7 @@ autos_lanczos lanczos(std::int64_t n, const std::function<void(const double*, do
     for (std::int64_t j = 0; j < n; ++j) q += (w[j] - ei * x[j]) * (w[j] - ei * x[j]);
     r.e.push_back(ei);
     r.residuo.push_back(std::sqrt(q / e));
-    if (r.residuo.back() > tolerancia) r.convergiu = false;
+    if (!(r.residuo.back() <= tolerancia)) r.convergiu = false;  // NaN too
   }
   r.x.assign(v.begin(), v.begin() + static_cast<std::ptrdiff_t>(nk * n));
   return r;
