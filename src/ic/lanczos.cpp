@@ -175,7 +175,7 @@ autos_lanczos lanczos(std::int64_t n, const std::function<void(const double*, do
       ++nb;
       continue;
     }
-    const bool fim = (nb >= kk && pior <= 0.1 * tolerancia) || r.produtos >= max_produtos || quebra;
+    const bool fim = (nb >= kk && pior <= 0.5 * tolerancia) || r.produtos >= max_produtos || quebra;
     if (fim) {
       combina(v, nb, n, s, nb, std::min(kk, nb));
       break;
