@@ -246,17 +246,24 @@ void hamiltoniano::aplica(const double* x, double* y) const {
   const std::size_t nop_n = static_cast<std::size_t>(nsn_) * nsn_;
   const std::int64_t nlinhas = static_cast<std::int64_t>(linhas_.size());
 #ifdef MC_OPENMP
+  // Threads: each work item writes only its own row of y (H is real and
+  // symmetric, so the jumps out of a state give its row).
+  constexpr bool metade = false;
+#else
+  // One thread: a proton jump a <- c with a > c gives both its element and
+  // its transpose, and the jumps with a < c are skipped: half the work.
+  constexpr bool metade = true;
+#endif
+  std::fill(y, y + b_.dim, 0.0);
+#ifdef MC_OPENMP
 #pragma omp parallel for schedule(dynamic, 4)
 #endif
   for (std::int64_t r = 0; r < nlinhas; ++r) {
-    // Each work item writes its own row of y and reads x: H is real and
-    // symmetric, so the jumps out of a state give its row.
     const auto [s, ip] = linhas_[r];
     const setor& st = b_.setores[s];
     const std::int64_t nn = st.nn;
     double* yr = y + st.inicio + ip * nn;
     const double* xr0 = x + st.inicio + ip * nn;
-    for (std::int64_t in = 0; in < nn; ++in) yr[in] = 0.0;
     const lista& lp = pp_[st.gp];
     for (std::int64_t k = lp.inicio[ip]; k < lp.inicio[ip + 1]; ++k) {
       const double v = lp.valor[k];
@@ -272,6 +279,8 @@ void hamiltoniano::aplica(const double* x, double* y) const {
     }
     for (std::int64_t k = ip_[st.gp][ip]; k < ip_[st.gp][ip + 1]; ++k) {
       const salto& pj = sp_[st.gp][k];
+      const int a = pj.op / nsp_, c = pj.op % nsp_;
+      if (metade && a < c) continue;
       const int s2 = b_.setor_do_grupo[pj.grupo];
       if (s2 < 0) continue;
       const setor& st2 = b_.setores[s2];
@@ -282,11 +291,25 @@ void hamiltoniano::aplica(const double* x, double* y) const {
       const salto_n* sn = sn_[bn].data();
       const double sp = pj.sinal;
       std::int64_t q = 0;
-      for (std::int64_t in = 0; in < nn; ++in) {
-        double acc = 0;
-        for (const std::int64_t fim = ofs[in + 1]; q < fim; ++q)
-          acc += (sn[q].sinal * wk[sn[q].op]) * xr[sn[q].alvo];
-        yr[in] += sp * acc;
+      if (metade && a != c) {
+        double* yt = y + st2.inicio + pj.alvo * st2.nn;
+        for (std::int64_t in = 0; in < nn; ++in) {
+          double acc = 0;
+          const double xi = sp * xr0[in];
+          for (const std::int64_t fim = ofs[in + 1]; q < fim; ++q) {
+            const double hq = sn[q].sinal * wk[sn[q].op];
+            acc += hq * xr[sn[q].alvo];
+            yt[sn[q].alvo] += hq * xi;
+          }
+          yr[in] += sp * acc;
+        }
+      } else {
+        for (std::int64_t in = 0; in < nn; ++in) {
+          double acc = 0;
+          for (const std::int64_t fim = ofs[in + 1]; q < fim; ++q)
+            acc += (sn[q].sinal * wk[sn[q].op]) * xr[sn[q].alvo];
+          yr[in] += sp * acc;
+        }
       }
     }
   }

@@ -28,7 +28,8 @@ class hamiltoniano {
   hamiltoniano(const interacao& h, const tabela_v& v, const base& b);
   // y = H x over b.dim components. Preconditions: x and y do not overlap.
   void aplica(const double* x, double* y) const;
-  // Multiply-adds in one application, for the memory-traffic figure.
+  // Nonzero elements of H met in one application (each once, whether or
+  // not the symmetric half is skipped), for the memory-traffic figure.
   std::int64_t produtos() const { return produtos_; }
   // Bytes of the precomputed tables.
   std::int64_t bytes() const;
