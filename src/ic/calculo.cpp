@@ -63,8 +63,10 @@ double estimativa(const interacao& h, int p, int n, int k) {
   int jmax = 0;
   for (const auto& o : h.orbitas) jmax = std::max(jmax, o.dois_j);
   const double vetores = vetores_guardados(static_cast<std::int64_t>(dim), k) + 2.0 + k;
-  return 8.0 * (vetores * dim + 2 * acima) + tabelas(nsp, p, 2 * jmax + 1) +
-         tabelas(nsn, n, 2 * jmax + 1) + 8.0 * nsp * nsp * nsn * nsn + 16.0 * combinacoes(nsp, p);
+  const double norb = static_cast<double>(h.orbitas.size());
+  return 8.0 * (vetores * dim + 2 * acima) + 8.0 * norb * norb * norb * norb * (jmax + 1) +
+         tabelas(nsp, p, 2 * jmax + 1) + tabelas(nsn, n, 2 * jmax + 1) +
+         8.0 * nsp * nsp * nsn * nsn + 16.0 * combinacoes(nsp, p);
 }
 
 void confere_valencia([[maybe_unused]] const interacao& h, [[maybe_unused]] int p,

@@ -176,13 +176,11 @@ hamiltoniano::hamiltoniano(const interacao& h, const tabela_v& v, const base& b)
   };
   auto saltos_n = [&](const especie& e) {
     const int ns = static_cast<int>(e.dois_m.size());
-    in_.resize(e.grupos.size());
-    sn_.resize(e.grupos.size());
-    std::vector<std::vector<salto>> por(baldes_);
+    in_.assign(e.grupos.size() * baldes_, {0});
+    sn_.assign(e.grupos.size() * baldes_, {});
     for (std::size_t g = 0; g < e.grupos.size(); ++g) {
       const grupo& gr = e.grupos[g];
       for (const std::uint64_t pat : gr.padroes) {
-        for (auto& x : por) x.clear();
         for (int c = 0; c < ns; ++c)
           for (int a = 0; a < ns; ++a) {
             std::uint64_t q = 0;
@@ -191,20 +189,16 @@ hamiltoniano::hamiltoniano(const interacao& h, const tabela_v& v, const base& b)
             const int dm = e.dois_m[a] - e.dois_m[c];
             const int g2 = e.grupo_de(gr.dois_m + dm);
             assert(g2 >= 0);
-            salto x;
-            x.alvo = static_cast<std::int32_t>(e.grupos[g2].indice(q));
-            x.op = static_cast<std::int16_t>(a * ns + c);
-            x.grupo = static_cast<std::int16_t>(g2);
-            x.sinal = static_cast<std::int8_t>(s);
-            x.balde = static_cast<std::int8_t>((dm + desvio_) / 2);
-            por[x.balde].push_back(x);
+            const std::size_t k = g * baldes_ + (dm + desvio_) / 2;
+            sn_[k].push_back(salto_n{static_cast<std::int32_t>(e.grupos[g2].indice(q)),
+                                     static_cast<std::int16_t>(a * ns + c),
+                                     static_cast<std::int16_t>(s)});
           }
         for (int bd = 0; bd < baldes_; ++bd) {
-          in_[g].push_back(static_cast<std::int64_t>(sn_[g].size()));
-          sn_[g].insert(sn_[g].end(), por[bd].begin(), por[bd].end());
+          const std::size_t k = g * baldes_ + bd;
+          in_[k].push_back(static_cast<std::int64_t>(sn_[k].size()));
         }
       }
-      in_[g].push_back(static_cast<std::int64_t>(sn_[g].size()));
     }
   };
   saltos_p(b.p);
@@ -230,8 +224,7 @@ hamiltoniano::hamiltoniano(const interacao& h, const tabela_v& v, const base& b)
         const salto& pj = sp_[st.gp][k];
         if (b.setor_do_grupo[pj.grupo] < 0) continue;
         const int bn = desvio_ - pj.balde;
-        for (std::int64_t in = 0; in < st.nn; ++in)
-          produtos_ += in_[st.gn][in * baldes_ + bn + 1] - in_[st.gn][in * baldes_ + bn];
+        produtos_ += in_[st.gn * baldes_ + bn].back();
       }
     }
   }
@@ -244,8 +237,8 @@ std::int64_t hamiltoniano::bytes() const {
       t += static_cast<std::int64_t>(x.inicio.size() * 8 + x.alvo.size() * 4 + x.valor.size() * 8);
   for (const auto* l : {&ip_, &in_})
     for (const auto& x : *l) t += static_cast<std::int64_t>(x.size() * 8);
-  for (const auto* l : {&sp_, &sn_})
-    for (const auto& x : *l) t += static_cast<std::int64_t>(x.size() * sizeof(salto));
+  for (const auto& x : sp_) t += static_cast<std::int64_t>(x.size() * sizeof(salto));
+  for (const auto& x : sn_) t += static_cast<std::int64_t>(x.size() * sizeof(salto_n));
   return t;
 }
 
@@ -253,17 +246,24 @@ void hamiltoniano::aplica(const double* x, double* y) const {
   const std::size_t nop_n = static_cast<std::size_t>(nsn_) * nsn_;
   const std::int64_t nlinhas = static_cast<std::int64_t>(linhas_.size());
 #ifdef MC_OPENMP
+  // Threads: each work item writes only its own row of y (H is real and
+  // symmetric, so the jumps out of a state give its row).
+  constexpr bool metade = false;
+#else
+  // One thread: a proton jump a <- c with a > c gives both its element and
+  // its transpose, and the jumps with a < c are skipped: half the work.
+  constexpr bool metade = true;
+#endif
+  std::fill(y, y + b_.dim, 0.0);
+#ifdef MC_OPENMP
 #pragma omp parallel for schedule(dynamic, 4)
 #endif
   for (std::int64_t r = 0; r < nlinhas; ++r) {
-    // Each work item writes its own row of y and reads x: H is real and
-    // symmetric, so the jumps out of a state give its row.
     const auto [s, ip] = linhas_[r];
     const setor& st = b_.setores[s];
     const std::int64_t nn = st.nn;
     double* yr = y + st.inicio + ip * nn;
     const double* xr0 = x + st.inicio + ip * nn;
-    for (std::int64_t in = 0; in < nn; ++in) yr[in] = 0.0;
     const lista& lp = pp_[st.gp];
     for (std::int64_t k = lp.inicio[ip]; k < lp.inicio[ip + 1]; ++k) {
       const double v = lp.valor[k];
@@ -277,23 +277,39 @@ void hamiltoniano::aplica(const double* x, double* y) const {
         acc += ln.valor[k] * xr0[ln.alvo[k]];
       yr[in] += acc;
     }
-    const auto& ofs = in_[st.gn];
-    const salto* sn = sn_[st.gn].data();
     for (std::int64_t k = ip_[st.gp][ip]; k < ip_[st.gp][ip + 1]; ++k) {
       const salto& pj = sp_[st.gp][k];
+      const int a = pj.op / nsp_, c = pj.op % nsp_;
+      if (metade && a < c) continue;
       const int s2 = b_.setor_do_grupo[pj.grupo];
       if (s2 < 0) continue;
       const setor& st2 = b_.setores[s2];
       const double* xr = x + st2.inicio + pj.alvo * st2.nn;
       const double* wk = w_.data() + static_cast<std::size_t>(pj.op) * nop_n;
-      const int bn = desvio_ - pj.balde;
+      const std::size_t bn = static_cast<std::size_t>(st.gn) * baldes_ + (desvio_ - pj.balde);
+      const std::int64_t* ofs = in_[bn].data();
+      const salto_n* sn = sn_[bn].data();
       const double sp = pj.sinal;
-      for (std::int64_t in = 0; in < nn; ++in) {
-        double acc = 0;
-        const std::int64_t fim = ofs[in * baldes_ + bn + 1];
-        for (std::int64_t q = ofs[in * baldes_ + bn]; q < fim; ++q)
-          acc += (sn[q].sinal * wk[sn[q].op]) * xr[sn[q].alvo];
-        yr[in] += sp * acc;
+      std::int64_t q = 0;
+      if (metade && a != c) {
+        double* yt = y + st2.inicio + pj.alvo * st2.nn;
+        for (std::int64_t in = 0; in < nn; ++in) {
+          double acc = 0;
+          const double xi = sp * xr0[in];
+          for (const std::int64_t fim = ofs[in + 1]; q < fim; ++q) {
+            const double hq = sn[q].sinal * wk[sn[q].op];
+            acc += hq * xr[sn[q].alvo];
+            yt[sn[q].alvo] += hq * xi;
+          }
+          yr[in] += sp * acc;
+        }
+      } else {
+        for (std::int64_t in = 0; in < nn; ++in) {
+          double acc = 0;
+          for (const std::int64_t fim = ofs[in + 1]; q < fim; ++q)
+            acc += (sn[q].sinal * wk[sn[q].op]) * xr[sn[q].alvo];
+          yr[in] += sp * acc;
+        }
       }
     }
   }

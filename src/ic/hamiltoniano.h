@@ -28,7 +28,8 @@ class hamiltoniano {
   hamiltoniano(const interacao& h, const tabela_v& v, const base& b);
   // y = H x over b.dim components. Preconditions: x and y do not overlap.
   void aplica(const double* x, double* y) const;
-  // Multiply-adds in one application, for the memory-traffic figure.
+  // Nonzero elements of H met in one application (each once, whether or
+  // not the symmetric half is skipped), for the memory-traffic figure.
   std::int64_t produtos() const { return produtos_; }
   // Bytes of the precomputed tables.
   std::int64_t bytes() const;
@@ -42,9 +43,18 @@ class hamiltoniano {
   const base& b_;
   int nsp_ = 0, nsn_ = 0, baldes_ = 0, desvio_ = 0;
   std::vector<lista> pp_, nn_;  // per group
-  std::vector<std::vector<std::int64_t>> ip_,
-      in_;  // jump offsets per pattern (neutrons per bucket)
-  std::vector<std::vector<salto>> sp_, sn_;
+  // Proton jumps per group, CSR over the patterns.
+  std::vector<std::vector<std::int64_t>> ip_;
+  std::vector<std::vector<salto>> sp_;
+  // Neutron jumps per (group, bucket of Delta m), CSR over the patterns, so
+  // that a proton jump's sweep over the neutron index reads them in order.
+  struct salto_n {
+    std::int32_t alvo;
+    std::int16_t op;
+    std::int16_t sinal;
+  };
+  std::vector<std::vector<std::int64_t>> in_;
+  std::vector<std::vector<salto_n>> sn_;
   std::vector<double> w_;                             // pn element per (proton op, neutron op)
   std::vector<std::pair<int, std::int64_t>> linhas_;  // (sector, proton index): the work items
   std::int64_t produtos_ = 0;

@@ -169,16 +169,13 @@ autos_lanczos lanczos(std::int64_t n, const std::function<void(const double*, do
     double escala = 1;
     for (double x : theta) escala = std::max(escala, std::abs(x));
     const bool quebra = beta <= 1e-12 * escala;
-    bool fim = (nb >= kk && pior <= 0.1 * tolerancia) || r.produtos >= max_produtos;
-    if (!fim && quebra) {
-      // An invariant subspace: go on from a new direction, if any is left.
-      if (nb == mmax || !novo_aleatorio(nb)) {
-        fim = true;
-      } else {
-        ++nb;
-        continue;
-      }
+    // An invariant subspace: go on from a new direction while there is room,
+    // which finds the copies of degenerate eigenvalues.
+    if (quebra && r.produtos < max_produtos && nb < mmax && novo_aleatorio(nb)) {
+      ++nb;
+      continue;
     }
+    const bool fim = (nb >= kk && pior <= 0.5 * tolerancia) || r.produtos >= max_produtos || quebra;
     if (fim) {
       combina(v, nb, n, s, nb, std::min(kk, nb));
       break;
@@ -210,7 +207,7 @@ autos_lanczos lanczos(std::int64_t n, const std::function<void(const double*, do
     for (std::int64_t j = 0; j < n; ++j) q += (w[j] - ei * x[j]) * (w[j] - ei * x[j]);
     r.e.push_back(ei);
     r.residuo.push_back(std::sqrt(q / e));
-    if (r.residuo.back() > tolerancia) r.convergiu = false;
+    if (!(r.residuo.back() <= tolerancia)) r.convergiu = false;  // NaN too
   }
   r.x.assign(v.begin(), v.begin() + static_cast<std::ptrdiff_t>(nk * n));
   return r;

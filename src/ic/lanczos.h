@@ -24,7 +24,10 @@ struct autos_lanczos {
 
 // Preconditions: dim >= 0, k >= 1, max_vetores >= k + 2 (fewer when dim is
 // smaller), tolerancia > 0. The start vector is a fixed pseudo-random one,
-// so runs repeat exactly. Holds max_vetores + 2 vectors of dim doubles.
+// so runs repeat exactly. Holds max_vetores + 2 vectors of dim doubles. An
+// eigenvalue of multiplicity > 1 comes once unless the Krylov space of the
+// start is used up (a new random direction then finds the copies); the
+// nuclear Hamiltonians at fixed M have no such degeneracy save by accident.
 autos_lanczos lanczos(std::int64_t dim, const std::function<void(const double*, double*)>& h, int k,
                       double tolerancia, int max_produtos, int max_vetores,
                       const std::function<void(int, double)>& progresso);
