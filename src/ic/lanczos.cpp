@@ -67,16 +67,34 @@ double produto(const double* x, const double* y, std::int64_t n) {
   return s;
 }
 
-// Removes from w its components along the first nb stored vectors, twice
-// (once is not enough in floating point); adds them to c.
+// Removes from w its components along the first nb stored vectors: classical
+// Gram-Schmidt done twice (once is not enough in floating point), row block
+// by row block so that w stays in cache while the stored vectors stream by;
+// adds the components to c.
 void ortogonaliza(const std::vector<double>& v, int nb, std::int64_t n, double* w, double* c) {
-  for (int passo = 0; passo < 2; ++passo)
-    for (int i = 0; i < nb; ++i) {
-      const double* vi = v.data() + static_cast<std::size_t>(i) * n;
-      const double p = produto(vi, w, n);
-      for (std::int64_t r = 0; r < n; ++r) w[r] -= p * vi[r];
-      if (c) c[i] += p;
+  constexpr std::int64_t bloco = 512;
+  std::vector<double> d(nb);
+  for (int passo = 0; passo < 2; ++passo) {
+    std::fill(d.begin(), d.end(), 0.0);
+    for (std::int64_t r0 = 0; r0 < n; r0 += bloco) {
+      const std::int64_t m = std::min(bloco, n - r0);
+      for (int i = 0; i < nb; ++i) {
+        const double* vi = v.data() + static_cast<std::size_t>(i) * n + r0;
+        double s = 0;
+        for (std::int64_t r = 0; r < m; ++r) s += vi[r] * w[r0 + r];
+        d[i] += s;
+      }
     }
+    for (std::int64_t r0 = 0; r0 < n; r0 += bloco) {
+      const std::int64_t m = std::min(bloco, n - r0);
+      for (int i = 0; i < nb; ++i) {
+        const double* vi = v.data() + static_cast<std::size_t>(i) * n + r0;
+        for (std::int64_t r = 0; r < m; ++r) w[r0 + r] -= d[i] * vi[r];
+      }
+    }
+    if (c)
+      for (int i = 0; i < nb; ++i) c[i] += d[i];
+  }
 }
 
 // A fixed pseudo-random sequence (splitmix64), so that runs repeat exactly.
