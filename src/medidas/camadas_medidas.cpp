@@ -23,6 +23,7 @@
 #include "medidas/dados_medidos.h"
 #include "medidas/figuras.h"
 #include "medidas/linhas.h"
+#include "medidas/mistura.h"
 #include "medidas/nome.h"
 #include "medidas/pagina.h"
 #include "medidas/resumo.h"
@@ -124,6 +125,12 @@ std::string repetido(const std::vector<std::pair<const char*, std::string>>& sai
     }
   }
   return "";
+}
+
+// The summary counts, then the two models side by side.
+std::string texto_resumo(const medidas::medidos& m, const medidas::juncao& j) {
+  return medidas::texto_resumo(medidas::resumir(j, m.nb, m.ia)) +
+         medidas::texto_lado_a_lado(medidas::comparar_modelos(j));
 }
 
 // The figures and the page asked for, each file written whole; false when
@@ -337,7 +344,8 @@ int executar(int argc, char** argv) {
 
   camadas::modo_fp();
   const medidas::medidos m = medidas::carregar(medidas::pasta_dados(dados));
-  const medidas::juncao j = medidas::juntar(m.nb, m.ia, m.es);
+  medidas::juncao j = medidas::juntar(m.nb, m.ia, m.es);
+  medidas::ligar_ic(j, m.ic);
   auto escrever = [&](const std::string& texto) {
     if (saida.empty()) {
       medidas::escrever_fd(1, texto, "stdout");
@@ -402,7 +410,7 @@ int executar(int argc, char** argv) {
   }
   if (fig.gravar(m, j) && !tabela && !resumo) return 0;
   if (resumo) {
-    escrever(medidas::texto_resumo(medidas::resumir(j, m.nb, m.ia)));
+    escrever(texto_resumo(m, j));
   } else if (csv) {
     escrever(medidas::texto_csv(j.linhas,
                                 planilha ? medidas::dialeto::planilha : medidas::dialeto::rfc4180));

@@ -30,6 +30,7 @@ medidos carregar(const std::string& pasta) {
   if (std::filesystem::symlink_status(es, e).type() != std::filesystem::file_type::not_found) {
     m.es = ler_easyspin(es);
   }
+  m.ic = ler_tabelas_ic(pasta);
   return m;
 }
 

@@ -5,6 +5,7 @@
 
 #include "medidas/easyspin.h"
 #include "medidas/iaea.h"
+#include "medidas/ic_tabela.h"
 #include "medidas/nubase.h"
 
 namespace medidas {
@@ -21,7 +22,8 @@ std::string pasta_dados(const std::string& escolhido);
 struct medidos {
   nubase nb;
   iaea ia;
-  easyspin es;  // empty when the directory has no such file
+  easyspin es;   // empty when the directory has no such file
+  tabela_ic ic;  // the configuration-mixing tables
 };
 
 // The files from the directory; erro_dados on the first that fails. The

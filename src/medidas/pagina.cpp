@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "medidas/figuras_ic.h"
 #include "medidas/painel.h"
 #include "medidas/recursos.h"
 #include "medidas/svg.h"
@@ -212,8 +213,9 @@ std::string pagina_html(const std::vector<linha>& ls, const resumo& r, const dia
        "concorda e a paridade não; vermelhão com um X: J discorda; quadrado vazio azul: sem "
        "atribuição firme; cinza: par-par. Para os ímpar-ímpar, J medido dentro do intervalo "
        "previsto conta como concorda (com a paridade) e fora dele como discorda. As linhas "
-       "duplas marcam os números mágicos.</figcaption>\n</figure>\n"
-       "<h2 id=\"tabela-titulo\">Tabela</h2>\n<p id=\"controles\">"
+       "duplas marcam os números mágicos.</figcaption>\n</figure>\n";
+  s += secao_ic(ls);
+  s += "<h2 id=\"tabela-titulo\">Tabela</h2>\n<p id=\"controles\">"
        "<label>Filtrar: <input id=\"filtro\" type=\"search\" "
        "placeholder=\"núcleo, nível, veredito...\"></label>"
        "<label>Classe: <select id=\"filtro-classe\"><option value=\"\">todas</option>";

@@ -11,6 +11,7 @@
 
 #include "console/real.h"
 #include "medidas/linhas.h"
+#include "medidas/mistura.h"
 #include "medidas/texto.h"
 
 namespace medidas {
@@ -262,7 +263,7 @@ std::string texto_nucleo(const linha& l) {
          texto_real(sc.mais) + " muN; o mu medido está " +
          (sc.entre ? "entre elas" : "fora delas") + "\n";
   }
-  return s;
+  return s + texto_nucleo_ic(l);
 }
 
 namespace {
@@ -317,6 +318,11 @@ const coluna colunas[] = {
        return l.m ? visivel(l.m->referencia.substr(0, l.m->referencia.find(','))) : std::string();
      },
      11, 10},
+    // The mixing columns go first when the table must fit: they are there
+    // only for the sd and pf nuclei.
+    {"J^pi mistura", jpi_ic, 12},
+    {"mu mistura", mu_ic, 14},
+    {"Veredito mistura", veredito_ic, 13, 30},
 };
 
 // The widths of the columns shown within `largura` columns in all: the
@@ -337,7 +343,7 @@ std::array<std::size_t, nc> caber(std::array<std::size_t, nc> w, std::size_t lar
       if (colunas[k].curta > 0) w[k] = std::min(w[k], colunas[k].curta);
     }
   }
-  for (int d = 11; d > 0 && total() > largura; --d) {
+  for (int d = 14; d > 0 && total() > largura; --d) {
     for (std::size_t k = 0; k < nc; ++k) {
       if (colunas[k].descarte == d) w[k] = 0;
     }
@@ -448,7 +454,11 @@ std::string texto_csv(const std::vector<linha>& ls, dialeto d) {
                                           "junto_camada_fechada",
                                           "referencia",
                                           "mu_fonte",
-                                          "mu_aditivo"};
+                                          "mu_aditivo",
+                                          "jpi_mistura",
+                                          "mu_mistura",
+                                          "veredito_mistura",
+                                          "mu_mistura_perto"};
   std::string s = planilha ? "\xef\xbb\xbf" : "";
   auto linha_csv = [&](const std::vector<std::string>& vs) {
     for (std::size_t k = 0; k < vs.size(); ++k) {
@@ -497,7 +507,11 @@ std::string texto_csv(const std::vector<linha>& ls, dialeto d) {
                l.c.junto_camada_fechada ? "sim" : "não",
                l.m ? l.m->referencia : "",
                texto_fonte(l),
-               num(aditivo(l))});
+               num(aditivo(l)),
+               jpi_ic(l),
+               num(mu_ic(l)),
+               veredito_ic(l),
+               mu_ic_perto(l)});
   }
   return s;
 }

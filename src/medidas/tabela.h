@@ -8,6 +8,7 @@
 
 #include "medidas/easyspin.h"
 #include "medidas/iaea.h"
+#include "medidas/ic_tabela.h"
 #include "medidas/nubase.h"
 #include "medidas/previsao.h"
 #include "medidas/veredito.h"
@@ -23,6 +24,8 @@ struct linha {
   const estado_easyspin* recusado = nullptr;
   previsao p;
   comparacao c;
+  const estado_ic* ic = nullptr;  // the mixing table's ground state, if one holds the nucleus
+  comparacao_ic cic;
 };
 
 struct juncao {

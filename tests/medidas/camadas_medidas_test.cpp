@@ -57,7 +57,12 @@ TEST(CamadasMedidas, OneNucleus) {
        "  Referência: 2005An15, CPL 411 111 (2005)\n"
        "\n"
        "Veredito: J^pi concorda\n"
-       "Linhas de Schmidt em J = 5/2: 1.3678571 e -1.915 muN; o mu medido está entre elas\n",
+       "Linhas de Schmidt em J = 5/2: 1.3678571 e -1.915 muN; o mu medido está entre elas\n"
+       "\n"
+       "Mistura de configurações (tabela usdb, dimensão 3)\n"
+       "  J^pi do estado fundamental: 5/2+\n"
+       "  mu: -1.913 muN\n"
+       "  Veredito: J^pi concorda; mu dentro de 0,3 muN do medido\n",
        ""},
       {"odd-odd: the range, the sums and the strong rule; the moment from the second source",
        {"19", "40"},
@@ -125,7 +130,9 @@ TEST(CamadasMedidas, UnreadableFieldIsShownAndWarned) {
 // terminal.
 TEST(CamadasMedidas, ControlBytesInAFieldAreShownEscaped) {
   const std::string d = pasta_temporaria();
-  escrever(d + "/nubase_3.mas20.txt", ler(fixture + "/nubase_3.mas20.txt"));
+  for (const char* f : {"/nubase_3.mas20.txt", "/ic_usdb.csv", "/ic_gxpf1a.csv"}) {
+    escrever(d + f, ler(fixture + f));
+  }
   std::string m = ler(fixture + "/magn_mom_recomm.csv");
   const std::string antes = "\"CPL 411 111 (2005)\"";
   ASSERT_NE(m.find(antes), std::string::npos);
@@ -135,7 +142,7 @@ TEST(CamadasMedidas, ControlBytesInAFieldAreShownEscaped) {
   const corrida t = rodar({"--tabela", "--dados", d});
   EXPECT_EQ(t.status, 0);
   EXPECT_EQ(std::count(t.saida.begin(), t.saida.end(), '\n'), 14);
-  EXPECT_NE(t.saida.find(" 2005\\x0aAn15\n"), std::string::npos);
+  EXPECT_NE(t.saida.find(" 2005\\x0aAn15  "), std::string::npos);
   const corrida n = rodar({"8", "17", "--dados", d});
   EXPECT_EQ(n.status, 0);
   EXPECT_NE(n.saida.find("  Referência: 2005\\x0aAn15, CPL\\x0a411\\x1b[2J (2005)\n"),
@@ -439,20 +446,20 @@ TEST(CamadasMedidas, TableToStandardOutputAndToAFile) {
 
   const corrida c = rodar({"--tabela", "--csv", "--dados", fixture});
   EXPECT_EQ(c.status, 0);
-  EXPECT_EQ(
-      c.saida.substr(0, c.saida.find("\r\n")),
-      "\"nucleo\",\"z\",\"n\",\"a\",\"niveis\",\"j_previsto_min\",\"j_previsto_max\","
-      "\"paridade_prevista\",\"mu_particula_unica\",\"mu_schmidt\",\"jpi_medido\","
-      "\"jpi_situacao\",\"veredito\",\"tentativo\",\"nordheim\",\"mu_medido\",\"mu_valor\","
-      "\"mu_incerteza_mais\",\"mu_incerteza_menos\",\"mu_sinal\",\"spin_do_momento\","
-      "\"schmidt_entre\",\"junto_camada_fechada\",\"referencia\",\"mu_fonte\",\"mu_aditivo\"");
-  EXPECT_NE(
-      c.saida.find(
-          "\r\n\"17O\",\"8\",\"9\",\"17\",\"nêutron 1d5/2\",\"5/2\",\"5/2\",\"+\","
-          "\"-1.91\",\"-1.915\",\"5/2+*\",\"medido diretamente\",\"J^pi concorda\","
-          "\"não\",\"\",\"-1.893543(10)\",\"-1.893543\",\"1e-05\",\"1e-05\",\"sinal "
-          "medido\",\"5/2+\",\"sim\",\"sim\",\"2005An15, CPL 411 111 (2005)\",\"IAEA\",\"\"\r\n"),
-      std::string::npos);
+  EXPECT_EQ(c.saida.substr(0, c.saida.find("\r\n")),
+            "\"nucleo\",\"z\",\"n\",\"a\",\"niveis\",\"j_previsto_min\",\"j_previsto_max\","
+            "\"paridade_prevista\",\"mu_particula_unica\",\"mu_schmidt\",\"jpi_medido\","
+            "\"jpi_situacao\",\"veredito\",\"tentativo\",\"nordheim\",\"mu_medido\",\"mu_valor\","
+            "\"mu_incerteza_mais\",\"mu_incerteza_menos\",\"mu_sinal\",\"spin_do_momento\","
+            "\"schmidt_entre\",\"junto_camada_fechada\",\"referencia\",\"mu_fonte\",\"mu_aditivo\","
+            "\"jpi_mistura\",\"mu_mistura\",\"veredito_mistura\",\"mu_mistura_perto\"");
+  EXPECT_NE(c.saida.find(
+                "\r\n\"17O\",\"8\",\"9\",\"17\",\"nêutron 1d5/2\",\"5/2\",\"5/2\",\"+\","
+                "\"-1.91\",\"-1.915\",\"5/2+*\",\"medido diretamente\",\"J^pi concorda\","
+                "\"não\",\"\",\"-1.893543(10)\",\"-1.893543\",\"1e-05\",\"1e-05\",\"sinal "
+                "medido\",\"5/2+\",\"sim\",\"sim\",\"2005An15, CPL 411 111 (2005)\",\"IAEA\",\"\","
+                "\"5/2+\",\"-1.913\",\"J^pi concorda\",\"sim\"\r\n"),
+            std::string::npos);
 
   for (const char* modo : {"--tabela", "--resumo"}) {
     SCOPED_TRACE(modo);
@@ -552,7 +559,63 @@ TEST(CamadasMedidas, Summary) {
       "Momentos do EasySpin (Stone 2014), onde a IAEA não tem o estado fundamental: 3 usados, 1 "
       "não usado (o I não é o J do NUBASE)\n"
       "Campos ilegíveis: 0 no NUBASE, 1 na tabela da IAEA\n"
-      "Estados fundamentais da IAEA sem par no NUBASE: 0\n");
+      "Estados fundamentais da IAEA sem par no NUBASE: 0\n"
+      "\n"
+      "Modelo extremo e mistura de configurações nos mesmos núcleos\n"
+      "Camada sd: 3 núcleos nas tabelas\n"
+      "  A ímpar, J^pi certo (atribuição firme)   extremo:    2 de    2 100.0%   mistura:    1 "
+      "de    2  50.0%\n"
+      "  ímpar-ímpar, J certo                     extremo:    1 de    1 100.0%   mistura:    1 "
+      "de    1 100.0%\n"
+      "  A ímpar, mu a 0,3 muN do medido          extremo:    1 de    1 100.0%   mistura:    1 "
+      "de    1 100.0%\n"
+      "Camada pf: 0 núcleos nas tabelas\n"
+      "  A ímpar, J^pi certo (atribuição firme)   extremo:    0 de    0   -     mistura:    0 "
+      "de    0   -  \n"
+      "  ímpar-ímpar, J certo                     extremo:    0 de    0   -     mistura:    0 "
+      "de    0   -  \n"
+      "  A ímpar, mu a 0,3 muN do medido          extremo:    0 de    0   -     mistura:    0 "
+      "de    0   -  \n");
+}
+
+// A mixing table that is not as camadas_ic writes it, beside good measured
+// data: the message names the table and the line, status 1, no output.
+TEST(CamadasMedidas, BrokenMixingTables) {
+  const std::string cabecalho =
+      "z,a,n,interacao,dimensao,indice,e_mev,ex_mev,dois_j,paridade,j2,mu,residuo_mev\r\n";
+  const std::string o17 = "8,17,9,usdb,3,0,-3.925700,0.000000,5,+,8.750000,-1.913000,1.0e-12\r\n";
+  struct caso {
+    const char* canto;
+    std::string tabela;
+    std::string erro;  // after "camadas_medidas: DIR/ic_usdb.csv: "
+  };
+  const caso linhas[] = {
+      {"empty", "", "arquivo vazio"},
+      {"another header", "z,a\r\n", "linha 1: 2 campos em vez de 13"},
+      {"a number that is not one", cabecalho + "8,17,9,usdb,3,0,-3.9x,0,5,+,8.75,,1e-12\r\n",
+       "linha 2: campo ilegível: \"8,17,9,usdb,3,0,-3.9x,0,5,+,8.75,,1e-12\""},
+      {"N that is not A - Z", cabecalho + "8,17,8,usdb,3,0,-3.9,0,5,+,8.75,,1e-12\r\n",
+       "linha 2: valores impossíveis: \"8,17,8,usdb,3,0,-3.9,0,5,+,8.75,,1e-12\""},
+      {"an excited state before the ground state",
+       cabecalho + "8,17,9,usdb,3,1,-3.2,0.7,1,+,0.75,,1e-12\r\n",
+       "linha 2: estado fora de ordem: \"8,17,9,usdb,3,1,-3.2,0.7,1,+,0.75,,1e-12\""},
+      {"a nucleus twice",
+       cabecalho + o17 + "13,26,13,usdb,2000,0,-105,0,10,+,30,2.8,3e-07\r\n" + o17,
+       "linha 4: núcleo repetido: Z = 8, A = 17"},
+  };
+  for (const caso& c : linhas) {
+    SCOPED_TRACE(c.canto);
+    const std::string d = pasta_temporaria();
+    for (const char* f : {"/nubase_3.mas20.txt", "/magn_mom_recomm.csv", "/ic_gxpf1a.csv"}) {
+      escrever(d + f, ler(fixture + f));
+    }
+    escrever(d + "/ic_usdb.csv", c.tabela);
+    const corrida r = rodar({"8", "17", "--dados", d});
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.erro, "camadas_medidas: " + d + "/ic_usdb.csv: " + c.erro + "\n");
+    EXPECT_EQ(r.saida, "");
+    limpar(d);
+  }
 }
 
 // The shipped data, found without --dados.

@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "medidas/dados_medidos.h"
+#include "medidas/mistura.h"
 #include "medidas/painel.h"
 #include "medidas/recursos.h"
 #include "medidas/resumo.h"
@@ -41,6 +42,7 @@ dados carregar_fixture() {
   dados d;
   d.m = carregar(MC_FIXTURE_FIGURAS);
   d.j = juntar(d.m.nb, d.m.ia);
+  ligar_ic(d.j, d.m.ic);
   return d;
 }
 

@@ -38,9 +38,12 @@ void escrever(const std::string& caminho, const std::string& bytes) {
 
 namespace {
 
-corrida correr(const std::vector<std::string>& args, bool leitor_saiu) {
+// destino: where standard output goes instead of a file of the test's (a
+// device such as /dev/full); saida is then left empty.
+corrida correr(const std::string& programa, const std::vector<std::string>& args, bool leitor_saiu,
+               const std::string& destino) {
   const std::string pasta = pasta_temporaria();
-  const std::string out = pasta + "/saida", err = pasta + "/erro";
+  const std::string out = destino.empty() ? pasta + "/saida" : destino, err = pasta + "/erro";
   int cano[2] = {-1, -1};
   if (leitor_saiu && ::pipe(cano) != 0) throw std::runtime_error("pipe");
   posix_spawn_file_actions_t fa;
@@ -53,13 +56,13 @@ corrida correr(const std::vector<std::string>& args, bool leitor_saiu) {
     posix_spawn_file_actions_addopen(&fa, 1, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
   }
   posix_spawn_file_actions_addopen(&fa, 2, err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-  std::vector<std::string> todos{MC_MEDIDAS};
+  std::vector<std::string> todos{programa};
   todos.insert(todos.end(), args.begin(), args.end());
   std::vector<char*> argv;
   for (std::string& a : todos) argv.push_back(a.data());
   argv.push_back(nullptr);
   pid_t pid = 0;
-  if (posix_spawn(&pid, MC_MEDIDAS, &fa, nullptr, argv.data(), environ) != 0) {
+  if (posix_spawn(&pid, programa.c_str(), &fa, nullptr, argv.data(), environ) != 0) {
     throw std::runtime_error("posix_spawn");
   }
   posix_spawn_file_actions_destroy(&fa);
@@ -72,7 +75,7 @@ corrida correr(const std::vector<std::string>& args, bool leitor_saiu) {
   c.status = WIFEXITED(st) ? WEXITSTATUS(st) : -1;
   c.sinal = WIFSIGNALED(st) ? WTERMSIG(st) : 0;
   c.pico_kb = uso.ru_maxrss;
-  c.saida = leitor_saiu ? "" : ler(out);
+  c.saida = leitor_saiu || !destino.empty() ? "" : ler(out);
   c.erro = ler(err);
   limpar(pasta);
   return c;
@@ -80,8 +83,15 @@ corrida correr(const std::vector<std::string>& args, bool leitor_saiu) {
 
 }  // namespace
 
-corrida rodar(const std::vector<std::string>& args) { return correr(args, false); }
+corrida rodar(const std::vector<std::string>& args) { return correr(MC_MEDIDAS, args, false, ""); }
 
-corrida rodar_leitor_saiu(const std::vector<std::string>& args) { return correr(args, true); }
+corrida rodar_leitor_saiu(const std::vector<std::string>& args) {
+  return correr(MC_MEDIDAS, args, true, "");
+}
+
+corrida rodar_programa(const std::string& programa, const std::vector<std::string>& args,
+                       const std::string& destino) {
+  return correr(programa, args, false, destino);
+}
 
 }  // namespace teste

@@ -16,6 +16,10 @@ struct corrida {
 
 // Runs MC_MEDIDAS with `args`; standard input is /dev/null.
 corrida rodar(const std::vector<std::string>& args);
+// Runs `programa` the same way; standard output goes to `destino` when one
+// is named (a device such as /dev/full), and saida is then left empty.
+corrida rodar_programa(const std::string& programa, const std::vector<std::string>& args,
+                       const std::string& destino = "");
 
 // The same with standard output a pipe whose reader has already left, as
 // when `head` has read its lines: saida is empty.

@@ -1,0 +1,62 @@
+// The M-scheme basis: Slater determinants of the valence protons and of the
+// valence neutrons as bit patterns over their m-substates, grouped by 2M; a
+// state is a (proton pattern, neutron pattern) pair of total 2M fixed.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "ic/ic.h"
+
+namespace ic {
+
+// The patterns of one species with the same 2M, in increasing order.
+struct grupo {
+  int dois_m = 0;
+  std::vector<std::uint64_t> padroes;
+  // Position of p in padroes, -1 if absent.
+  std::int64_t indice(std::uint64_t p) const;
+};
+
+// The m-substates of one species (bit i: orbit orbita[i], 2m dois_m[i]; the
+// orbits in file order, m increasing within each) and its patterns.
+struct especie {
+  std::vector<int> orbita, dois_m;
+  std::vector<grupo> grupos;  // increasing 2M
+  int particulas = 0;
+  // Index in grupos of the group of that 2M, -1 if none.
+  int grupo_de(int dois_m) const;
+};
+
+// The states whose proton pattern lies in group gp: np * nn of them, the
+// neutron index fastest, from inicio on.
+struct setor {
+  int gp = 0, gn = 0;
+  std::int64_t inicio = 0;
+  std::int64_t np = 0, nn = 0;
+};
+
+struct base {
+  especie p, n;
+  int dois_m = 0;
+  std::vector<setor> setores;
+  std::int64_t dim = 0;
+  // Index in setores of the sector of proton group gp, -1 if none.
+  std::vector<int> setor_do_grupo;
+};
+
+// The m-substates of the species dois_tz (-1 protons, +1 neutrons).
+especie estados_m(const interacao& h, int dois_tz);
+// Every pattern of k particles in the species. Precondition: 0 <= k <= its
+// m-substates <= 64.
+especie monta_especie(const interacao& h, int dois_tz, int k);
+// Pattern counts by 2M without building them: map from 2M + desvio to count.
+std::vector<std::int64_t> contagem(const interacao& h, int dois_tz, int k, int& desvio);
+// The basis of total 2M. Preconditions as for monta_especie.
+base monta_base(const interacao& h, int prot, int neut, int dois_m);
+// Its size, from the counts alone.
+std::int64_t tamanho_base(const interacao& h, int prot, int neut, int dois_m);
+// Largest 2M the valence nucleons can reach.
+int dois_m_maximo(const interacao& h, int prot, int neut);
+
+}  // namespace ic

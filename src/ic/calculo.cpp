@@ -1,0 +1,200 @@
+#include "ic/calculo.h"
+
+#include <algorithm>
+#include <cassert>
+#include <cmath>
+#include <cstdio>
+#include <limits>
+
+#include "ic/base.h"
+#include "ic/hamiltoniano.h"
+#include "ic/interacao.h"
+#include "ic/lanczos.h"
+
+namespace ic {
+
+namespace {
+
+int subestados(const interacao& h, int dois_tz) {
+  int n = 0;
+  for (const auto& o : h.orbitas)
+    if (o.dois_tz == dois_tz) n += o.dois_j + 1;
+  return n;
+}
+
+double combinacoes(int n, int k) {
+  double c = 1;
+  for (int i = 0; i < k; ++i) c = c * (n - i) / (i + 1);
+  return c;
+}
+
+std::string tamanho(double bytes) {
+  char b[64];
+  if (bytes >= 1024.0 * 1024 * 1024)
+    std::snprintf(b, sizeof b, "%.1f GB", bytes / (1024.0 * 1024 * 1024));
+  else
+    std::snprintf(b, sizeof b, "%.0f MB", std::max(1.0, bytes / (1024.0 * 1024)));
+  return b;
+}
+
+std::string com_milhar(std::int64_t n) {
+  std::string s = std::to_string(n), r;
+  for (std::size_t i = 0; i < s.size(); ++i) {
+    if (i > 0 && (s.size() - i) % 3 == 0) r += '.';
+    r += s[i];
+  }
+  return r;
+}
+
+// Bytes of the jump tables and like-particle lists of one species, from
+// upper bounds on the entries per pattern.
+double tabelas(int ns, int k, int baldes) {
+  const double padroes = combinacoes(ns, k);
+  const double saltos = k * (ns - k + 1.0);
+  const double pares = 1 + combinacoes(k, 2) * combinacoes(ns - k + 2, 2);
+  return padroes * (8 + saltos * sizeof(salto) + 8.0 * (baldes + 1) + pares * 12) +
+         8.0 * ns * ns * ns * ns;
+}
+
+double estimativa(const interacao& h, int p, int n, int k) {
+  const double dim = static_cast<double>(tamanho_base(h, p, n, (p + n) % 2));
+  const double acima = static_cast<double>(tamanho_base(h, p, n, (p + n) % 2 + 2));
+  const int nsp = subestados(h, -1), nsn = subestados(h, 1);
+  int jmax = 0;
+  for (const auto& o : h.orbitas) jmax = std::max(jmax, o.dois_j);
+  const double vetores = vetores_guardados(static_cast<std::int64_t>(dim), k) + 2.0 + k;
+  const double norb = static_cast<double>(h.orbitas.size());
+  return 8.0 * (vetores * dim + 2 * acima) + 8.0 * norb * norb * norb * norb * (jmax + 1) +
+         tabelas(nsp, p, 2 * jmax + 1) + tabelas(nsn, n, 2 * jmax + 1) +
+         8.0 * nsp * nsp * nsn * nsn + 16.0 * combinacoes(nsp, p);
+}
+
+void confere_valencia([[maybe_unused]] const interacao& h, [[maybe_unused]] int p,
+                      [[maybe_unused]] int n) {
+  assert(p >= 0 && n >= 0 && p <= subestados(h, -1) && n <= subestados(h, 1));
+}
+
+}  // namespace
+
+int vetores_guardados(std::int64_t dim, int k) {
+  return static_cast<int>(std::min<std::int64_t>(dim, std::max(k + 24, 2 * k + 10)));
+}
+
+std::int64_t dimensao(const interacao& h, int p, int n) {
+  confere_valencia(h, p, n);
+  return tamanho_base(h, p, n, (p + n) % 2);
+}
+
+std::int64_t memoria(const interacao& h, int p, int n, const opcoes& o) {
+  confere_valencia(h, p, n);
+  const double e = estimativa(h, p, n, std::max(1, o.estados));
+  return e >= 9e18 ? std::numeric_limits<std::int64_t>::max() : static_cast<std::int64_t>(e);
+}
+
+resultado calcula(const interacao& h, int z, int a, const opcoes& o) {
+  // l then s (|l s; j m> = sum <l ml 1/2 ms|j m> |l ml>|ms>): the order the
+  // interactions' phases agree with. USDB ground states, free g-factors, this
+  // order against the other, IAEA measured: 19F 1/2+ +2.898 / +1.652 (+2.628),
+  // 21Ne 3/2+ -0.751 / +0.170 (-0.662), 23Na 3/2+ +2.098 / +1.272 (+2.218),
+  // 25Mg 5/2+ -0.849 / -1.158 (-0.855), 27Al 5/2+ +3.455 / +4.781 (+3.641),
+  // 33S 3/2+ +0.792 / +1.654 (+0.643), 35Cl 3/2+ +0.589 / -0.085 (+0.822);
+  // 17O and 39K (one orbit only) give the same both ways.
+  return calcula_com(h, z, a, o, acoplamento::l_s);
+}
+
+resultado calcula_com(const interacao& h, int z, int a, const opcoes& o, acoplamento ordem) {
+  const int nsp = subestados(h, -1), nsn = subestados(h, 1);
+  const int p = z - h.nucleo_z, n = a - z - h.nucleo_n;
+  if (z < 0 || a < 1 || p < 0 || n < 0 || p > nsp || n > nsn)
+    throw erro_calculo(
+        "Z = " + std::to_string(z) + ", A = " + std::to_string(a) + " fora do espaço de " + h.nome +
+        ": " + std::to_string(p) + " prótons e " + std::to_string(n) +
+        " nêutrons de valência; o espaço (caroço Z = " + std::to_string(h.nucleo_z) +
+        ", N = " + std::to_string(h.nucleo_n) + ") admite de 0 a " + std::to_string(nsp) +
+        " prótons e de 0 a " + std::to_string(nsn) + " nêutrons");
+  if (nsp > 64 || nsn > 64) throw erro_calculo(h.nome + ": mais de 64 subestados m numa espécie");
+  for (const auto& x : h.orbitas)
+    if (x.l % 2 != h.orbitas[0].l % 2)
+      throw erro_calculo(h.nome + ": órbitas de paridades diferentes no espaço de valência");
+  if (o.estados < 1) throw erro_calculo("o número de estados pedidos deve ser pelo menos 1");
+  if (!(o.tolerancia > 0 && o.tolerancia <= 1e-6))
+    throw erro_calculo("a tolerância do resíduo deve estar entre 0 e 1e-6 MeV");
+
+  resultado r;
+  r.z = z;
+  r.a = a;
+  r.prot_valencia = p;
+  r.neut_valencia = n;
+  r.dois_m = (p + n) % 2;
+  r.dimensao = tamanho_base(h, p, n, r.dois_m);
+  const std::int64_t mem = memoria(h, p, n, o);
+  if (o.max_dimensao > 0 && r.dimensao > o.max_dimensao)
+    throw erro_calculo("a base de Z = " + std::to_string(z) + ", A = " + std::to_string(a) +
+                       " tem " + com_milhar(r.dimensao) + " estados, acima do limite de " +
+                       com_milhar(o.max_dimensao) + " (precisaria de " +
+                       tamanho(static_cast<double>(mem)) + " de memória)");
+  if (mem > o.max_memoria)
+    throw erro_calculo("a base de Z = " + std::to_string(z) + ", A = " + std::to_string(a) +
+                       " tem " + com_milhar(r.dimensao) + " estados e o cálculo precisaria de " +
+                       tamanho(static_cast<double>(mem)) + " de memória, acima do limite de " +
+                       tamanho(static_cast<double>(o.max_memoria)));
+
+  const tabela_v v(h, a);
+  const base b = monta_base(h, p, n, r.dois_m);
+  const hamiltoniano ham(h, v, b);
+  const autos_lanczos l = lanczos(
+      b.dim, [&](const double* x, double* y) { ham.aplica(x, y); }, o.estados, o.tolerancia,
+      o.max_iteracoes, vetores_guardados(b.dim, o.estados), o.progresso);
+  r.iteracoes = l.produtos;
+  r.convergiu = l.convergiu;
+
+  const base b2 = monta_base(h, p, n, r.dois_m + 2);
+  const auto jp_p = matriz_jmais(h, b.p), jp_n = matriz_jmais(h, b.n);
+  const auto mu_p = matriz_mu(h, b.p, true, o.fator_gs, ordem);
+  const auto mu_n = matriz_mu(h, b.n, false, o.fator_gs, ordem);
+  // Valence parity: every orbit has the parity of the first (checked above).
+  const int paridade = (h.orbitas[0].l * (p + n)) % 2 == 0 ? 1 : -1;
+  std::vector<double> y(static_cast<std::size_t>(b2.dim)), t;
+  const double m = r.dois_m / 2.0;
+  for (std::size_t i = 0; i < l.e.size(); ++i) {
+    const double* x = l.x.data() + i * static_cast<std::size_t>(b.dim);
+    estado e;
+    e.e = l.e[i];
+    e.ex = l.e[i] - l.e[0];
+    e.residuo = l.residuo[i];
+    e.paridade = paridade;
+    std::fill(y.begin(), y.end(), 0.0);
+    aplica_um_corpo(b, b2, jp_p, jp_n, x, y.data());
+    double norma2 = 0;
+    for (double c : y) norma2 += c * c;
+    // J^2 = J- J+ + Jz^2 + Jz.
+    e.j2 = norma2 + m * (m + 1);
+    const double jj = (std::sqrt(1 + 4 * std::max(0.0, e.j2)) - 1) / 2;
+    e.dois_j = r.dois_m == 0 ? 2 * static_cast<int>(std::lround(jj))
+                             : 2 * static_cast<int>(std::lround(jj - 0.5)) + 1;
+    if (e.dois_j > 0) {
+      e.tem_mu = true;
+      // <J M|mu_z|J M> = (M / J) mu: at M = 1/2 directly, for even A at
+      // M = 1 after one J+ (M = 0 gives 0).
+      const base& bm = r.dois_m == 0 ? b2 : b;
+      const double* z = x;
+      std::vector<double> zz;
+      if (r.dois_m == 0) {
+        zz = y;
+        const double nz = std::sqrt(norma2);
+        for (double& c : zz) c /= nz;
+        z = zz.data();
+      }
+      t.assign(static_cast<std::size_t>(bm.dim), 0.0);
+      aplica_um_corpo(bm, bm, mu_p, mu_n, z, t.data());
+      double mz = 0;
+      for (std::int64_t k = 0; k < bm.dim; ++k) mz += z[k] * t[k];
+      const double mlinha = bm.dois_m / 2.0;
+      e.mu = (e.dois_j / 2.0) / mlinha * mz;
+    }
+    r.estados.push_back(e);
+  }
+  return r;
+}
+
+}  // namespace ic

@@ -1,0 +1,234 @@
+#include "ic/lanczos.h"
+
+#include <algorithm>
+#include <cassert>
+#include <cmath>
+#include <numeric>
+
+namespace ic {
+
+void autos_densos(int n, std::vector<double>& a, std::vector<double>& valores,
+                  std::vector<double>& vetores) {
+  assert(n >= 0 && a.size() == static_cast<std::size_t>(n) * n);
+  std::vector<double> v(static_cast<std::size_t>(n) * n, 0.0);  // v[r * n + c], columns
+  for (int i = 0; i < n; ++i) v[static_cast<std::size_t>(i) * n + i] = 1.0;
+  auto A = [&](int r, int c) -> double& { return a[static_cast<std::size_t>(r) * n + c]; };
+  double escala = 0;
+  for (double x : a) escala += x * x;
+  for (int varredura = 0; varredura < 100; ++varredura) {
+    double fora = 0;
+    for (int p = 0; p < n; ++p)
+      for (int q = p + 1; q < n; ++q) fora += A(p, q) * A(p, q);
+    if (fora <= 1e-32 * escala || fora == 0.0) break;
+    for (int p = 0; p < n; ++p)
+      for (int q = p + 1; q < n; ++q) {
+        const double apq = A(p, q);
+        if (apq == 0.0) continue;
+        const double theta = (A(q, q) - A(p, p)) / (2 * apq);
+        const double t =
+            (theta >= 0 ? 1.0 : -1.0) / (std::abs(theta) + std::sqrt(theta * theta + 1));
+        const double c = 1 / std::sqrt(t * t + 1), s = t * c;
+        for (int r = 0; r < n; ++r) {
+          const double rp = A(r, p), rq = A(r, q);
+          A(r, p) = c * rp - s * rq;
+          A(r, q) = s * rp + c * rq;
+        }
+        for (int r = 0; r < n; ++r) {
+          const double pr = A(p, r), qr = A(q, r);
+          A(p, r) = c * pr - s * qr;
+          A(q, r) = s * pr + c * qr;
+        }
+        for (int r = 0; r < n; ++r) {
+          double& vp = v[static_cast<std::size_t>(r) * n + p];
+          double& vq = v[static_cast<std::size_t>(r) * n + q];
+          const double x = vp, y = vq;
+          vp = c * x - s * y;
+          vq = s * x + c * y;
+        }
+      }
+  }
+  std::vector<int> ordem(n);
+  std::iota(ordem.begin(), ordem.end(), 0);
+  std::stable_sort(ordem.begin(), ordem.end(), [&](int x, int y) { return A(x, x) < A(y, y); });
+  valores.resize(n);
+  vetores.resize(static_cast<std::size_t>(n) * n);
+  for (int i = 0; i < n; ++i) {
+    valores[i] = A(ordem[i], ordem[i]);
+    for (int r = 0; r < n; ++r)
+      vetores[static_cast<std::size_t>(i) * n + r] = v[static_cast<std::size_t>(r) * n + ordem[i]];
+  }
+}
+
+namespace {
+
+double produto(const double* x, const double* y, std::int64_t n) {
+  double s = 0;
+  for (std::int64_t i = 0; i < n; ++i) s += x[i] * y[i];
+  return s;
+}
+
+// Removes from w its components along the first nb stored vectors: classical
+// Gram-Schmidt done twice (once is not enough in floating point), row block
+// by row block so that w stays in cache while the stored vectors stream by;
+// adds the components to c.
+void ortogonaliza(const std::vector<double>& v, int nb, std::int64_t n, double* w, double* c) {
+  constexpr std::int64_t bloco = 512;
+  std::vector<double> d(nb);
+  for (int passo = 0; passo < 2; ++passo) {
+    std::fill(d.begin(), d.end(), 0.0);
+    for (std::int64_t r0 = 0; r0 < n; r0 += bloco) {
+      const std::int64_t m = std::min(bloco, n - r0);
+      for (int i = 0; i < nb; ++i) {
+        const double* vi = v.data() + static_cast<std::size_t>(i) * n + r0;
+        double s = 0;
+        for (std::int64_t r = 0; r < m; ++r) s += vi[r] * w[r0 + r];
+        d[i] += s;
+      }
+    }
+    for (std::int64_t r0 = 0; r0 < n; r0 += bloco) {
+      const std::int64_t m = std::min(bloco, n - r0);
+      for (int i = 0; i < nb; ++i) {
+        const double* vi = v.data() + static_cast<std::size_t>(i) * n + r0;
+        for (std::int64_t r = 0; r < m; ++r) w[r0 + r] -= d[i] * vi[r];
+      }
+    }
+    if (c)
+      for (int i = 0; i < nb; ++i) c[i] += d[i];
+  }
+}
+
+// A fixed pseudo-random sequence (splitmix64), so that runs repeat exactly.
+struct sorteio {
+  std::uint64_t s;
+  double proximo() {
+    std::uint64_t z = (s += 0x9e3779b97f4a7c15ULL);
+    z = (z ^ (z >> 30)) * 0xbf58476d1ce4e5b9ULL;
+    z = (z ^ (z >> 27)) * 0x94d049bb133111ebULL;
+    z ^= z >> 31;
+    return static_cast<double>(z >> 11) / 9007199254740992.0 - 0.5;
+  }
+};
+
+// Replaces the first nb stored vectors by the first k combinations
+// sum_j v_j s[i * ld + j], in place, row block by row block.
+void combina(std::vector<double>& v, int nb, std::int64_t n, const std::vector<double>& s, int ld,
+             int k) {
+  constexpr std::int64_t bloco = 256;
+  std::vector<double> entra(static_cast<std::size_t>(nb) * bloco),
+      sai(static_cast<std::size_t>(k) * bloco);
+  for (std::int64_t r0 = 0; r0 < n; r0 += bloco) {
+    const std::int64_t m = std::min(bloco, n - r0);
+    for (int j = 0; j < nb; ++j)
+      std::copy_n(v.data() + static_cast<std::size_t>(j) * n + r0, m, entra.data() + j * bloco);
+    std::fill(sai.begin(), sai.end(), 0.0);
+    for (int i = 0; i < k; ++i)
+      for (int j = 0; j < nb; ++j) {
+        const double c = s[static_cast<std::size_t>(i) * ld + j];
+        for (std::int64_t r = 0; r < m; ++r) sai[i * bloco + r] += c * entra[j * bloco + r];
+      }
+    for (int i = 0; i < k; ++i)
+      std::copy_n(sai.data() + i * bloco, m, v.data() + static_cast<std::size_t>(i) * n + r0);
+  }
+}
+
+}  // namespace
+
+autos_lanczos lanczos(std::int64_t n, const std::function<void(const double*, double*)>& h, int k,
+                      double tolerancia, int max_produtos, int max_vetores,
+                      const std::function<void(int, double)>& progresso) {
+  assert(n >= 0 && k >= 1 && tolerancia > 0);
+  autos_lanczos r;
+  if (n == 0) {
+    r.convergiu = true;
+    return r;
+  }
+  const int kk = static_cast<int>(std::min<std::int64_t>(k, n));
+  const int mmax = static_cast<int>(std::min<std::int64_t>(max_vetores, n));
+  assert(mmax >= std::min<std::int64_t>(k + 2, n));
+  std::vector<double> v(static_cast<std::size_t>(mmax + 1) * n);
+  std::vector<double> w(n);
+  const int ld = mmax + 1;
+  std::vector<double> t(static_cast<std::size_t>(ld) * ld, 0.0), c(ld);
+  sorteio aleatorio{12345};
+  auto vet = [&](int i) { return v.data() + static_cast<std::size_t>(i) * n; };
+  auto novo_aleatorio = [&](int nb) {
+    double* x = vet(nb);
+    for (std::int64_t i = 0; i < n; ++i) x[i] = aleatorio.proximo();
+    ortogonaliza(v, nb, n, x, nullptr);
+    const double norma = std::sqrt(produto(x, x, n));
+    if (norma < 1e-8) return false;
+    for (std::int64_t i = 0; i < n; ++i) x[i] /= norma;
+    return true;
+  };
+  novo_aleatorio(0);
+  int nb = 1;
+  std::vector<double> theta, s, a;
+  for (;;) {
+    h(vet(nb - 1), w.data());
+    ++r.produtos;
+    std::fill(c.begin(), c.end(), 0.0);
+    ortogonaliza(v, nb, n, w.data(), c.data());
+    for (int i = 0; i < nb; ++i)
+      t[static_cast<std::size_t>(i) * ld + nb - 1] = t[static_cast<std::size_t>(nb - 1) * ld + i] =
+          c[i];
+    const double beta = std::sqrt(produto(w.data(), w.data(), n));
+    a.assign(static_cast<std::size_t>(nb) * nb, 0.0);
+    for (int i = 0; i < nb; ++i)
+      for (int j = 0; j < nb; ++j)
+        a[static_cast<std::size_t>(i) * nb + j] = t[static_cast<std::size_t>(i) * ld + j];
+    autos_densos(nb, a, theta, s);
+    // The residual of Ritz pair i is beta times the last component of its
+    // vector of T, because H V = V T + beta w e_last holds.
+    double pior = 0;
+    const int prontos = std::min(kk, nb);
+    for (int i = 0; i < prontos; ++i)
+      pior = std::max(pior, beta * std::abs(s[static_cast<std::size_t>(i) * nb + nb - 1]));
+    if (progresso && r.produtos % 10 == 0) progresso(r.produtos, pior);
+    double escala = 1;
+    for (double x : theta) escala = std::max(escala, std::abs(x));
+    const bool quebra = beta <= 1e-12 * escala;
+    // An invariant subspace: go on from a new direction while there is room,
+    // which finds the copies of degenerate eigenvalues.
+    if (quebra && r.produtos < max_produtos && nb < mmax && novo_aleatorio(nb)) {
+      ++nb;
+      continue;
+    }
+    const bool fim = (nb >= kk && pior <= 0.5 * tolerancia) || r.produtos >= max_produtos || quebra;
+    if (fim) {
+      combina(v, nb, n, s, nb, std::min(kk, nb));
+      break;
+    }
+    if (nb == mmax) {
+      // Thick restart: the lowest Ritz vectors and the residual direction.
+      const int guarda = std::min(nb - 1, kk + (mmax - kk) / 2);
+      combina(v, nb, n, s, nb, guarda);
+      std::fill(t.begin(), t.end(), 0.0);
+      for (int i = 0; i < guarda; ++i) t[static_cast<std::size_t>(i) * ld + i] = theta[i];
+      double* x = vet(guarda);
+      for (std::int64_t i = 0; i < n; ++i) x[i] = w[i] / beta;
+      nb = guarda + 1;
+      continue;
+    }
+    double* x = vet(nb);
+    for (std::int64_t i = 0; i < n; ++i) x[i] = w[i] / beta;
+    ++nb;
+  }
+  const int nk = std::min(kk, nb);
+  r.convergiu = true;
+  for (int i = 0; i < nk; ++i) {
+    const double* x = vet(i);
+    const double e = produto(x, x, n);  // 1 up to rounding
+    h(x, w.data());
+    ++r.produtos;
+    const double ei = produto(x, w.data(), n) / e;
+    double q = 0;
+    for (std::int64_t j = 0; j < n; ++j) q += (w[j] - ei * x[j]) * (w[j] - ei * x[j]);
+    r.e.push_back(ei);
+    r.residuo.push_back(std::sqrt(q / e));
+    if (!(r.residuo.back() <= tolerancia)) r.convergiu = false;  // NaN too
+  }
+  r.x.assign(v.begin(), v.begin() + static_cast<std::ptrdiff_t>(nk * n));
+  return r;
+}
+
+}  // namespace ic

@@ -1,0 +1,58 @@
+// The configuration-mixing prediction beside the extreme model: where a
+// shipped table holds the nucleus, its ground state joins the nucleus' row,
+// shows in the report, the table and the CSV, and the summary sets the two
+// models side by side on the same nuclei, shell by shell.
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "medidas/ic_tabela.h"
+#include "medidas/tabela.h"
+
+namespace medidas {
+
+// Points each row whose nucleus the tables hold at its ground state and
+// judges it. The rows then point into t.
+void ligar_ic(juncao& j, const tabela_ic& t);
+
+// Cells of the table and the CSV; "" where no table holds the nucleus.
+std::string jpi_ic(const linha& l);
+std::string mu_ic(const linha& l);
+std::string veredito_ic(const linha& l);
+std::string mu_ic_perto(const linha& l);  // "sim", "nao" or ""
+
+// The report's lines about the mixing prediction; "" where there is none.
+std::string texto_nucleo_ic(const linha& l);
+
+// Whether the extreme model's Schmidt moment lies within tolerancia_mu of a
+// measured moment with one signed reading; nothing for other rows.
+std::optional<bool> mu_extremo_perto(const linha& l);
+
+// How many of the same nuclei each model gets right.
+struct acertos {
+  std::size_t extremo = 0, mistura = 0, total = 0;
+};
+
+// The two models on the nuclei a table holds, for one shell.
+struct lado_a_lado {
+  std::string camada;  // "sd", "pf"
+  std::size_t nucleos = 0;
+  acertos impar_firme;  // odd-A, firm J^pi right
+  acertos impar_impar;  // odd-odd, J right (extreme: in its range), any parity
+  acertos momentos;     // odd-A, moment within tolerancia_mu of a signed measurement
+};
+
+// One entry per shell, sd first.
+std::vector<lado_a_lado> comparar_modelos(const std::vector<linha>& ls);
+inline std::vector<lado_a_lado> comparar_modelos(const juncao& j) {
+  return comparar_modelos(j.linhas);
+}
+
+std::string texto_lado_a_lado(const std::vector<lado_a_lado>& ls);
+// The same counts as an HTML table, for the page.
+std::string html_lado_a_lado(const std::vector<lado_a_lado>& ls);
+
+}  // namespace medidas

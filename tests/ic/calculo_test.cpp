@@ -1,0 +1,183 @@
+// The whole calculation: symmetries the physics demands, the corners of the
+// space, and the refusals.
+#include "ic/calculo.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <set>
+
+#include "dados_ic.h"
+
+namespace {
+
+const ic::interacao& usdb() {
+  static const ic::interacao h = teste_ic::carrega("usdb.snt");
+  return h;
+}
+
+// Mirror nuclei (19O and 19Na, 19F and 19Ne, 21Ne and 21Na, 23Na and 23Mg):
+// swapping protons and neutrons leaves an isospin-invariant
+// Hamiltonian's spectrum unchanged (the moments change).
+TEST(Calculo, NucleosEspelhoTemOMesmoEspectro) {
+  const int pares[][3] = {{8, 11, 19}, {9, 10, 19}, {10, 11, 21}, {11, 12, 23}};
+  for (const auto& p : pares) {
+    const ic::resultado a = ic::calcula(usdb(), p[0], p[2], {});
+    const ic::resultado b = ic::calcula(usdb(), p[1], p[2], {});
+    ASSERT_TRUE(a.convergiu && b.convergiu);
+    ASSERT_EQ(a.estados.size(), b.estados.size());
+    EXPECT_EQ(a.dimensao, b.dimensao);
+    for (std::size_t i = 0; i < a.estados.size(); ++i) {
+      EXPECT_NEAR(a.estados[i].e, b.estados[i].e, 1e-8) << p[0] << " " << p[2] << " " << i;
+      EXPECT_EQ(a.estados[i].dois_j, b.estados[i].dois_j);
+    }
+  }
+}
+
+// 18O, 18Ne and the T = 1 states of 18F: the same spectrum only with the pn
+// elements in the product basis (see tabela_v); and 18F's ground state 1+.
+TEST(Calculo, IsospinDe18FixaANormalizacaoPn) {
+  ic::opcoes o;
+  o.estados = 6;
+  const ic::resultado o18 = ic::calcula(usdb(), 8, 18, o);
+  const ic::resultado ne18 = ic::calcula(usdb(), 10, 18, o);
+  o.estados = 30;
+  const ic::resultado f18 = ic::calcula(usdb(), 9, 18, o);
+  ASSERT_TRUE(o18.convergiu && ne18.convergiu && f18.convergiu);
+  EXPECT_EQ(f18.estados[0].dois_j, 2);
+  EXPECT_EQ(f18.estados[0].paridade, 1);
+  for (std::size_t i = 0; i < o18.estados.size(); ++i) {
+    EXPECT_NEAR(o18.estados[i].e, ne18.estados[i].e, 1e-8);
+    bool achou = false;
+    for (const auto& e : f18.estados)
+      achou |= std::abs(e.e - o18.estados[i].e) < 1e-8 && e.dois_j == o18.estados[i].dois_j;
+    EXPECT_TRUE(achou) << "18O state " << i << " E " << o18.estados[i].e;
+  }
+}
+
+// Converged states have <J^2> = J(J+1) to 1e-6, J of the parity of A.
+TEST(Calculo, J2Inteiro) {
+  const int nucleos[][2] = {{10, 20}, {11, 22}, {9, 21}, {9, 19}};
+  for (const auto& n : nucleos) {
+    const ic::resultado r = ic::calcula(usdb(), n[0], n[1], {});
+    ASSERT_TRUE(r.convergiu);
+    for (const auto& e : r.estados) {
+      const double j = e.dois_j / 2.0;
+      EXPECT_NEAR(e.j2, j * (j + 1), 1e-6) << n[0] << " " << n[1];
+      EXPECT_EQ(e.dois_j % 2, n[1] % 2);
+      EXPECT_LE(e.residuo, 1e-6);
+      EXPECT_EQ(e.tem_mu, e.dois_j > 0);
+    }
+  }
+}
+
+// A one-body-only Hamiltonian: every energy a sum of single-particle
+// energies, the lowest the filling of the lowest orbits.
+TEST(Calculo, SoUmCorpo) {
+  ic::interacao h = usdb();
+  h.elementos.clear();
+  const ic::resultado r = ic::calcula(h, 10, 21, {});  // 2 protons, 3 neutrons
+  ASSERT_TRUE(r.convergiu);
+  // d5/2 -3.9257, s1/2 -3.2079, d3/2 2.1117: sums of 2 + 3 occupations.
+  std::set<long> somas;
+  const double e[] = {2.1117, -3.9257, -3.2079};
+  const int cap[] = {4, 6, 2};
+  for (int a = 0; a <= 2; ++a)
+    for (int b = 0; a + b <= 2; ++b)
+      for (int c = 0; c <= 3; ++c)
+        for (int d = 0; c + d <= 3; ++d) {
+          const int na[] = {2 - a - b, a, b}, nb[] = {3 - c - d, c, d};
+          bool cabe = true;
+          double s = 0;
+          for (int i = 0; i < 3; ++i) {
+            cabe &= na[i] <= cap[i] && nb[i] <= cap[i];
+            s += (na[i] + nb[i]) * e[i];
+          }
+          if (cabe) somas.insert(std::lround(s * 1e4));
+        }
+  EXPECT_NEAR(r.estados[0].e, 5 * -3.9257, 1e-9);
+  for (const auto& x : r.estados) EXPECT_EQ(somas.count(std::lround(x.e * 1e4)), 1u) << x.e;
+}
+
+// The corners: no valence nucleon (16O, one state of energy 0), a full
+// shell (40Ca in the sd shell, one state), fewer states than asked (17O).
+TEST(Calculo, EspacosMinimos) {
+  struct {
+    int z, a;
+    std::int64_t dim;
+    std::size_t estados;
+    int dois_j;
+  } casos[] = {{8, 16, 1, 1, 0}, {20, 40, 1, 1, 0}, {8, 17, 3, 3, 5}};
+  for (const auto& c : casos) {
+    const ic::resultado r = ic::calcula(usdb(), c.z, c.a, {});
+    EXPECT_TRUE(r.convergiu);
+    EXPECT_EQ(r.dimensao, c.dim);
+    ASSERT_EQ(r.estados.size(), c.estados) << c.a;
+    EXPECT_EQ(r.estados[0].dois_j, c.dois_j);
+    EXPECT_EQ(r.estados[0].paridade, 1);
+  }
+  EXPECT_EQ(ic::calcula(usdb(), 8, 16, {}).estados[0].e, 0.0);
+}
+
+// The estimate without building: the default limit lets 48Cr run.
+TEST(Calculo, EstimativaSemConstruir) {
+  const ic::interacao pf = teste_ic::carrega("gxpf1a.snt");
+  EXPECT_EQ(ic::dimensao(pf, 4, 4), 1963461);
+  EXPECT_EQ(ic::dimensao(usdb(), 6, 6), 93710);
+  EXPECT_LT(ic::memoria(pf, 4, 4, {}), ic::opcoes{}.max_memoria);
+  EXPECT_GT(ic::memoria(pf, 4, 4, {}), 8 * 1963461 * 30);
+  EXPECT_GT(ic::memoria(pf, 10, 10, {}), ic::opcoes{}.max_memoria);
+}
+
+// Every refusal, whole.
+TEST(Calculo, Recusas) {
+  ic::opcoes pequena;
+  pequena.max_dimensao = 500;
+  ic::opcoes pouca;
+  pouca.max_memoria = 1 << 20;
+  ic::opcoes zero;
+  zero.estados = 0;
+  ic::opcoes frouxa;
+  frouxa.tolerancia = 1e-3;
+  ic::interacao misto = usdb();
+  misto.orbitas[0].l = 1;
+  const ic::interacao pf = teste_ic::carrega("gxpf1a.snt");
+  struct {
+    const ic::interacao* h;
+    int z, a;
+    const ic::opcoes* o;
+    const char* mensagem;
+  } casos[] = {
+      {&usdb(), 7, 16, nullptr,
+       "Z = 7, A = 16 fora do espaço de usdb.snt: -1 prótons e 1 nêutrons de valência; o espaço "
+       "(caroço Z = 8, N = 8) admite de 0 a 12 prótons e de 0 a 12 nêutrons"},
+      {&usdb(), 21, 41, nullptr,
+       "Z = 21, A = 41 fora do espaço de usdb.snt: 13 prótons e 12 nêutrons de valência; o "
+       "espaço (caroço Z = 8, N = 8) admite de 0 a 12 prótons e de 0 a 12 nêutrons"},
+      {&usdb(), 8, 15, nullptr,
+       "Z = 8, A = 15 fora do espaço de usdb.snt: 0 prótons e -1 nêutrons de valência; o espaço "
+       "(caroço Z = 8, N = 8) admite de 0 a 12 prótons e de 0 a 12 nêutrons"},
+      {&usdb(), 10, 20, &pequena,
+       "a base de Z = 10, A = 20 tem 640 estados, acima do limite de 500 (precisaria de 1 MB de "
+       "memória)"},
+      {&pf, 24, 48, &pouca,
+       "a base de Z = 24, A = 48 tem 1.963.461 estados e o cálculo precisaria de 713 MB de "
+       "memória, acima do limite de 1 MB"},
+      {&pf, 30, 60, nullptr,
+       "a base de Z = 30, A = 60 tem 2.292.604.744 estados e o cálculo precisaria de 695.6 GB de "
+       "memória, acima do limite de 2.0 GB"},
+      {&usdb(), 10, 20, &zero, "o número de estados pedidos deve ser pelo menos 1"},
+      {&usdb(), 10, 20, &frouxa, "a tolerância do resíduo deve estar entre 0 e 1e-6 MeV"},
+      {&misto, 10, 20, nullptr, "usdb.snt: órbitas de paridades diferentes no espaço de valência"},
+  };
+  for (const auto& c : casos) {
+    try {
+      ic::calcula(*c.h, c.z, c.a, c.o ? *c.o : ic::opcoes{});
+      ADD_FAILURE() << "accepted " << c.z << " " << c.a;
+    } catch (const ic::erro_calculo& e) {
+      EXPECT_EQ(std::string(e.what()), c.mensagem);
+    }
+  }
+}
+
+}  // namespace
