@@ -252,7 +252,7 @@ int executar(int argc, char** argv) {
     return 0;
   }
   const medidas::medidos m = medidas::carregar(pasta);
-  const medidas::juncao j = medidas::juntar(m.nb, m.ia);
+  const medidas::juncao j = medidas::juntar(m.nb, m.ia, m.es);
   const medidas::linha* l = nullptr;
   for (const medidas::linha& x : j.linhas) {
     if (x.p.z == *z && x.p.a == *a) l = &x;

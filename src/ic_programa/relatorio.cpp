@@ -130,7 +130,13 @@ std::string texto_relatorio(const ic::resultado& r, const espaco_usado& u,
   s += "  Medido: J^pi " + (l->e->jp.texto.empty() ? "-" : medidas::visivel(l->e->jp.texto)) +
        " (NUBASE2020), mu ";
   const std::string mu = medidas::texto_momento(*l);
-  s += mu.empty() ? "sem valor na tabela da IAEA" : mu + " muN (IAEA)";
+  if (mu.empty()) {
+    s += "sem valor medido";
+  } else if (l->m == nullptr) {
+    s += mu;  // a second-source moment that was not used, with the reason
+  } else {
+    s += mu + " muN (" + medidas::texto_fonte(*l) + ")";
+  }
   s += "\n";
   const medidas::comparacao_ic c = medidas::comparar_ic(f, *l->e, l->m);
   s += std::string("  Veredito da mistura: ") + medidas::texto_veredito(c.v);
