@@ -426,7 +426,12 @@ TEST(CamadasMedidas, HugeLineKeepsMemoryFlat) {
   EXPECT_EQ(r.erro, "camadas_medidas: " + fifo +
                         ": linha 1: linha com mais de 4096 bytes: não é deste formato\n");
   EXPECT_LT(escritos, 1000000000u);
-  EXPECT_LT(r.pico_kb, 20 * 1024);
+  // Against the same program on the small fixture, so that what the build
+  // adds (a sanitizer's shadow memory, the embedded page) does not count: a
+  // line that were kept whole would add hundreds of megabytes.
+  const corrida base = rodar({"--resumo", "--dados", fixture});
+  EXPECT_EQ(base.status, 0);
+  EXPECT_LT(r.pico_kb, base.pico_kb + 8 * 1024);
   limpar(d);
 }
 
