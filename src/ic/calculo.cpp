@@ -78,7 +78,8 @@ void conta_alvos(const especie& e, int k, int desde, std::uint64_t pat, int m,
   if (m + desvio < 0 || m + desvio >= static_cast<int>(usado.size()) || !usado[m + desvio]) return;
   int jm = 0;
   for (int x : e.dois_m) jm = std::max(jm, std::abs(x));
-  int um[130] = {}, dois[260] = {};
+  // At most 64 substates, so |2m| <= 63 and these bins hold every 2m and 2M.
+  int um[128] = {}, dois[256] = {};
   int ocup[64], buraco[64], no = 0, nb = 0;
   for (int i = 0; i < ns; ++i) (pat >> i & 1 ? ocup[no++] : buraco[nb++]) = e.dois_m[i];
   for (int i = 0; i < nb; ++i) {
