@@ -46,27 +46,107 @@ std::string com_milhar(std::int64_t n) {
   return r;
 }
 
-// Bytes of the jump tables and like-particle lists of one species, from
-// upper bounds on the entries per pattern.
-double tabelas(int ns, int k, int baldes) {
-  const double padroes = combinacoes(ns, k);
-  const double saltos = k * (ns - k + 1.0);
-  const double pares = 1 + combinacoes(k, 2) * combinacoes(ns - k + 2, 2);
-  return padroes * (8 + saltos * sizeof(salto) + 8.0 * (baldes + 1) + pares * 12) +
-         8.0 * ns * ns * ns * ns;
+// Closed-form bound when the patterns cannot be walked (over 64 substates):
+// itself, then every other pair of the same 2M for each annihilated pair.
+double alvos_por_padrao(const especie& e, int k) {
+  int desvio = 0;
+  for (int m : e.dois_m) desvio = std::max(desvio, std::abs(m));
+  std::vector<int> c(4 * desvio + 1, 0);
+  int p = 0;
+  for (std::size_t a = 0; a < e.dois_m.size(); ++a)
+    for (std::size_t b = a + 1; b < e.dois_m.size(); ++b)
+      p = std::max(p, ++c[e.dois_m[a] + e.dois_m[b] + 2 * desvio]);
+  return 1 + combinacoes(k, 2) * (p - 1);
+}
+
+// Walks the patterns of k particles among substates desde.. with 2M so far
+// m, and adds for those of a group in some sector (usado, indexed by 2M +
+// desvio) the distinct targets the two-body part can reach: the pattern
+// itself (its C(k, 2) diagonal terms fall on one entry), each particle moved
+// to a hole of the same 2m, each pair moved to a pair of holes of the same
+// 2M.
+void conta_alvos(const especie& e, int k, int desde, std::uint64_t pat, int m,
+                 const std::vector<std::int64_t>& usado, int desvio, double& soma,
+                 double& padroes) {
+  const int ns = static_cast<int>(e.dois_m.size());
+  if (k > 0) {
+    for (int i = desde; i + k <= ns; ++i)
+      conta_alvos(e, k - 1, i + 1, pat | (std::uint64_t{1} << i), m + e.dois_m[i], usado, desvio,
+                  soma, padroes);
+    return;
+  }
+  if (m + desvio < 0 || m + desvio >= static_cast<int>(usado.size()) || !usado[m + desvio]) return;
+  int jm = 0;
+  for (int x : e.dois_m) jm = std::max(jm, std::abs(x));
+  // At most 64 substates, so |2m| <= 63 and these bins hold every 2m and 2M.
+  int um[128] = {}, dois[256] = {};
+  int ocup[64], buraco[64], no = 0, nb = 0;
+  for (int i = 0; i < ns; ++i) (pat >> i & 1 ? ocup[no++] : buraco[nb++]) = e.dois_m[i];
+  for (int i = 0; i < nb; ++i) {
+    ++um[buraco[i] + jm];
+    for (int j = i + 1; j < nb; ++j) ++dois[buraco[i] + buraco[j] + 2 * jm];
+  }
+  double t = 1;
+  for (int i = 0; i < no; ++i) {
+    t += um[ocup[i] + jm];
+    for (int j = i + 1; j < no; ++j) t += dois[ocup[i] + ocup[j] + 2 * jm];
+  }
+  soma += t;
+  padroes += 1;
+}
+
+// Bytes of the tables of one species: its patterns are all enumerated, for
+// b and b2, but only those of the groups in some sector (usado, by 2M +
+// desvio) get lists and jumps, bounded per pattern.
+double tabelas(const interacao& h, int dois_tz, int k, const std::vector<std::int64_t>& usado,
+               int desvio, int baldes, bool saltos, bool saltos_n) {
+  const especie e = estados_m(h, dois_tz);
+  const int ns = static_cast<int>(e.dois_m.size());
+  double alvos = 0, usados = 0;
+  if (ns <= 64) {
+    conta_alvos(e, k, 0, 0, 0, usado, desvio, alvos, usados);
+  } else {
+    for (std::int64_t u : usado) usados += static_cast<double>(u);
+    alvos = usados * alvos_por_padrao(e, k);
+  }
+  const double por_salto = k * (ns - k + 1.0);
+  double t = usados * 8 + alvos * 12;
+  if (saltos) t += usados * (8 + por_salto * sizeof(salto));
+  if (saltos_n) t += usados * (8.0 * baldes + por_salto * 8);
+  // The lists grow by doubling: while one moves, its old and new copies
+  // hold up to twice its final size.
+  return 2 * t + 32.0 * combinacoes(ns, k) + 8.0 * ns * ns * ns * ns;
 }
 
 double estimativa(const interacao& h, int p, int n, int k) {
-  const double dim = static_cast<double>(tamanho_base(h, p, n, (p + n) % 2));
-  const double acima = static_cast<double>(tamanho_base(h, p, n, (p + n) % 2 + 2));
+  const int dois_m = (p + n) % 2;
+  const double dim = static_cast<double>(tamanho_base(h, p, n, dois_m));
+  const double acima = static_cast<double>(tamanho_base(h, p, n, dois_m + 2));
+  int dp = 0, dn = 0;
+  const auto cp = contagem(h, -1, p, dp), cn = contagem(h, 1, n, dn);
+  // The pattern counts of the groups in some sector, zero elsewhere.
+  std::vector<std::int64_t> up(cp.size(), 0), un(cn.size(), 0);
+  double linhas = 0;
+  for (int i = 0; i < static_cast<int>(cp.size()); ++i) {
+    const int j = dois_m - (i - dp) + dn;
+    if (cp[i] > 0 && j >= 0 && j < static_cast<int>(cn.size()) && cn[j] > 0) {
+      up[i] = cp[i];
+      un[j] = cn[j];
+      linhas += static_cast<double>(cp[i]);
+    }
+  }
   const int nsp = subestados(h, -1), nsn = subestados(h, 1);
   int jmax = 0;
   for (const auto& o : h.orbitas) jmax = std::max(jmax, o.dois_j);
   const double vetores = vetores_guardados(static_cast<std::int64_t>(dim), k) + 2.0 + k;
   const double norb = static_cast<double>(h.orbitas.size());
-  return 8.0 * (vetores * dim + 2 * acima) + 8.0 * norb * norb * norb * norb * (jmax + 1) +
-         tabelas(nsp, p, 2 * jmax + 1) + tabelas(nsn, n, 2 * jmax + 1) +
-         8.0 * nsp * nsp * nsn * nsn + 16.0 * combinacoes(nsp, p);
+  // 4 MB for the program's own code and libraries, resident before it reads
+  // anything (3.2 to 3.4 MB measured with a small driver of this library).
+  return 4.0 * 1024 * 1024 + 8.0 * (vetores * dim + 2 * acima) +
+         8.0 * norb * norb * norb * norb * (jmax + 1) +
+         tabelas(h, -1, p, up, dp, 2 * jmax + 1, true, false) +
+         tabelas(h, 1, n, un, dn, 2 * jmax + 1, false, p > 0) + 8.0 * nsp * nsp * nsn * nsn +
+         16.0 * linhas;
 }
 
 void confere_valencia([[maybe_unused]] const interacao& h, [[maybe_unused]] int p,

@@ -95,8 +95,18 @@ hamiltoniano::hamiltoniano(const interacao& h, const tabela_v& v, const base& b)
   desvio_ = 2 * jmax;
   baldes_ = desvio_ + 1;
 
+  // Only the groups of some sector are ever read: the proton group as a
+  // state's own or a proton jump's target, the neutron group likewise. The
+  // others hold most patterns when one species fills much of its space
+  // (47Ca: 77,520 neutron patterns, 7,531 of them at 2M = 1).
+  std::vector<char> usado_p(b.p.grupos.size(), 0), usado_n(b.n.grupos.size(), 0);
+  for (const setor& st : b.setores) {
+    usado_p[st.gp] = 1;
+    usado_n[st.gn] = 1;
+  }
+
   // Like particles: one-body energies and the two-body part, per pattern.
-  auto iguais = [&](const especie& e, std::vector<lista>& saida) {
+  auto iguais = [&](const especie& e, const std::vector<char>& usado, std::vector<lista>& saida) {
     const int ns = static_cast<int>(e.dois_m.size());
     std::vector<double> vb(static_cast<std::size_t>(ns) * ns * ns * ns, 0.0);
     for (int a = 0; a < ns; ++a)
@@ -108,6 +118,7 @@ hamiltoniano::hamiltoniano(const interacao& h, const tabela_v& v, const base& b)
     saida.resize(e.grupos.size());
     std::vector<std::pair<std::int32_t, double>> t;
     for (std::size_t g = 0; g < e.grupos.size(); ++g) {
+      if (!usado[g]) continue;
       const grupo& gr = e.grupos[g];
       lista& l = saida[g];
       l.inicio.push_back(0);
@@ -141,8 +152,8 @@ hamiltoniano::hamiltoniano(const interacao& h, const tabela_v& v, const base& b)
       }
     }
   };
-  iguais(b.p, pp_);
-  iguais(b.n, nn_);
+  iguais(b.p, usado_p, pp_);
+  iguais(b.n, usado_n, nn_);
 
   // One-body jumps; the neutron ones in buckets of Delta m, so that a proton
   // jump meets only the neutron jumps that conserve M.
@@ -151,6 +162,7 @@ hamiltoniano::hamiltoniano(const interacao& h, const tabela_v& v, const base& b)
     ip_.resize(e.grupos.size());
     sp_.resize(e.grupos.size());
     for (std::size_t g = 0; g < e.grupos.size(); ++g) {
+      if (!usado_p[g]) continue;
       const grupo& gr = e.grupos[g];
       ip_[g].push_back(0);
       for (const std::uint64_t pat : gr.padroes) {
@@ -162,6 +174,7 @@ hamiltoniano::hamiltoniano(const interacao& h, const tabela_v& v, const base& b)
             const int dm = e.dois_m[a] - e.dois_m[c];
             const int g2 = e.grupo_de(gr.dois_m + dm);
             assert(g2 >= 0);
+            if (!usado_p[g2]) continue;
             salto x;
             x.alvo = static_cast<std::int32_t>(e.grupos[g2].indice(q));
             x.op = static_cast<std::int16_t>(a * ns + c);
@@ -179,6 +192,7 @@ hamiltoniano::hamiltoniano(const interacao& h, const tabela_v& v, const base& b)
     in_.assign(e.grupos.size() * baldes_, {0});
     sn_.assign(e.grupos.size() * baldes_, {});
     for (std::size_t g = 0; g < e.grupos.size(); ++g) {
+      if (!usado_n[g]) continue;
       const grupo& gr = e.grupos[g];
       for (const std::uint64_t pat : gr.padroes) {
         for (int c = 0; c < ns; ++c)
@@ -189,6 +203,7 @@ hamiltoniano::hamiltoniano(const interacao& h, const tabela_v& v, const base& b)
             const int dm = e.dois_m[a] - e.dois_m[c];
             const int g2 = e.grupo_de(gr.dois_m + dm);
             assert(g2 >= 0);
+            if (!usado_n[g2]) continue;
             const std::size_t k = g * baldes_ + (dm + desvio_) / 2;
             sn_[k].push_back(salto_n{static_cast<std::int32_t>(e.grupos[g2].indice(q)),
                                      static_cast<std::int16_t>(a * ns + c),
@@ -202,7 +217,8 @@ hamiltoniano::hamiltoniano(const interacao& h, const tabela_v& v, const base& b)
     }
   };
   saltos_p(b.p);
-  saltos_n(b.n);
+  // Without valence protons no proton jump reads a neutron jump.
+  if (b.p.particulas > 0) saltos_n(b.n);
 
   const std::size_t nop_n = static_cast<std::size_t>(nsn_) * nsn_;
   w_.assign(static_cast<std::size_t>(nsp_) * nsp_ * nop_n, 0.0);

@@ -129,6 +129,28 @@ TEST(Calculo, EstimativaSemConstruir) {
   EXPECT_GT(ic::memoria(pf, 10, 10, {}), ic::opcoes{}.max_memoria);
 }
 
+// Many like nucleons: most of a species' patterns lie in groups no sector
+// uses, and only the others get tables, so the estimate stays in proportion
+// to the basis (47Ca, 7,531 states, was estimated at 2.0 GB and refused).
+TEST(Calculo, EstimativaComMuitosNucleonsIguais) {
+  const ic::interacao pf = teste_ic::carrega("gxpf1a.snt");
+  struct {
+    const char* nucleo;
+    int p, n;
+    std::int64_t dim;
+  } casos[] = {
+      {"47Ca", 0, 7, 7531},   {"47Co", 7, 0, 7531},    {"52Ca", 0, 12, 12022},
+      {"50Ca", 0, 10, 17276}, {"70Zr", 20, 10, 17276}, {"48Sc", 1, 7, 139046},
+  };
+  for (const auto& c : casos) {
+    EXPECT_EQ(ic::dimensao(pf, c.p, c.n), c.dim) << c.nucleo;
+    const std::int64_t m = ic::memoria(pf, c.p, c.n, {});
+    EXPECT_LT(m, ic::opcoes{}.max_memoria) << c.nucleo;
+    // Never below the vectors Lanczos keeps, whatever the tables.
+    EXPECT_GT(m, 8 * c.dim * ic::vetores_guardados(c.dim, 6)) << c.nucleo;
+  }
+}
+
 // Every refusal, whole.
 TEST(Calculo, Recusas) {
   ic::opcoes pequena;
@@ -158,13 +180,13 @@ TEST(Calculo, Recusas) {
        "Z = 8, A = 15 fora do espaço de usdb.snt: 0 prótons e -1 nêutrons de valência; o espaço "
        "(caroço Z = 8, N = 8) admite de 0 a 12 prótons e de 0 a 12 nêutrons"},
       {&usdb(), 10, 20, &pequena,
-       "a base de Z = 10, A = 20 tem 640 estados, acima do limite de 500 (precisaria de 1 MB de "
+       "a base de Z = 10, A = 20 tem 640 estados, acima do limite de 500 (precisaria de 5 MB de "
        "memória)"},
       {&pf, 24, 48, &pouca,
-       "a base de Z = 24, A = 48 tem 1.963.461 estados e o cálculo precisaria de 713 MB de "
+       "a base de Z = 24, A = 48 tem 1.963.461 estados e o cálculo precisaria de 639 MB de "
        "memória, acima do limite de 1 MB"},
       {&pf, 30, 60, nullptr,
-       "a base de Z = 30, A = 60 tem 2.292.604.744 estados e o cálculo precisaria de 695.6 GB de "
+       "a base de Z = 30, A = 60 tem 2.292.604.744 estados e o cálculo precisaria de 685.5 GB de "
        "memória, acima do limite de 2.0 GB"},
       {&usdb(), 10, 20, &zero, "o número de estados pedidos deve ser pelo menos 1"},
       {&usdb(), 10, 20, &frouxa, "a tolerância do resíduo deve estar entre 0 e 1e-6 MeV"},
