@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "ic/ic.h"
 #include "ic_programa/espaco.h"
@@ -41,7 +42,7 @@ std::string motivo(const CLI::App& app, const CLI::ParseError& e) {
     const std::vector<std::string> resto = app.remaining();
     std::string s =
         !resto.empty() && resto[0].starts_with("-") ? "opção desconhecida:" : "argumento a mais:";
-    for (const std::string& x : resto) s += " " + x;
+    for (const std::string& x : resto) s += " " + medidas::citar(x);
     return s;
   }
   if (dynamic_cast<const CLI::ConversionError*>(&e)) {
@@ -51,7 +52,14 @@ std::string motivo(const CLI::App& app, const CLI::ParseError& e) {
     return "não é um número: " + (k == std::string::npos ? m : m.substr(k + 2));
   }
   if (dynamic_cast<const CLI::ExcludesError*>(&e)) return "Z A e --tabela se excluem";
-  if (dynamic_cast<const CLI::ArgumentMismatch*>(&e)) return "falta o valor de uma opção";
+  if (dynamic_cast<const CLI::ArgumentMismatch*>(&e)) {
+    // CLI11 names the option first: "--interacao: 1 required TEXT missing".
+    const std::string m = e.what();
+    const std::size_t k = m.find(':');
+    if (m.starts_with("--") && k != std::string::npos)
+      return m.substr(0, k) + " precisa de um valor";
+    return "falta o valor de uma opção";
+  }
   return e.what();
 }
 
@@ -135,15 +143,22 @@ std::string texto_n(const char* forma, double x) {
 
 int executar(int argc, char** argv) {
   CLI::App app{
-      "Mistura de configurações na camada sd ou pf: os estados mais baixos de um núcleo, com J^pi, "
-      "<J^2> e momento magnético, ao lado do modelo extremo e da medida.",
+      "Mistura de configurações na camada sd ou pf: os estados mais baixos de um núcleo, com\n"
+      "J^pi, <J^2> e momento magnético, ao lado do modelo extremo e da medida.",
       "camadas_ic"};
-  app.get_formatter()->label("Options", "Opções");
-  app.get_formatter()->label("Positionals", "Argumentos");
-  app.get_formatter()->label("Usage", "Uso");
-  app.get_formatter()->label("REQUIRED", "OBRIGATÓRIO");
-  app.get_formatter()->label("Excludes", "Exclui");
-  app.get_formatter()->label("Needs", "Requer");
+  // CLI11's own words in the help, in Portuguese.
+  for (const auto& [chave, texto] :
+       std::initializer_list<std::pair<const char*, const char*>>{{"Options", "Opções"},
+                                                                  {"OPTIONS", "OPÇÕES"},
+                                                                  {"Positionals", "Argumentos"},
+                                                                  {"Usage", "Uso"},
+                                                                  {"REQUIRED", "OBRIGATÓRIO"},
+                                                                  {"Excludes", "Exclui"},
+                                                                  {"Needs", "Requer"},
+                                                                  {"INT", "INTEIRO"}}) {
+    app.get_formatter()->label(chave, texto);
+  }
+  app.option_defaults()->group("Opções");
   app.set_help_flag("-h,--help", "Mostra esta ajuda e termina");
   app.set_version_flag("--version", std::string("camadas_ic ") + MC_VERSAO,
                        "Mostra a versão e termina");
@@ -156,13 +171,17 @@ int executar(int argc, char** argv) {
   auto* oz = app.add_option("Z", z, "Número atômico do núcleo");
   auto* oa = app.add_option("A", a, "Número de massa do núcleo");
   auto* ot = app.add_flag("--tabela", tabela, "Todos os núcleos do espaço dentro do limite");
-  app.add_option("--interacao", interacao, "usdb, usda, w, gxpf1a ou um arquivo .snt");
-  app.add_option("--estados", estados, "Quantos estados mais baixos (1 a 100; 6 sem a opção)");
+  app.add_option("--interacao", interacao, "usdb, usda, w, gxpf1a ou um arquivo .snt")
+      ->option_text("NOME");
+  app.add_option("--estados", estados, "Quantos estados mais baixos (1 a 100; 6 sem a opção)")
+      ->option_text("K");
   app.add_flag("--csv", csv, "Os estados em CSV (RFC 4180), para uma planilha");
   app.add_option("--gs-efetivo", fator_gs,
-                 "Fator dos g de spin, acima de 0 e até 1 (1 sem a opção)");
-  app.add_option("--max-dimensao", max_dimensao, "Maior dimensão da base aceita");
-  app.add_option("--dados", dados, "Pasta com as interações e os dados medidos");
+                 "Fator dos g de spin, acima de 0 e até 1 (1 sem a opção)")
+      ->option_text("FATOR");
+  app.add_option("--max-dimensao", max_dimensao, "Maior dimensão da base aceita")->option_text("N");
+  app.add_option("--dados", dados, "Pasta com as interações e os dados medidos")
+      ->option_text("PASTA");
   oz->excludes(ot);
   oa->excludes(ot);
   try {

@@ -144,7 +144,12 @@ TEST(CamadasIc, Refusals) {
       {"an unknown option",
        {"8", "17", "--cor"},
        2,
-       "camadas_ic: opção desconhecida: --cor\n" + uso},
+       "camadas_ic: opção desconhecida: \"--cor\"\n" + uso},
+      // The option left without its value is named.
+      {"an option without its value",
+       {"8", "17", "--interacao"},
+       2,
+       "camadas_ic: --interacao precisa de um valor\n" + uso},
       {"not a number", {"Si", "28"}, 2, "camadas_ic: não é um número: Z = Si\n" + uso},
       {"Z without A", {"8"}, 2, "camadas_ic: falta A depois de Z\n" + uso},
       {"the table without an interaction",
