@@ -51,7 +51,11 @@ std::string svg_camada(const std::vector<linha>& ls, bool sd) {
   std::string s = std::string("<svg id=\"fig-ic-") + (sd ? "sd" : "pf") +
                   "\" xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"0 0 " +
                   std::to_string(lado + margem + 10) + " " + std::to_string(lado + margem + 10) +
-                  "\" role=\"img\">\n";
+                  "\" role=\"img\" aria-labelledby=\"fig-ic-" + (sd ? "sd" : "pf") +
+                  "-titulo\">\n" + "<title id=\"fig-ic-" + (sd ? "sd" : "pf") +
+                  "-titulo\">Camada " + (sd ? "sd" : "pf") +
+                  ": o veredito do modelo extremo e o da mistura de configurações, núcleo a "
+                  "núcleo</title>\n";
   for (int v = lo; v <= hi; v += 2) {
     const int x = margem + (v - lo) * passo + passo / 2, y = 10 + (hi - v) * passo + passo / 2;
     s += "<text x=\"" + std::to_string(x) + "\" y=\"" + std::to_string(lado + 28) +
@@ -100,7 +104,10 @@ std::string svg_momentos(const std::vector<ponto>& ps) {
   auto py = [&](double v) { return f1(10.0 + (hi - v) / (hi - lo) * lado); };
   std::string s =
       "<svg id=\"fig-ic-momentos\" xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"0 0 " +
-      f1(lado + margem + 10) + " " + f1(lado + margem + 10) + "\" role=\"img\">\n";
+      f1(lado + margem + 10) + " " + f1(lado + margem + 10) +
+      "\" role=\"img\" aria-labelledby=\"fig-ic-momentos-titulo\">\n"
+      "<title id=\"fig-ic-momentos-titulo\">Momentos magnéticos previstos contra medidos: "
+      "Schmidt (modelo extremo) e mistura de configurações</title>\n";
   s += "<rect x=\"" + px(lo) + "\" y=\"" + py(hi) + "\" width=\"" + f1(lado) + "\" height=\"" +
        f1(lado) + "\" fill=\"none\" stroke=\"#999\"/>\n";
   for (int v = static_cast<int>(std::ceil(lo)); v <= static_cast<int>(std::floor(hi)); ++v) {

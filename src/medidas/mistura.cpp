@@ -135,7 +135,8 @@ std::string html_lado_a_lado(const std::vector<lado_a_lado>& ls) {
     return std::string(t);
   };
   std::string s =
-      "<table class=\"lado-a-lado\"><caption>Os dois modelos nos mesmos núcleos</caption>\n"
+      "<div class=\"caixa-resumo\"><table class=\"lado-a-lado\"><caption>Os dois modelos nos "
+      "mesmos núcleos</caption>\n"
       "<thead><tr><th scope=\"col\">Camada</th><th scope=\"col\">O que se conta</th>"
       "<th scope=\"col\">Modelo extremo</th><th scope=\"col\">Mistura</th></tr></thead>\n"
       "<tbody>\n";
@@ -150,7 +151,7 @@ std::string html_lado_a_lado(const std::vector<lado_a_lado>& ls) {
            celula(a->mistura, a->total) + "</tr>\n";
     }
   }
-  return s + "</tbody></table>\n";
+  return s + "</tbody></table></div>\n";
 }
 
 }  // namespace medidas
