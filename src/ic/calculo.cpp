@@ -15,6 +15,19 @@ namespace ic {
 
 namespace {
 
+bool mista(const interacao& h) {
+  for (const auto& o : h.orbitas)
+    if (o.l % 2 != h.orbitas[0].l % 2) return true;
+  return false;
+}
+
+// The parity a run computes: the one asked, or the only one of a space of
+// one parity (that of the first orbit's l times the valence nucleons).
+int paridade_pedida(const interacao& h, int p, int n, int pedida) {
+  if (pedida != 0 || h.orbitas.empty()) return pedida;
+  return (h.orbitas[0].l * (p + n)) % 2 == 0 ? 1 : -1;
+}
+
 int subestados(const interacao& h, int dois_tz) {
   int n = 0;
   for (const auto& o : h.orbitas)
@@ -118,10 +131,10 @@ double tabelas(const interacao& h, int dois_tz, int k, const std::vector<std::in
   return 2 * t + 32.0 * combinacoes(ns, k) + 8.0 * ns * ns * ns * ns;
 }
 
-double estimativa(const interacao& h, int p, int n, int k) {
+double estimativa(const interacao& h, int p, int n, int k, int paridade) {
   const int dois_m = (p + n) % 2;
-  const double dim = static_cast<double>(tamanho_base(h, p, n, dois_m));
-  const double acima = static_cast<double>(tamanho_base(h, p, n, dois_m + 2));
+  const double dim = static_cast<double>(tamanho_base(h, p, n, dois_m, paridade));
+  const double acima = static_cast<double>(tamanho_base(h, p, n, dois_m + 2, paridade));
   int dp = 0, dn = 0;
   const auto cp = contagem(h, -1, p, dp), cn = contagem(h, 1, n, dn);
   // The pattern counts of the groups in some sector, zero elsewhere.
@@ -140,12 +153,16 @@ double estimativa(const interacao& h, int p, int n, int k) {
   for (const auto& o : h.orbitas) jmax = std::max(jmax, o.dois_j);
   const double vetores = vetores_guardados(static_cast<std::int64_t>(dim), k) + 2.0 + k;
   const double norb = static_cast<double>(h.orbitas.size());
+  // The neutron jumps' buckets: per Delta 2m, twice in a space of both
+  // parities. The pattern counts above are of both parities, which bounds
+  // the tables of one from above.
+  const int baldes = (2 * jmax + 1) * (mista(h) ? 2 : 1);
   // 4 MB for the program's own code and libraries, resident before it reads
   // anything (3.2 to 3.4 MB measured with a small driver of this library).
   return 4.0 * 1024 * 1024 + 8.0 * (vetores * dim + 2 * acima) +
          8.0 * norb * norb * norb * norb * (jmax + 1) +
-         tabelas(h, -1, p, up, dp, 2 * jmax + 1, true, false) +
-         tabelas(h, 1, n, un, dn, 2 * jmax + 1, false, p > 0) + 8.0 * nsp * nsp * nsn * nsn +
+         tabelas(h, -1, p, up, dp, baldes, true, false) +
+         tabelas(h, 1, n, un, dn, baldes, false, p > 0) + 8.0 * nsp * nsp * nsn * nsn +
          16.0 * linhas;
 }
 
@@ -160,14 +177,14 @@ int vetores_guardados(std::int64_t dim, int k) {
   return static_cast<int>(std::min<std::int64_t>(dim, std::max(k + 24, 2 * k + 10)));
 }
 
-std::int64_t dimensao(const interacao& h, int p, int n) {
+std::int64_t dimensao(const interacao& h, int p, int n, int paridade) {
   confere_valencia(h, p, n);
-  return tamanho_base(h, p, n, (p + n) % 2);
+  return tamanho_base(h, p, n, (p + n) % 2, paridade);
 }
 
 std::int64_t memoria(const interacao& h, int p, int n, const opcoes& o) {
   confere_valencia(h, p, n);
-  const double e = estimativa(h, p, n, std::max(1, o.estados));
+  const double e = estimativa(h, p, n, std::max(1, o.estados), o.paridade);
   return e >= 9e18 ? std::numeric_limits<std::int64_t>::max() : static_cast<std::int64_t>(e);
 }
 
@@ -193,9 +210,11 @@ resultado calcula_com(const interacao& h, int z, int a, const opcoes& o, acoplam
         ", N = " + std::to_string(h.nucleo_n) + ") admite de 0 a " + std::to_string(nsp) +
         " prótons e de 0 a " + std::to_string(nsn) + " nêutrons");
   if (nsp > 64 || nsn > 64) throw erro_calculo(h.nome + ": mais de 64 subestados m numa espécie");
-  for (const auto& x : h.orbitas)
-    if (x.l % 2 != h.orbitas[0].l % 2)
-      throw erro_calculo(h.nome + ": órbitas de paridades diferentes no espaço de valência");
+  if (o.paridade < -1 || o.paridade > 1)
+    throw erro_calculo("a paridade pedida deve ser +1, -1 ou 0 (a única do espaço)");
+  if (o.paridade == 0 && mista(h))
+    throw erro_calculo(h.nome +
+                       ": o espaço tem órbitas das duas paridades; diga qual paridade calcular");
   if (o.estados < 1) throw erro_calculo("o número de estados pedidos deve ser pelo menos 1");
   if (!(o.tolerancia > 0 && o.tolerancia <= 1e-6))
     throw erro_calculo("a tolerância do resíduo deve estar entre 0 e 1e-6 MeV");
@@ -206,7 +225,15 @@ resultado calcula_com(const interacao& h, int z, int a, const opcoes& o, acoplam
   r.prot_valencia = p;
   r.neut_valencia = n;
   r.dois_m = (p + n) % 2;
-  r.dimensao = tamanho_base(h, p, n, r.dois_m);
+  r.paridade = paridade_pedida(h, p, n, o.paridade);
+  // In a space of one parity, o.paridade 0 is its only one and the basis
+  // is built as such; an explicit parity is checked the same way.
+  r.dimensao = tamanho_base(h, p, n, r.dois_m, r.paridade);
+  if (r.dimensao == 0)
+    throw erro_calculo("Z = " + std::to_string(z) + ", A = " + std::to_string(a) +
+                       " não tem estados de paridade " + (r.paridade > 0 ? "+" : "-") +
+                       " no espaço de " + h.nome + " (" + std::to_string(p) + " prótons e " +
+                       std::to_string(n) + " nêutrons de valência)");
   const std::int64_t mem = memoria(h, p, n, o);
   if (o.max_dimensao > 0 && r.dimensao > o.max_dimensao)
     throw erro_calculo("a base de Z = " + std::to_string(z) + ", A = " + std::to_string(a) +
@@ -220,7 +247,7 @@ resultado calcula_com(const interacao& h, int z, int a, const opcoes& o, acoplam
                        tamanho(static_cast<double>(o.max_memoria)));
 
   const tabela_v v(h, a);
-  const base b = monta_base(h, p, n, r.dois_m);
+  const base b = monta_base(h, p, n, r.dois_m, r.paridade);
   const hamiltoniano ham(h, v, b);
   const autos_lanczos l = lanczos(
       b.dim, [&](const double* x, double* y) { ham.aplica(x, y); }, o.estados, o.tolerancia,
@@ -228,12 +255,11 @@ resultado calcula_com(const interacao& h, int z, int a, const opcoes& o, acoplam
   r.iteracoes = l.produtos;
   r.convergiu = l.convergiu;
 
-  const base b2 = monta_base(h, p, n, r.dois_m + 2);
+  const base b2 = monta_base(h, p, n, r.dois_m + 2, r.paridade);
   const auto jp_p = matriz_jmais(h, b.p), jp_n = matriz_jmais(h, b.n);
   const auto mu_p = matriz_mu(h, b.p, true, o.fator_gs, ordem);
   const auto mu_n = matriz_mu(h, b.n, false, o.fator_gs, ordem);
-  // Valence parity: every orbit has the parity of the first (checked above).
-  const int paridade = (h.orbitas[0].l * (p + n)) % 2 == 0 ? 1 : -1;
+  const int paridade = r.paridade;
   std::vector<double> y(static_cast<std::size_t>(b2.dim)), t;
   const double m = r.dois_m / 2.0;
   for (std::size_t i = 0; i < l.e.size(); ++i) {

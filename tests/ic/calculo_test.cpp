@@ -164,6 +164,12 @@ TEST(Calculo, Recusas) {
   ic::interacao misto = usdb();
   misto.orbitas[0].l = 1;
   const ic::interacao pf = teste_ic::carrega("gxpf1a.snt");
+  const ic::interacao jun45 = teste_ic::carrega("jun45.snt");
+  const ic::interacao ck = teste_ic::carrega("ckpot.snt");
+  ic::opcoes impar;
+  impar.paridade = -1;
+  ic::opcoes par;
+  par.paridade = 1;
   struct {
     const ic::interacao* h;
     int z, a;
@@ -190,7 +196,21 @@ TEST(Calculo, Recusas) {
        "memória, acima do limite de 2.0 GB"},
       {&usdb(), 10, 20, &zero, "o número de estados pedidos deve ser pelo menos 1"},
       {&usdb(), 10, 20, &frouxa, "a tolerância do resíduo deve estar entre 0 e 1e-6 MeV"},
-      {&misto, 10, 20, nullptr, "usdb.snt: órbitas de paridades diferentes no espaço de valência"},
+      // Both parities in the space: one must be asked, and one the nucleus has.
+      {&misto, 10, 20, nullptr,
+       "usdb.snt: o espaço tem órbitas das duas paridades; diga qual paridade calcular"},
+      {&jun45, 28, 56, &impar,
+       "Z = 28, A = 56 não tem estados de paridade - no espaço de jun45.snt (0 prótons e 0 "
+       "nêutrons de valência)"},
+      {&usdb(), 14, 28, &impar,
+       "Z = 14, A = 28 não tem estados de paridade - no espaço de usdb.snt (6 prótons e 6 "
+       "nêutrons de valência)"},
+      {&ck, 3, 6, &impar,
+       "Z = 3, A = 6 não tem estados de paridade - no espaço de ckpot.snt (1 prótons e 1 "
+       "nêutrons de valência)"},
+      {&ck, 5, 11, &par,
+       "Z = 5, A = 11 não tem estados de paridade + no espaço de ckpot.snt (3 prótons e 4 "
+       "nêutrons de valência)"},
   };
   for (const auto& c : casos) {
     try {
