@@ -33,7 +33,7 @@ struct elemento {
 // The model space apart from any interaction: the valence orbits and the
 // inert core below them. The core is the file's own (56Ni for f5pg9, whose
 // 0f7/2 is full: not a closed oscillator shell); ler_interacao checks that it
-// is exactly the orbits that fill before the valence ones (see espaco.h).
+// is exactly the orbits that fill before the valence ones (see espaco_modelo.h).
 struct espaco_modelo {
   std::vector<orbita> orbitas;
   int nucleo_z = 0, nucleo_n = 0;  // the inert core

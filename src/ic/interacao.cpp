@@ -8,7 +8,7 @@
 #include <map>
 #include <tuple>
 
-#include "ic/espaco.h"
+#include "ic/espaco_modelo.h"
 
 namespace ic {
 

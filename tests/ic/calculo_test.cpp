@@ -4,8 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <set>
+#include <utility>
+#include <vector>
 
 #include "dados_ic.h"
 
@@ -16,20 +19,82 @@ const ic::interacao& usdb() {
   return h;
 }
 
-// Mirror nuclei (19O and 19Na, 19F and 19Ne, 21Ne and 21Na, 23Na and 23Mg):
-// swapping protons and neutrons leaves an isospin-invariant
-// Hamiltonian's spectrum unchanged (the moments change).
+const ic::interacao& ckpot() {
+  static const ic::interacao h = teste_ic::carrega("ckpot.snt");
+  return h;
+}
+
+// Mirror nuclei: swapping protons and neutrons leaves an isospin-invariant
+// Hamiltonian's spectrum unchanged (the moments change). In the sd shell
+// 19O and 19Na, 19F and 19Ne, 21Ne and 21Na, 23Na and 23Mg; in the p shell
+// (Cohen-Kurath: the same energies for both kinds) 7Li and 7Be, 8Li and 8B,
+// 9Be and 9B, 11B and 11C, 13C and 13N, 15N and 15O.
 TEST(Calculo, NucleosEspelhoTemOMesmoEspectro) {
-  const int pares[][3] = {{8, 11, 19}, {9, 10, 19}, {10, 11, 21}, {11, 12, 23}};
+  struct {
+    const ic::interacao& h;
+    int z1, z2, a;
+  } pares[] = {
+      {usdb(), 8, 11, 19}, {usdb(), 9, 10, 19}, {usdb(), 10, 11, 21}, {usdb(), 11, 12, 23},
+      {ckpot(), 3, 4, 7},  {ckpot(), 3, 5, 8},  {ckpot(), 4, 5, 9},   {ckpot(), 5, 6, 11},
+      {ckpot(), 6, 7, 13}, {ckpot(), 7, 8, 15},
+  };
   for (const auto& p : pares) {
-    const ic::resultado a = ic::calcula(usdb(), p[0], p[2], {});
-    const ic::resultado b = ic::calcula(usdb(), p[1], p[2], {});
+    const ic::resultado a = ic::calcula(p.h, p.z1, p.a, {});
+    const ic::resultado b = ic::calcula(p.h, p.z2, p.a, {});
     ASSERT_TRUE(a.convergiu && b.convergiu);
     ASSERT_EQ(a.estados.size(), b.estados.size());
     EXPECT_EQ(a.dimensao, b.dimensao);
+    EXPECT_EQ(a.paridade, b.paridade);
     for (std::size_t i = 0; i < a.estados.size(); ++i) {
-      EXPECT_NEAR(a.estados[i].e, b.estados[i].e, 1e-8) << p[0] << " " << p[2] << " " << i;
+      EXPECT_NEAR(a.estados[i].e, b.estados[i].e, 1e-8) << p.z1 << " " << p.a << " " << i;
       EXPECT_EQ(a.estados[i].dois_j, b.estados[i].dois_j);
+    }
+  }
+}
+
+// JUN45's orbits and energies without its two-body part: every state is a
+// sum of single-particle energies, of the parity of its orbits (0g9/2 +,
+// the others -), and the lowest of each parity is the lowest such sum.
+TEST(Calculo, SoUmCorpoNumEspacoDeDuasParidades) {
+  ic::interacao h = teste_ic::carrega("jun45.snt");
+  h.elementos.clear();
+  struct {
+    int z, a;  // valence: z - 28 protons, a - z - 28 neutrons
+  } nucleos[] = {{29, 57}, {28, 57}, {28, 58}, {29, 58}, {29, 59}, {30, 59}};
+  for (const auto& nu : nucleos) {
+    const int vp = nu.z - 28, vn = nu.a - nu.z - 28;
+    // Every occupation of the orbits by vp protons and vn neutrons (at most
+    // two of each here), its energy and parity.
+    std::vector<std::pair<double, int>> somas;
+    const int norb = static_cast<int>(h.orbitas.size());
+    auto ocupa = [&](auto&& self, int o, int p, int n, double e, int par) -> void {
+      if (o == norb) {
+        if (p == 0 && n == 0) somas.emplace_back(e, par);
+        return;
+      }
+      const bool proton = h.orbitas[o].dois_tz < 0;
+      const int resta = proton ? p : n;
+      for (int k = 0; k <= std::min(resta, h.orbitas[o].dois_j + 1); ++k)
+        self(self, o + 1, proton ? p - k : p, proton ? n : n - k, e + k * h.energias[o],
+             (h.orbitas[o].l * k) % 2 ? -par : par);
+    };
+    ocupa(ocupa, 0, vp, vn, 0.0, 1);
+    for (int par : {1, -1}) {
+      ic::opcoes o;
+      o.paridade = par;
+      o.estados = 4;
+      const ic::resultado r = ic::calcula(h, nu.z, nu.a, o);
+      ASSERT_TRUE(r.convergiu) << nu.z << " " << nu.a;
+      double menor = 1e9;
+      for (const auto& [e, pp] : somas)
+        if (pp == par) menor = std::min(menor, e);
+      EXPECT_NEAR(r.estados[0].e, menor, 1e-8) << nu.z << " " << nu.a << " " << par;
+      for (const ic::estado& e : r.estados) {
+        EXPECT_EQ(e.paridade, par);
+        bool achou = false;
+        for (const auto& [soma, pp] : somas) achou |= pp == par && std::abs(soma - e.e) < 1e-8;
+        EXPECT_TRUE(achou) << nu.z << " " << nu.a << " " << par << " E " << e.e;
+      }
     }
   }
 }

@@ -36,7 +36,8 @@ int caroco_abaixo(const espaco_modelo& e, int dois_tz);
 // "0p3/2", with n counted from 0.
 std::string nome_orbita(const orbita& o);
 
-// The proton orbits in the file's order, "0d5/2 1s1/2 0d3/2".
+// The proton orbits in filling order (any beyond it last, in the file's
+// order), "0d5/2 1s1/2 0d3/2" whatever order the file lists them in.
 std::string orbitas_de_protons(const espaco_modelo& e);
 
 }  // namespace ic

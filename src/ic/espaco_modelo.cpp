@@ -1,5 +1,6 @@
-#include "ic/espaco.h"
+#include "ic/espaco_modelo.h"
 
+#include <algorithm>
 #include <iterator>
 
 namespace ic {
@@ -44,11 +45,19 @@ std::string nome_orbita(const orbita& o) {
 
 std::string orbitas_de_protons(const espaco_modelo& e) {
   std::string s;
-  for (const orbita& o : e.orbitas) {
-    if (o.dois_tz >= 0) continue;
+  auto poe = [&](const orbita& o) {
     if (!s.empty()) s += ' ';
     s += nome_orbita(o);
-  }
+  };
+  for (const nivel_enchimento& k : ordem_enchimento)
+    for (const orbita& o : e.orbitas)
+      if (o.dois_tz < 0 && o.n == k.n && o.l == k.l && o.dois_j == k.dois_j) poe(o);
+  for (const orbita& o : e.orbitas)
+    if (o.dois_tz < 0 && !std::any_of(std::begin(ordem_enchimento), std::end(ordem_enchimento),
+                                      [&](const nivel_enchimento& k) {
+                                        return o.n == k.n && o.l == k.l && o.dois_j == k.dois_j;
+                                      }))
+      poe(o);
   return s;
 }
 
