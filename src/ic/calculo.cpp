@@ -73,8 +73,8 @@ double alvos_por_padrao(const especie& e, int k) {
 }
 
 // Walks the patterns of k particles among substates desde.. with 2M so far
-// m, and adds for those of a group in some sector (usado, indexed by 2M +
-// desvio) the distinct targets the two-body part can reach: the pattern
+// m, and adds for those of a group in some sector (usado, indexed by 2 (2M +
+// desvio) plus 1 for parity -) the distinct targets the two-body part can reach: the pattern
 // itself (its C(k, 2) diagonal terms fall on one entry), each particle moved
 // to a hole of the same 2m, each pair moved to a pair of holes of the same
 // 2M.
@@ -88,7 +88,8 @@ void conta_alvos(const especie& e, int k, int desde, std::uint64_t pat, int m,
                   soma, padroes);
     return;
   }
-  if (m + desvio < 0 || m + desvio >= static_cast<int>(usado.size()) || !usado[m + desvio]) return;
+  const int bin = 2 * (m + desvio) + (e.paridade_de(pat) < 0 ? 1 : 0);
+  if (m + desvio < 0 || bin >= static_cast<int>(usado.size()) || !usado[bin]) return;
   int jm = 0;
   for (int x : e.dois_m) jm = std::max(jm, std::abs(x));
   // At most 64 substates, so |2m| <= 63 and these bins hold every 2m and 2M.
@@ -109,8 +110,8 @@ void conta_alvos(const especie& e, int k, int desde, std::uint64_t pat, int m,
 }
 
 // Bytes of the tables of one species: its patterns are all enumerated, for
-// b and b2, but only those of the groups in some sector (usado, by 2M +
-// desvio) get lists and jumps, bounded per pattern.
+// b and b2, but only those of the groups in some sector (usado, by 2M and
+// parity as for conta_alvos) get lists and jumps, bounded per pattern.
 double tabelas(const interacao& h, int dois_tz, int k, const std::vector<std::int64_t>& usado,
                int desvio, int baldes, bool saltos, bool saltos_n) {
   const especie e = estados_m(h, dois_tz);
@@ -136,26 +137,32 @@ double estimativa(const interacao& h, int p, int n, int k, int paridade) {
   const double dim = static_cast<double>(tamanho_base(h, p, n, dois_m, paridade));
   const double acima = static_cast<double>(tamanho_base(h, p, n, dois_m + 2, paridade));
   int dp = 0, dn = 0;
-  const auto cp = contagem(h, -1, p, dp), cn = contagem(h, 1, n, dn);
-  // The pattern counts of the groups in some sector, zero elsewhere.
-  std::vector<std::int64_t> up(cp.size(), 0), un(cn.size(), 0);
+  // The pattern counts of the groups in some sector, by 2M and parity (the
+  // parity asked fixes the neutrons' given the protons'), zero elsewhere.
+  std::vector<std::int64_t> up, un;
   double linhas = 0;
-  for (int i = 0; i < static_cast<int>(cp.size()); ++i) {
-    const int j = dois_m - (i - dp) + dn;
-    if (cp[i] > 0 && j >= 0 && j < static_cast<int>(cn.size()) && cn[j] > 0) {
-      up[i] = cp[i];
-      un[j] = cn[j];
-      linhas += static_cast<double>(cp[i]);
+  for (int pp : {1, -1})
+    for (int pn : {1, -1}) {
+      if (paridade != 0 && pp * pn != paridade) continue;
+      const auto cp = contagem(h, -1, p, dp, pp), cn = contagem(h, 1, n, dn, pn);
+      up.resize(2 * cp.size(), 0);
+      un.resize(2 * cn.size(), 0);
+      for (int i = 0; i < static_cast<int>(cp.size()); ++i) {
+        const int j = dois_m - (i - dp) + dn;
+        if (cp[i] > 0 && j >= 0 && j < static_cast<int>(cn.size()) && cn[j] > 0) {
+          up[2 * i + (pp < 0)] = cp[i];
+          un[2 * j + (pn < 0)] = cn[j];
+          linhas += static_cast<double>(cp[i]);
+        }
+      }
     }
-  }
   const int nsp = subestados(h, -1), nsn = subestados(h, 1);
   int jmax = 0;
   for (const auto& o : h.orbitas) jmax = std::max(jmax, o.dois_j);
   const double vetores = vetores_guardados(static_cast<std::int64_t>(dim), k) + 2.0 + k;
   const double norb = static_cast<double>(h.orbitas.size());
   // The neutron jumps' buckets: per Delta 2m, twice in a space of both
-  // parities. The pattern counts above are of both parities, which bounds
-  // the tables of one from above.
+  // parities.
   const int baldes = (2 * jmax + 1) * (mista(h) ? 2 : 1);
   // 4 MB for the program's own code and libraries, resident before it reads
   // anything (3.2 to 3.4 MB measured with a small driver of this library).
