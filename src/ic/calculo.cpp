@@ -50,6 +50,19 @@ std::string tamanho(double bytes) {
   return b;
 }
 
+std::string duracao(double s) {
+  char b[64];
+  if (s < 90)
+    std::snprintf(b, sizeof b, "%.0f s", std::max(1.0, s));
+  else if (s < 90 * 60)
+    std::snprintf(b, sizeof b, "%.0f min", s / 60);
+  else if (s < 48 * 3600)
+    std::snprintf(b, sizeof b, "%.0f h", s / 3600);
+  else
+    std::snprintf(b, sizeof b, "%.0f dias", s / 86400);
+  return b;
+}
+
 std::string com_milhar(std::int64_t n) {
   std::string s = std::to_string(n), r;
   for (std::size_t i = 0; i < s.size(); ++i) {
@@ -180,6 +193,10 @@ void confere_valencia([[maybe_unused]] const interacao& h, [[maybe_unused]] int 
 
 }  // namespace
 
+double segundos_estimados(std::int64_t dim) {
+  return 4.4 * std::pow(static_cast<double>(dim) / 93710.0, 1.29);
+}
+
 int vetores_guardados(std::int64_t dim, int k) {
   return static_cast<int>(std::min<std::int64_t>(dim, std::max(k + 24, 2 * k + 10)));
 }
@@ -242,16 +259,20 @@ resultado calcula_com(const interacao& h, int z, int a, const opcoes& o, acoplam
                        " no espaço de " + h.nome + " (" + std::to_string(p) + " prótons e " +
                        std::to_string(n) + " nêutrons de valência)");
   const std::int64_t mem = memoria(h, p, n, o);
+  const std::string quem =
+      "a base de Z = " + std::to_string(z) + ", A = " + std::to_string(a) +
+      (mista(h) ? std::string(" de paridade ") + (r.paridade > 0 ? "+" : "-") : std::string());
   if (o.max_dimensao > 0 && r.dimensao > o.max_dimensao)
-    throw erro_calculo("a base de Z = " + std::to_string(z) + ", A = " + std::to_string(a) +
-                       " tem " + com_milhar(r.dimensao) + " estados, acima do limite de " +
+    throw erro_calculo(quem + " tem " + com_milhar(r.dimensao) + " estados, acima do limite de " +
                        com_milhar(o.max_dimensao) + " (precisaria de " +
-                       tamanho(static_cast<double>(mem)) + " de memória)");
+                       tamanho(static_cast<double>(mem)) + " de memória e cerca de " +
+                       duracao(segundos_estimados(r.dimensao)) + " de um núcleo de CPU)");
   if (mem > o.max_memoria)
-    throw erro_calculo("a base de Z = " + std::to_string(z) + ", A = " + std::to_string(a) +
-                       " tem " + com_milhar(r.dimensao) + " estados e o cálculo precisaria de " +
-                       tamanho(static_cast<double>(mem)) + " de memória, acima do limite de " +
-                       tamanho(static_cast<double>(o.max_memoria)));
+    throw erro_calculo(quem + " tem " + com_milhar(r.dimensao) +
+                       " estados e o cálculo precisaria de " + tamanho(static_cast<double>(mem)) +
+                       " de memória, acima do limite de " +
+                       tamanho(static_cast<double>(o.max_memoria)) + ", e cerca de " +
+                       duracao(segundos_estimados(r.dimensao)) + " de um núcleo de CPU");
 
   const tabela_v v(h, a);
   const base b = monta_base(h, p, n, r.dois_m, r.paridade);

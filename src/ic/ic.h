@@ -104,6 +104,15 @@ struct resultado {
 std::int64_t dimensao(const interacao& h, int prot_valencia, int neut_valencia, int paridade = 0);
 std::int64_t memoria(const interacao& h, int prot_valencia, int neut_valencia, const opcoes& o);
 
+// Seconds of one core of this kind of machine (a shared 2-core x86-64 VM) a
+// run of that dimension takes, roughly: t = 4.4 s (d / 93,710)^1.29, the
+// power through two runs of the lowest 6 states measured here (28Si with
+// USDB, 4.4 s; 48Cr with GXPF1A, 1,963,461 states, about 220 s). A lower
+// bound more than a forecast: f5pg9 runs took 4 to 10 times longer (63Cu,
+// 61,698 states, 10 s; 85Br, 6,700 states, 1.5 s), and a faster product
+// changes both constants.
+double segundos_estimados(std::int64_t dimensao);
+
 // Why calcula refuses: the nucleus is outside the space, or too large.
 struct erro_calculo : std::runtime_error {
   using std::runtime_error::runtime_error;
