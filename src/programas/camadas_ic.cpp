@@ -292,7 +292,8 @@ int executar(int argc, char** argv) {
     }
     interacao = e->interacoes[0].nome;
     if (por_que != "o único espaço que o contém")
-      escolha = std::string(e->nome) + ": " + por_que + " (--interacao escolhe outra)";
+      escolha = std::string(e->nome) + ": " + por_que + " (" + e->interacoes[0].titulo +
+                " ajustada a " + e->interacoes[0].ajuste + "; --interacao escolhe outra)";
   }
   const escolhida esc = escolher(interacao, pasta);
   ic::interacao h = ic::ler_interacao(ler_arquivo(esc.caminho), esc.caminho);

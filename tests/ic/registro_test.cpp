@@ -39,7 +39,9 @@ TEST(Registro, EntradasConferemComOsArquivos) {
       EXPECT_EQ(ic::por_nome(i.nome).interacao, &i);
       EXPECT_EQ(ic::paridade_mista(h), std::string(e.nome) == "f5pg9") << i.arquivo;
       // Its committed table is in the data folder (installed with it).
-      if (i.tabela != nullptr) EXPECT_FALSE(teste_ic::conteudo(i.tabela).empty()) << i.tabela;
+      if (i.tabela != nullptr) {
+        EXPECT_FALSE(teste_ic::conteudo(i.tabela).empty()) << i.tabela;
+      }
     }
   }
   EXPECT_EQ(ic::por_nome("nenhuma").interacao, nullptr);

@@ -107,7 +107,8 @@ TEST(CamadasIc, DefaultSpaceNamed) {
   const corrida r = ic({"20", "40", "--estados", "1"});
   EXPECT_EQ(r.status, 0);
   EXPECT_NE(r.saida.find("Espaço escolhido: sd: cabe nos espaços sd e pf; o padrão é sd abaixo "
-                         "de A = 41 (--interacao escolhe outra)\n"),
+                         "de A = 41 (USDB ajustada a energias da camada sd, 16O a 40Ca; "
+                         "--interacao escolhe outra)\n"),
             std::string::npos)
       << r.saida;
 }
