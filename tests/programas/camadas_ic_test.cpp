@@ -2,6 +2,7 @@
 // outputs byte for byte, its refusals with the whole message and status.
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <regex>
 #include <string>
 #include <vector>
@@ -206,6 +207,20 @@ TEST(CamadasIc, Refusals) {
     EXPECT_EQ(r.saida, "");
     // Refused before anything was built: a huge basis costs no memory.
     EXPECT_LT(r.pico_kb, 100 * 1024);
+  }
+}
+
+// A reader that leaves early (`camadas_ic 8 17 | head -1`): the program ends
+// at once and quietly, by SIGPIPE, as camadas_medidas and cat do, whatever
+// it was writing.
+TEST(CamadasIc, ReaderThatLeavesEndsQuietly) {
+  for (const std::vector<std::string>& args :
+       {std::vector<std::string>{"8", "17"}, {"8", "17", "--csv"}, {"--help"}, {"--version"}}) {
+    SCOPED_TRACE(args[0] + (args.size() > 1 ? " " + args[1] : ""));
+    const corrida r = rodar_leitor_saiu(args, programa);
+    EXPECT_EQ(r.status, -1);
+    EXPECT_EQ(r.sinal, SIGPIPE);
+    EXPECT_EQ(r.erro, "");
   }
 }
 
