@@ -59,11 +59,14 @@ else()
   set(mc_doc share/doc/${MC_PACOTE})
 
   # Manual pages and the changelog compressed as Debian keeps them: gzip -9,
-  # no name or time inside, so the same source gives the same bytes.
+  # no name or time inside, so the same source gives the same bytes. The
+  # rule makes its own folder: Ninja creates an output's folder, Make does
+  # not.
   set(mc_gz)
   foreach(p IN LISTS mc_programas)
     set(mc_man ${CMAKE_BINARY_DIR}/man/${p}.1.gz)
     add_custom_command(OUTPUT ${mc_man}
+      COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/man
       COMMAND sh -c "gzip -9n -c \"$0\" > \"$1\"" ${PROJECT_SOURCE_DIR}/man/${p}.1 ${mc_man}
       DEPENDS ${PROJECT_SOURCE_DIR}/man/${p}.1 VERBATIM)
     list(APPEND mc_gz ${mc_man})
