@@ -140,7 +140,7 @@ else()
   add_custom_target(mc_pacote_arquivos ALL DEPENDS ${mc_gz})
 
   install(FILES ${mc_changelog_gz} ${PROJECT_SOURCE_DIR}/pacote/copyright
-                ${PROJECT_SOURCE_DIR}/README.md
+                ${PROJECT_SOURCE_DIR}/README.md ${PROJECT_SOURCE_DIR}/docs/guia.md
           DESTINATION ${mc_doc})
   install(DIRECTORY ${MC_PAGINA}/ DESTINATION share/modelo_camadas2a/web OPTIONAL)
   # The dialogue is linked statically on purpose (src/CMakeLists.txt says why).
