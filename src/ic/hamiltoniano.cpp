@@ -246,18 +246,6 @@ hamiltoniano::hamiltoniano(const interacao& h, const tabela_v& v, const base& b)
   }
 }
 
-std::int64_t hamiltoniano::bytes() const {
-  std::int64_t t = static_cast<std::int64_t>(w_.size() * sizeof(double));
-  for (const auto* l : {&pp_, &nn_})
-    for (const auto& x : *l)
-      t += static_cast<std::int64_t>(x.inicio.size() * 8 + x.alvo.size() * 4 + x.valor.size() * 8);
-  for (const auto* l : {&ip_, &in_})
-    for (const auto& x : *l) t += static_cast<std::int64_t>(x.size() * 8);
-  for (const auto& x : sp_) t += static_cast<std::int64_t>(x.size() * sizeof(salto));
-  for (const auto& x : sn_) t += static_cast<std::int64_t>(x.size() * sizeof(salto_n));
-  return t;
-}
-
 void hamiltoniano::aplica(const double* x, double* y) const {
   const std::size_t nop_n = static_cast<std::size_t>(nsn_) * nsn_;
   const std::int64_t nlinhas = static_cast<std::int64_t>(linhas_.size());

@@ -31,8 +31,6 @@ class hamiltoniano {
   // Nonzero elements of H met in one application (each once, whether or
   // not the symmetric half is skipped), for the memory-traffic figure.
   std::int64_t produtos() const { return produtos_; }
-  // Bytes of the precomputed tables.
-  std::int64_t bytes() const;
 
  private:
   struct lista {  // per pattern, CSR: (target index in the group, value)
