@@ -221,17 +221,23 @@ resultado calcula_com(const interacao& h, int z, int a, const opcoes& o, acoplam
 
   const tabela_v v(h, a);
   const base b = monta_base(h, p, n, r.dois_m);
-  const hamiltoniano ham(h, v, b);
-  const autos_lanczos l = lanczos(
-      b.dim, [&](const double* x, double* y) { ham.aplica(x, y); }, o.estados, o.tolerancia,
-      o.max_iteracoes, vetores_guardados(b.dim, o.estados), o.progresso);
+  // One set of jump tables for the Hamiltonian and the one-body operators:
+  // J+ from b to b2 (2M + 2), mu_z in b and in b2.
+  const base b2 = monta_base(h, p, n, r.dois_m + 2);
+  std::vector<char> op = grupos_usados(b, true), on = grupos_usados(b, false);
+  for (const setor& st : b2.setores) op[st.gp] = on[st.gn] = 1;
+  const saltos sp = monta_saltos(b.p, op), sn = monta_saltos(b.n, on);
+  autos_lanczos l;
+  {
+    const hamiltoniano ham(h, v, b, sp, sn);
+    l = lanczos(
+        b.dim, [&](const double* x, double* y) { ham.aplica(x, y); }, o.estados, o.tolerancia,
+        o.max_iteracoes, vetores_guardados(b.dim, o.estados), o.progresso);
+  }
   r.iteracoes = l.produtos;
   r.convergiu = l.convergiu;
 
-  const base b2 = monta_base(h, p, n, r.dois_m + 2);
-  const auto jp_p = matriz_jmais(h, b.p), jp_n = matriz_jmais(h, b.n);
-  const auto mu_p = matriz_mu(h, b.p, true, o.fator_gs, ordem);
-  const auto mu_n = matriz_mu(h, b.n, false, o.fator_gs, ordem);
+  const operador_um_corpo jp = op_jmais(h, b), mu = op_mu(h, b, o.fator_gs, ordem);
   // Valence parity: every orbit has the parity of the first (checked above).
   const int paridade = (h.orbitas[0].l * (p + n)) % 2 == 0 ? 1 : -1;
   std::vector<double> y(static_cast<std::size_t>(b2.dim)), t;
@@ -244,7 +250,7 @@ resultado calcula_com(const interacao& h, int z, int a, const opcoes& o, acoplam
     e.residuo = l.residuo[i];
     e.paridade = paridade;
     std::fill(y.begin(), y.end(), 0.0);
-    aplica_um_corpo(b, b2, jp_p, jp_n, x, y.data());
+    aplica_um_corpo(b, b2, sp, sn, jp, x, y.data());
     double norma2 = 0;
     for (double c : y) norma2 += c * c;
     // J^2 = J- J+ + Jz^2 + Jz.
@@ -266,7 +272,7 @@ resultado calcula_com(const interacao& h, int z, int a, const opcoes& o, acoplam
         z = zz.data();
       }
       t.assign(static_cast<std::size_t>(bm.dim), 0.0);
-      aplica_um_corpo(bm, bm, mu_p, mu_n, z, t.data());
+      aplica_um_corpo(bm, bm, sp, sn, mu, z, t.data());
       double mz = 0;
       for (std::int64_t k = 0; k < bm.dim; ++k) mz += z[k] * t[k];
       const double mlinha = bm.dois_m / 2.0;
@@ -274,6 +280,7 @@ resultado calcula_com(const interacao& h, int z, int a, const opcoes& o, acoplam
     }
     r.estados.push_back(e);
   }
+  if (o.vetores) r.vetores = std::move(l.x);
   return r;
 }
 

@@ -8,6 +8,9 @@
 #include <set>
 
 #include "dados_ic.h"
+#include "ic/base.h"
+#include "ic/hamiltoniano.h"
+#include "ic/observaveis.h"
 
 namespace {
 
@@ -148,6 +151,55 @@ TEST(Calculo, EstimativaComMuitosNucleonsIguais) {
     EXPECT_LT(m, ic::opcoes{}.max_memoria) << c.nucleo;
     // Never below the vectors Lanczos keeps, whatever the tables.
     EXPECT_GT(m, 8 * c.dim * ic::vetores_guardados(c.dim, 6)) << c.nucleo;
+  }
+}
+
+// The vectors calcula returns are what a caller needs for observables of its
+// own: on the basis monta_base rebuilds they are orthonormal eigenvectors of
+// H within the tolerance, and J+ through the same jump tables gives back the
+// <J^2> calcula reported. Without the option none are kept.
+TEST(Calculo, VetoresParaObservaveisDeQuemChama) {
+  struct {
+    const char* arquivo;
+    int z, a;
+  } casos[] = {{"usdb.snt", 10, 20}, {"usdb.snt", 11, 23}, {"gxpf1a.snt", 21, 43}};
+  for (const auto& c : casos) {
+    const ic::interacao h = teste_ic::carrega(c.arquivo);
+    ic::opcoes o;
+    o.vetores = true;
+    const ic::resultado r = ic::calcula(h, c.z, c.a, o);
+    ASSERT_TRUE(r.convergiu) << c.a;
+    EXPECT_TRUE(ic::calcula(h, c.z, c.a, {}).vetores.empty());
+    const std::int64_t d = r.dimensao;
+    ASSERT_EQ(r.vetores.size(), r.estados.size() * static_cast<std::size_t>(d)) << c.a;
+    const ic::base b = ic::monta_base(h, r.prot_valencia, r.neut_valencia, r.dois_m);
+    const ic::base b2 = ic::monta_base(h, r.prot_valencia, r.neut_valencia, r.dois_m + 2);
+    ASSERT_EQ(b.dim, d);
+    const ic::saltos sp = ic::monta_saltos(b.p, std::vector<char>(b.p.grupos.size(), 1));
+    const ic::saltos sn = ic::monta_saltos(b.n, std::vector<char>(b.n.grupos.size(), 1));
+    const ic::tabela_v v(h, c.a);
+    const ic::hamiltoniano ham(h, v, b, sp, sn);
+    const ic::operador_um_corpo jmais = ic::op_jmais(h, b);
+    std::vector<double> hx(d), y(b2.dim);
+    for (std::size_t i = 0; i < r.estados.size(); ++i) {
+      const double* x = r.vetores.data() + i * d;
+      for (std::size_t k = 0; k <= i; ++k) {
+        double s = 0;
+        for (std::int64_t j = 0; j < d; ++j) s += x[j] * r.vetores[k * d + j];
+        EXPECT_NEAR(s, k == i ? 1.0 : 0.0, 1e-10) << c.a << " " << i << " " << k;
+      }
+      ham.aplica(x, hx.data());
+      double q = 0;
+      for (std::int64_t j = 0; j < d; ++j)
+        q += (hx[j] - r.estados[i].e * x[j]) * (hx[j] - r.estados[i].e * x[j]);
+      EXPECT_LE(std::sqrt(q), 1e-6) << c.a << " " << i;
+      std::fill(y.begin(), y.end(), 0.0);
+      ic::aplica_um_corpo(b, b2, sp, sn, jmais, x, y.data());
+      double n2 = 0;
+      for (double t : y) n2 += t * t;
+      const double m = r.dois_m / 2.0;
+      EXPECT_NEAR(n2 + m * (m + 1), r.estados[i].j2, 1e-9) << c.a << " " << i;
+    }
   }
 }
 
