@@ -191,12 +191,12 @@ TEST(CamadasIc, Refusals) {
        {"24", "48", "--max-dimensao", "1000"},
        1,
        "camadas_ic: a base de Z = 24, A = 48 tem 1.963.461 estados, acima do limite de 1.000 "
-       "(precisaria de 639 MB de memória)\n"},
+       "(precisaria de 735 MB de memória)\n"},
       {"a basis far above the default memory",
        {"30", "60"},
        1,
        "camadas_ic: a base de Z = 30, A = 60 tem 2.292.604.744 estados e o cálculo precisaria de "
-       "685.5 GB de memória, acima do limite de 2.0 GB\n"},
+       "690.9 GB de memória, acima do limite de 2.0 GB\n"},
   };
   for (const caso& c : linhas) {
     SCOPED_TRACE(c.canto);
