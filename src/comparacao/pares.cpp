@@ -9,10 +9,10 @@
 namespace comparacao {
 
 const char* const regra_pares =
-    "Pares: o n-ésimo estado calculado de um J\xcf\x80 é comparado com o n-ésimo nível medido "
-    "desse J\xcf\x80 (por energia de excitação, cada esquema a partir do seu estado mais "
+    "Pares: o n-ésimo estado calculado de um J^pi é comparado com o n-ésimo nível medido "
+    "desse J^pi (por energia de excitação, cada esquema a partir do seu estado mais "
     "baixo), só com atribuições firmes (\"2+\", não \"(2+)\" nem \"(1,2)+\") e só abaixo da "
-    "energia do primeiro nível medido sem J\xcf\x80 firme, até onde o esquema medido está "
+    "energia do primeiro nível medido sem J^pi firme, até onde o esquema medido está "
     "completo. Níveis de paridade que o espaço não faz (negativa no sd) e níveis de energia "
     "relativa a uma banda de energia desconhecida (X) ficam sem par; a diferença é calculado "
     "menos medido.";
@@ -24,13 +24,13 @@ const char* texto_motivo(motivo m) {
     case motivo::energia_incerta:
       return "energia relativa a uma banda de energia desconhecida";
     case motivo::nao_firme:
-      return "J\xcf\x80 não firme";
+      return "J^pi não firme";
     case motivo::paridade_fora:
       return "paridade fora do espaço";
     case motivo::acima_completeza:
       return "acima da energia até onde o esquema medido está completo";
     case motivo::sem_calculado:
-      return "o cálculo não tem estado desse J\xcf\x80 nessa ordem";
+      return "o cálculo não tem estado desse J^pi nessa ordem";
   }
   return "?";
 }

@@ -86,7 +86,7 @@ TEST(Esquema, WhatIsDrawn) {
   EXPECT_EQ(contar(s, "<line class=\"completeza\" data-e=\"4.900\""), 1u);
   // The level's hover text says what the file says.
   EXPECT_NE(s.find("<title>medido: (3+) (tentativa), 4.900000 MeV, meia-vida não dada; sem par: "
-                   "J\xcf\x80 não firme</title>"),
+                   "J^pi não firme</title>"),
             std::string::npos);
   // The sources, both of them.
   EXPECT_NE(s.find("Medido: RIPL-3, IAEA 2023, de ENSDF (R. Capote et al., Nucl. Data Sheets "
