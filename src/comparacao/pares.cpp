@@ -35,6 +35,16 @@ const char* texto_motivo(motivo m) {
   return "?";
 }
 
+paridades paridades_do_espaco(const std::vector<int>& ls, int valencia) {
+  assert(!ls.empty());
+  const bool par = ls.front() % 2 == 0;
+  for (int l : ls) {
+    if ((l % 2 == 0) != par) return {true, true};
+  }
+  const bool positiva = par || valencia % 2 == 0;
+  return {positiva, !positiva};
+}
+
 pareamento parear(const std::vector<calculado>& cs, const std::vector<fontes::nivel>& ns,
                   paridades p) {
   using chave = std::pair<int, int>;  // 2J, parity

@@ -42,6 +42,11 @@ struct paridades {
   bool negativa = false;
 };
 
+// The parities a calculation can give with `valencia` nucleons in orbits of
+// these l: one major shell (all l of one parity) gives (-1)^(l valencia)
+// only; orbits of both parities give both. Precondition: ls not empty.
+paridades paridades_do_espaco(const std::vector<int>& ls, int valencia);
+
 enum class motivo {
   par,               // has a computed partner
   energia_incerta,   // relative to a band head of unknown energy

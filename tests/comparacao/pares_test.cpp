@@ -184,5 +184,29 @@ TEST(Pares, GroundStateElsewhereInTheSpectrum) {
   EXPECT_EQ(u.fundamental_calculado, -1);
 }
 
+// The parity a valence space can make, against what the orbits' l say.
+TEST(Pares, ParitiesOfASpace) {
+  struct caso {
+    const char* canto;
+    std::vector<int> ls;
+    int valencia;
+    bool positiva, negativa;
+  };
+  const caso casos[] = {
+      {"sd, any count", {2, 0, 2}, 7, true, false},
+      {"sd, none", {2, 0, 2}, 0, true, false},
+      {"pf, even count (48Sc)", {3, 1, 3, 1}, 8, true, false},
+      {"pf, odd count", {3, 1, 3, 1}, 7, false, true},
+      {"p shell, odd count", {1, 1}, 3, false, true},
+      {"orbits of both parities", {1, 3, 1, 4}, 6, true, true},
+  };
+  for (const caso& c : casos) {
+    SCOPED_TRACE(c.canto);
+    const paridades p = paridades_do_espaco(c.ls, c.valencia);
+    EXPECT_EQ(p.positiva, c.positiva);
+    EXPECT_EQ(p.negativa, c.negativa);
+  }
+}
+
 }  // namespace
 }  // namespace comparacao
