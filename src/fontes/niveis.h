@@ -15,8 +15,8 @@
 #include <string>
 #include <vector>
 
-#include "medidas/jpi.h"
-#include "medidas/linhas.h"
+#include "fontes/jpi.h"
+#include "comum/linhas.h"
 
 namespace fontes {
 

@@ -5,8 +5,8 @@
 #include <cmath>
 #include <cstdio>
 
-#include "medidas/figuras.h"
-#include "medidas/svg.h"
+#include "saidas/figuras.h"
+#include "saidas/svg.h"
 
 namespace saidas {
 namespace {

@@ -5,7 +5,7 @@
 #include <cmath>
 #include <cstdio>
 
-#include "medidas/linhas.h"
+#include "comum/linhas.h"
 
 namespace saidas {
 namespace {
