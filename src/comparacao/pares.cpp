@@ -9,13 +9,13 @@
 namespace comparacao {
 
 const char* const regra_pares =
-    "Pares: o n-ésimo estado calculado de um J^pi é comparado com o n-ésimo nível medido "
-    "desse J^pi (por energia de excitação, cada esquema a partir do seu estado mais "
-    "baixo), só com atribuições firmes (\"2+\", não \"(2+)\" nem \"(1,2)+\") e só abaixo da "
-    "energia do primeiro nível medido sem J^pi firme, até onde o esquema medido está "
-    "completo. Níveis de paridade que o espaço não faz (negativa no sd) e níveis de energia "
-    "relativa a uma banda de energia desconhecida (X) ficam sem par; a diferença é calculado "
-    "menos medido.";
+    "Pares: o n-ésimo estado calculado de um J^pi é comparado com o n-ésimo nível\n"
+    "medido desse J^pi (por energia de excitação, cada esquema a partir do seu\n"
+    "estado mais baixo), só com atribuições firmes (\"2+\", não \"(2+)\" nem \"(1,2)+\")\n"
+    "e só abaixo da energia do primeiro nível medido sem J^pi firme, até onde o\n"
+    "esquema medido está completo. Níveis de paridade que o espaço não faz\n"
+    "(negativa no sd) e níveis de energia relativa a uma banda de energia\n"
+    "desconhecida (X) ficam sem par; a diferença é calculado menos medido.\n";
 
 const char* texto_motivo(motivo m) {
   switch (m) {

@@ -25,8 +25,8 @@
 
 namespace comparacao {
 
-// The rule in the words of the reports and of --help (Portuguese, one
-// paragraph, no line breaks).
+// The rule in the words of --help and the README (Portuguese, one paragraph
+// in lines of at most 78 columns, each ending in a line break).
 extern const char* const regra_pares;
 
 struct calculado {

@@ -16,8 +16,10 @@
 #include "fontes/dados_medidos.h"
 #include "fontes/espaco.h"
 #include "fontes/ic_tabela.h"
+#include "fontes/niveis.h"
 #include "ic/ic.h"
 #include "modelo/moments.h"
+#include "saidas/niveis_ic.h"
 #include "saidas/relatorio_ic.h"
 #include "saidas/tabela.h"
 
@@ -25,7 +27,7 @@ namespace {
 
 constexpr const char* uso =
     "uso: camadas_ic Z A [--interacao usdb|usda|w|gxpf1a|ARQUIVO] [--estados K] [--csv]\n"
-    "                    [--gs-efetivo FATOR] [--max-dimensao N] [--dados PASTA]\n"
+    "                    [--gs-efetivo FATOR] [--max-dimensao N] [--dados PASTA] [--svg ARQUIVO]\n"
     "     camadas_ic --tabela --interacao NOME [--csv] [--estados K] [--max-dimensao N]\n"
     "     camadas_ic --help | --version\n";
 
@@ -164,7 +166,7 @@ int executar(int argc, char** argv) {
                        "Mostra a versão e termina");
   std::optional<int> z, a;
   bool tabela = false, csv = false;
-  std::string interacao, dados;
+  std::string interacao, dados, svg;
   int estados = 6;
   double fator_gs = 1.0;
   std::int64_t max_dimensao = 0;  // 0: what fits in the memory limit
@@ -182,6 +184,11 @@ int executar(int argc, char** argv) {
   app.add_option("--max-dimensao", max_dimensao, "Maior dimensão da base aceita")->option_text("N");
   app.add_option("--dados", dados, "Pasta com as interações e os dados medidos")
       ->option_text("PASTA");
+  app.add_option("--svg", svg, "O esquema de níveis calculado e medido em SVG")
+      ->option_text("ARQUIVO");
+  app.footer(std::string("Níveis medidos (RIPL-3): os de até 1 MeV acima do estado calculado mais\n"
+                         "alto, ao lado dos calculados.\n") +
+             comparacao::regra_pares);
   oz->excludes(ot);
   oa->excludes(ot);
   try {
@@ -189,6 +196,7 @@ int executar(int argc, char** argv) {
     if (!tabela && !z) throw CLI::ValidationError("diga Z e A, ou --tabela");
     if (z && !a) throw CLI::ValidationError("falta A depois de Z");
     if (tabela && interacao.empty()) throw CLI::ValidationError("--tabela pede --interacao");
+    if (tabela && !svg.empty()) throw CLI::ValidationError("--svg pede Z A, não --tabela");
     if (estados < 1 || estados > 100) throw CLI::ValidationError("--estados vai de 1 a 100");
     if (!(fator_gs > 0.0 && fator_gs <= 1.0)) {
       throw CLI::ValidationError("--gs-efetivo fica acima de 0 e até 1");
@@ -266,6 +274,21 @@ int executar(int argc, char** argv) {
   const ic::resultado r = ic::calcula(h, *z, *a, o);
   prog.limpar();
   if (!r.convergiu) nao_convergiu(r, o);
+  // The measured levels of the nucleus, beside the report and in the figure;
+  // the shipped library holds helium to tin.
+  fontes::arquivo_niveis fn;
+  const fontes::nuclideo* x = nullptr;
+  if ((!csv || !svg.empty()) && *z >= 2 && *z <= 50) {
+    fn = fontes::ler_niveis(fontes::caminho_niveis(pasta + "/niveis", *z));
+    x = fontes::procurar(fn, *a);
+  }
+  if (!svg.empty()) {
+    if (x == nullptr) {
+      erro("--svg: o RIPL-3 não tem níveis de " + ic_programa::nome_nucleo(*z, *a));
+      return 1;
+    }
+    medidas::gravar(svg, saidas::svg_niveis_ic(r, h, *x, esc.rotulo));
+  }
   if (csv) {
     medidas::escrever_fd(1, medidas::texto_csv_ic(ic_programa::linhas_ic(r, esc.rotulo)), "stdout");
     return 0;
@@ -282,7 +305,8 @@ int executar(int argc, char** argv) {
   u.orbitas = ic_programa::orbitas(h);
   u.caroco = ic_programa::nome_nucleo(h.nucleo_z, h.nucleo_z + h.nucleo_n);
   u.tolerancia = o.tolerancia;
-  medidas::escrever_fd(1, ic_programa::texto_relatorio(r, u, l), "stdout");
+  medidas::escrever_fd(
+      1, ic_programa::texto_relatorio(r, u, l) + "\n" + saidas::secao_niveis_ic(r, h, x), "stdout");
   return 0;
 }
 
