@@ -6,6 +6,8 @@
 #include <cmath>
 #include <cstdio>
 
+#include <sys/stat.h>
+
 namespace fontes {
 namespace {
 
@@ -296,6 +298,11 @@ arquivo_niveis ler_niveis(const std::string& caminho) {
   return ler_niveis(l);
 }
 
+bool ha_niveis(const std::string& pasta_dados) {
+  struct stat s;
+  return ::stat((pasta_dados + "/niveis").c_str(), &s) == 0 && S_ISDIR(s.st_mode);
+}
+
 std::string caminho_niveis(const std::string& pasta, int z) {
   assert(z > 0 && z < 1000);
   char nome[16];
@@ -308,6 +315,23 @@ const nuclideo* procurar(const arquivo_niveis& f, int a) {
     if (x.a == a) return &x;
   }
   return nullptr;
+}
+
+busca_niveis buscar_niveis(const std::string& pasta_dados, int z, int a) {
+  busca_niveis b;
+  if (!ha_niveis(pasta_dados)) {
+    b.sem = "a pasta de dados não tem niveis/";
+  } else if (z < z_min_niveis || z > z_max_niveis) {
+    b.sem = "os arquivos do RIPL-3 copiados vão de He (Z = 2) a Sn (Z = 50)";
+  } else {
+    const arquivo_niveis f = ler_niveis(caminho_niveis(pasta_dados + "/niveis", z));
+    if (const nuclideo* x = procurar(f, a)) {
+      b.x = *x;
+    } else {
+      b.sem = "o RIPL-3 não tem este nuclídeo";
+    }
+  }
+  return b;
 }
 
 }  // namespace fontes

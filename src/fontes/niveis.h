@@ -12,11 +12,12 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <vector>
 
-#include "fontes/jpi.h"
 #include "comum/linhas.h"
+#include "fontes/jpi.h"
 
 namespace fontes {
 
@@ -88,11 +89,28 @@ atribuicao classificar(const medidas::jpi& jp);
 arquivo_niveis ler_niveis(medidas::leitor_linhas& l);
 arquivo_niveis ler_niveis(const std::string& caminho);
 
+// Whether the data folder holds the level library, a folder niveis/ (a data
+// folder of the user's own may leave it out, as it may leave EasySpin's).
+bool ha_niveis(const std::string& pasta_dados);
+
+// The lowest and highest Z of the shipped files (helium to tin).
+inline constexpr int z_min_niveis = 2, z_max_niveis = 50;
+
 // The file of element Z in folder `pasta` ("PASTA/z012.dat"). Precondition:
 // 0 < z < 1000.
 std::string caminho_niveis(const std::string& pasta, int z);
 
 // The nuclide of mass A in a file, or null.
 const nuclideo* procurar(const arquivo_niveis& f, int a);
+
+// The levels of Z, A in a data folder, or why there are none: the folder has
+// no niveis/, Z lies beyond the shipped files, or the file has no nuclide of
+// mass A. erro_dados when niveis/ is there and Z's file is missing or
+// damaged.
+struct busca_niveis {
+  std::optional<nuclideo> x;
+  std::string sem;  // when !x, Portuguese: "a pasta de dados não tem niveis/"
+};
+busca_niveis buscar_niveis(const std::string& pasta_dados, int z, int a);
 
 }  // namespace fontes

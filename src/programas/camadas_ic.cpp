@@ -11,6 +11,7 @@
 #include <string>
 #include <utility>
 
+#include "comparacao/pares.h"
 #include "comum/arquivo.h"
 #include "comum/linhas.h"
 #include "fontes/dados_medidos.h"
@@ -274,20 +275,16 @@ int executar(int argc, char** argv) {
   const ic::resultado r = ic::calcula(h, *z, *a, o);
   prog.limpar();
   if (!r.convergiu) nao_convergiu(r, o);
-  // The measured levels of the nucleus, beside the report and in the figure;
-  // the shipped library holds helium to tin.
-  fontes::arquivo_niveis fn;
-  const fontes::nuclideo* x = nullptr;
-  if ((!csv || !svg.empty()) && *z >= 2 && *z <= 50) {
-    fn = fontes::ler_niveis(fontes::caminho_niveis(pasta + "/niveis", *z));
-    x = fontes::procurar(fn, *a);
-  }
+  // The measured levels of the nucleus, beside the report and in the figure.
+  fontes::busca_niveis niveis;
+  if (!csv || !svg.empty()) niveis = fontes::buscar_niveis(pasta, *z, *a);
   if (!svg.empty()) {
-    if (x == nullptr) {
-      erro("--svg: o RIPL-3 não tem níveis de " + ic_programa::nome_nucleo(*z, *a));
+    if (!niveis.x) {
+      erro("--svg: nenhum nível medido de " + ic_programa::nome_nucleo(*z, *a) + " (" + niveis.sem +
+           ")");
       return 1;
     }
-    medidas::gravar(svg, saidas::svg_niveis_ic(r, h, *x, esc.rotulo));
+    medidas::gravar(svg, saidas::svg_niveis_ic(r, h, *niveis.x, esc.rotulo));
   }
   if (csv) {
     medidas::escrever_fd(1, medidas::texto_csv_ic(ic_programa::linhas_ic(r, esc.rotulo)), "stdout");
@@ -306,7 +303,8 @@ int executar(int argc, char** argv) {
   u.caroco = ic_programa::nome_nucleo(h.nucleo_z, h.nucleo_z + h.nucleo_n);
   u.tolerancia = o.tolerancia;
   medidas::escrever_fd(
-      1, ic_programa::texto_relatorio(r, u, l) + "\n" + saidas::secao_niveis_ic(r, h, x), "stdout");
+      1, ic_programa::texto_relatorio(r, u, l) + "\n" + saidas::secao_niveis_ic(r, h, niveis),
+      "stdout");
   return 0;
 }
 

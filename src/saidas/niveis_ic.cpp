@@ -47,9 +47,10 @@ std::string maiusculas(std::string s) {
 }  // namespace
 
 std::string secao_niveis_ic(const ic::resultado& r, const ic::interacao& h,
-                            const fontes::nuclideo* x) {
+                            const fontes::busca_niveis& b) {
   const std::string nome = ic_programa::nome_nucleo(r.z, r.a);
-  if (x == nullptr) return texto_sem_niveis(nome);
+  if (!b.x) return texto_sem_niveis(nome, b.sem);
+  const fontes::nuclideo* x = &*b.x;
   const std::vector<comparacao::calculado> cs = calculados(r);
   return texto_niveis(nome, cs, x->niveis, comparacao::parear(cs, x->niveis, paridades_de(h, r)));
 }

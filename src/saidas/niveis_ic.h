@@ -23,10 +23,10 @@ comparacao::paridades paridades_de(const ic::interacao& h, const ic::resultado& 
 // other name, "interação de NOME".
 std::string referencia_interacao(const std::string& nome);
 
-// The report's section: texto_niveis, or texto_sem_niveis when x is null.
-// Precondition: r.convergiu, r.estados not empty.
+// The report's section: texto_niveis, or texto_sem_niveis when b has no
+// levels. Precondition: r.convergiu, r.estados not empty.
 std::string secao_niveis_ic(const ic::resultado& r, const ic::interacao& h,
-                            const fontes::nuclideo* x);
+                            const fontes::busca_niveis& b);
 
 // The level-scheme figure (a file of its own). `interacao` names the
 // interaction as the report does. Preconditions as above.

@@ -56,8 +56,52 @@ double energia_mostrada(const std::vector<comparacao::calculado>& cs) {
   return m + margem_niveis_mev;
 }
 
-std::string texto_sem_niveis(const std::string& nucleo) {
-  return "Níveis medidos: o RIPL-3 não tem níveis de " + nucleo + "\n";
+std::string texto_sem_niveis(const std::string& nucleo, const std::string& motivo) {
+  return "Níveis medidos de " + nucleo + ": nenhum (" + motivo + ")\n";
+}
+
+std::string texto_niveis_baixos(const std::vector<fontes::nivel>& ns, std::size_t n) {
+  std::string s =
+      "\nNíveis medidos mais baixos (RIPL-3, IAEA 2023, de ENSDF; J^pi do texto do "
+      "ENSDF)\n";
+  s += direita("nível", 7) + direita("E (MeV)", 11) + "   " + esquerda("J^pi", 18) +
+       esquerda("atribuição", 14) + "meia-vida\n";
+  std::size_t mostrados = 0, incertos = 0;
+  for (const fontes::nivel& v : ns) {
+    if (!v.comparavel()) {
+      ++incertos;
+      continue;
+    }
+    if (mostrados == n) continue;
+    ++mostrados;
+    std::string t;
+    switch (v.t.t) {
+      case fontes::meia_vida::tipo::desconhecida:
+        t = "-";
+        break;
+      case fontes::meia_vida::tipo::estavel:
+        t = "estável";
+        break;
+      case fontes::meia_vida::tipo::segundos:
+        t = medidas::visivel(v.t.texto) + " s";
+        break;
+    }
+    s += direita(std::to_string(v.numero), 7) + direita(v.texto_energia, 11) + "   " +
+         esquerda(jpi_medido(v), 18) + esquerda(fontes::texto_atribuicao(v.a), 14) + t + "\n";
+  }
+  const std::size_t comparaveis = ns.size() - incertos;
+  if (comparaveis > mostrados) {
+    s += "  (" + std::to_string(mostrados) + " dos " + std::to_string(comparaveis) +
+         " níveis de energia conhecida)\n";
+  }
+  if (incertos > 0) {
+    s += "  " + std::to_string(incertos) +
+         (incertos == 1 ? " nível de energia relativa a uma banda de energia desconhecida (X, "
+                          "SP...) não mostrado\n"
+                        : " níveis de energia relativa a uma banda de energia desconhecida (X, "
+                          "SP...) não mostrados\n");
+  }
+  return s;
 }
 
 std::string texto_niveis(const std::string& nucleo, const std::vector<comparacao::calculado>& cs,

@@ -27,8 +27,11 @@ double energia_mostrada(const std::vector<comparacao::calculado>& cs);
 std::string texto_niveis(const std::string& nucleo, const std::vector<comparacao::calculado>& cs,
                          const std::vector<fontes::nivel>& ns, const comparacao::pareamento& p);
 
-// The line the report prints when the library has no levels for the
-// nucleus at all.
-std::string texto_sem_niveis(const std::string& nucleo);
+// The line the report prints when there are no levels to show, and why.
+std::string texto_sem_niveis(const std::string& nucleo, const std::string& motivo);
+
+// The lowest `n` comparable levels of a nucleus with their assignment flags
+// and half-lives, for camadas_medidas' report of one nucleus.
+std::string texto_niveis_baixos(const std::vector<fontes::nivel>& ns, std::size_t n);
 
 }  // namespace saidas

@@ -280,11 +280,11 @@ TEST(CamadasIc, LevelSchemeFigure) {
 TEST(CamadasIc, LevelFilesMissingOrDamaged) {
   const std::string pasta = pasta_temporaria();
   escrever(pasta + "/usdb.snt", ler(std::string(MC_DADOS) + "/usdb.snt"));
+  ::mkdir((pasta + "/niveis").c_str(), 0755);
   corrida r = ic({"9", "17", "--dados", pasta});
   EXPECT_EQ(r.status, 1);
   EXPECT_EQ(r.erro, "camadas_ic: " + pasta + "/niveis/z009.dat: arquivo ou pasta inexistente\n");
   EXPECT_EQ(r.saida, "");
-  ::mkdir((pasta + "/niveis").c_str(), 0755);
   escrever(pasta + "/niveis/z009.dat",
            " 17F    17    9    2    0    1    1   16.794799    0.600268\n"
            "  1   0.000000   2.5  1  6.437E+01  0 u                    5/2+  0\n");

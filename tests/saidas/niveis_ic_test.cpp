@@ -62,8 +62,8 @@ TEST(NiveisIc, ComputedStatesAndNames) {
   ASSERT_EQ(cs.size(), 2u);
   EXPECT_EQ(cs[1].ex, 0.5);
   EXPECT_EQ(cs[1].dois_j, 10);
-  EXPECT_EQ(secao_niveis_ic(r, espaco({3, 1, 3, 1}), nullptr),
-            "Níveis medidos: o RIPL-3 não tem níveis de 48Sc\n");
+  EXPECT_EQ(secao_niveis_ic(r, espaco({3, 1, 3, 1}), {std::nullopt, "o motivo"}),
+            "Níveis medidos de 48Sc: nenhum (o motivo)\n");
   EXPECT_EQ(referencia_interacao("gxpf1a"),
             "M. Honma, T. Otsuka, B. A. Brown, T. Mizusaki, Eur. Phys. J. A 25, Suppl. 1, 499 "
             "(2005)");

@@ -64,5 +64,25 @@ TEST(TextoNiveis, GroundStateElsewhereAndLevelsWithoutPartner) {
             "J^pi, só atribuições firmes, só abaixo de Ec (camadas_ic --help)\n");
 }
 
+// camadas_medidas' list: the lowest levels of known energy, each with its
+// flag and half-life as published; levels relative to X counted apart.
+TEST(TextoNiveis, LowestLevels) {
+  std::vector<fontes::nivel> ns = {nv(1, 0, "0+"), nv(2, 0.5, "(6+)", "X"), nv(3, 1.368672, "2+"),
+                                   nv(4, 4.1, "(1,2)+"), nv(5, 4.2, "")};
+  ns[0].t = {fontes::meia_vida::tipo::estavel, 0, "-1.000E+00"};
+  ns[2].t = {fontes::meia_vida::tipo::segundos, 1.33e-12, "1.330E-12"};
+  EXPECT_EQ(texto_niveis_baixos(ns, 3),
+            "\n"
+            "Níveis medidos mais baixos (RIPL-3, IAEA 2023, de ENSDF; J^pi do texto do ENSDF)\n"
+            "  nível    E (MeV)   J^pi              atribuição    meia-vida\n"
+            "      1   0.000000   0+                firme         estável\n"
+            "      3   1.368672   2+                firme         1.330E-12 s\n"
+            "      4   4.100000   (1,2)+            candidatos    -\n"
+            "  (3 dos 4 níveis de energia conhecida)\n"
+            "  1 nível de energia relativa a uma banda de energia desconhecida (X, SP...) não "
+            "mostrado\n");
+  EXPECT_EQ(texto_sem_niveis("209Bi", "o motivo"), "Níveis medidos de 209Bi: nenhum (o motivo)\n");
+}
+
 }  // namespace
 }  // namespace saidas
