@@ -257,6 +257,42 @@ TEST(Niveis, MissingFile) {
   }
 }
 
+// A nucleus' levels from a data folder, or why there are none.
+TEST(Niveis, SearchInADataFolder) {
+  const std::string dados = MC_DADOS;
+  const busca_niveis mg = buscar_niveis(dados, 12, 24);
+  ASSERT_TRUE(mg.x.has_value());
+  EXPECT_EQ(mg.x->nome, "24Mg");
+  EXPECT_EQ(mg.x->niveis.size(), 186u);
+  struct caso {
+    const char* canto;
+    std::string pasta;
+    int z, a;
+    const char* sem;
+  };
+  const caso casos[] = {
+      {"beyond the shipped files", dados, 83, 209,
+       "os arquivos do RIPL-3 copiados vão de He (Z = 2) a Sn (Z = 50)"},
+      {"a mass the file lacks", dados, 12, 99, "o RIPL-3 não tem este nuclídeo"},
+      {"a folder without the library", std::string(MC_FIXTURE), 12, 24,
+       "a pasta de dados não tem niveis/"},
+  };
+  for (const caso& c : casos) {
+    SCOPED_TRACE(c.canto);
+    const busca_niveis b = buscar_niveis(c.pasta, c.z, c.a);
+    EXPECT_FALSE(b.x.has_value());
+    EXPECT_EQ(b.sem, c.sem);
+  }
+  // The library's folder is there, the element's file is not: an error.
+  try {
+    buscar_niveis(std::string(MC_FIXTURE) + "/..", 12, 24);
+    FAIL() << "a missing level file was not refused";
+  } catch (const medidas::erro_dados& e) {
+    EXPECT_EQ(std::string(e.what()),
+              std::string(MC_FIXTURE) + "/../niveis/z012.dat: arquivo ou pasta inexistente");
+  }
+}
+
 // The reader and the library's own numbers agree on every shipped file: the
 // counts are checked as they are read, and what it keeps adds up.
 TEST(Niveis, EveryShippedFile) {
