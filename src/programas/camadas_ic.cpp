@@ -12,14 +12,17 @@
 
 #include "cli/opcoes.h"
 #include "cli/programa.h"
+#include "comparacao/pares.h"
 #include "comum/arquivo.h"
 #include "comum/elementos.h"
 #include "comum/linhas.h"
 #include "fontes/dados_medidos.h"
 #include "fontes/espaco.h"
 #include "fontes/ic_tabela.h"
+#include "fontes/niveis.h"
 #include "ic/ic.h"
 #include "modelo/moments.h"
+#include "saidas/niveis_ic.h"
 #include "saidas/relatorio_ic.h"
 #include "saidas/tabela.h"
 
@@ -27,7 +30,7 @@ namespace {
 
 constexpr const char* uso =
     "uso: camadas_ic Z A [--interacao usdb|usda|w|gxpf1a|ARQUIVO] [--estados K] [--csv]\n"
-    "                    [--gs-efetivo FATOR] [--max-dimensao N] [--dados PASTA]\n"
+    "                    [--gs-efetivo FATOR] [--max-dimensao N] [--dados PASTA] [--svg ARQUIVO]\n"
     "     camadas_ic --tabela --interacao NOME [--csv] [--estados K] [--max-dimensao N]\n"
     "     camadas_ic --help | --version\n";
 
@@ -128,7 +131,7 @@ int executar(int argc, char** argv) {
   cli::preparar(app, programa);
   std::optional<int> z, a;
   bool tabela = false, csv = false;
-  std::string interacao, dados;
+  std::string interacao, dados, svg;
   int estados = 6;
   double fator_gs = 1.0;
   std::int64_t max_dimensao = 0;  // 0: what fits in the memory limit
@@ -146,12 +149,18 @@ int executar(int argc, char** argv) {
   app.add_option("--max-dimensao", max_dimensao, "Maior dimensão da base aceita")->option_text("N");
   app.add_option("--dados", dados, "Pasta com as interações e os dados medidos")
       ->option_text("PASTA");
+  app.add_option("--svg", svg, "O esquema de níveis calculado e medido em SVG")
+      ->option_text("ARQUIVO");
+  app.footer(std::string("Níveis medidos (RIPL-3): os de até 1 MeV acima do estado calculado mais\n"
+                         "alto, ao lado dos calculados.\n") +
+             comparacao::regra_pares);
   oz->excludes(ot);
   oa->excludes(ot);
   if (const auto fim = cli::ler(app, argc, argv, {programa, uso, motivo, {}}, [&] {
         if (!tabela && !z) throw CLI::ValidationError("diga Z e A, ou --tabela");
         if (z && !a) throw CLI::ValidationError("falta A depois de Z");
         if (tabela && interacao.empty()) throw CLI::ValidationError("--tabela pede --interacao");
+        if (tabela && !svg.empty()) throw CLI::ValidationError("--svg pede Z A, não --tabela");
         if (estados < 1 || estados > 100) throw CLI::ValidationError("--estados vai de 1 a 100");
         if (!(fator_gs > 0.0 && fator_gs <= 1.0)) {
           throw CLI::ValidationError("--gs-efetivo fica acima de 0 e até 1");
@@ -218,6 +227,17 @@ int executar(int argc, char** argv) {
   const ic::resultado r = ic::calcula(h, *z, *a, o);
   prog.limpar();
   if (!r.convergiu) nao_convergiu(r, o);
+  // The measured levels of the nucleus, beside the report and in the figure.
+  fontes::busca_niveis niveis;
+  if (!csv || !svg.empty()) niveis = fontes::buscar_niveis(pasta, *z, *a);
+  if (!svg.empty()) {
+    if (!niveis.x) {
+      erro("--svg: nenhum nível medido de " + medidas::nome_nucleo(*z, *a) + " (" + niveis.sem +
+           ")");
+      return 1;
+    }
+    medidas::gravar(svg, saidas::svg_niveis_ic(r, h, *niveis.x, esc.rotulo));
+  }
   if (csv) {
     medidas::escrever_fd(1, medidas::texto_csv_ic(ic_programa::linhas_ic(r, esc.rotulo)), "stdout");
     return 0;
@@ -234,7 +254,9 @@ int executar(int argc, char** argv) {
   u.orbitas = ic_programa::orbitas(h);
   u.caroco = medidas::nome_nucleo(h.nucleo_z, h.nucleo_z + h.nucleo_n);
   u.tolerancia = o.tolerancia;
-  medidas::escrever_fd(1, ic_programa::texto_relatorio(r, u, l), "stdout");
+  medidas::escrever_fd(
+      1, ic_programa::texto_relatorio(r, u, l) + "\n" + saidas::secao_niveis_ic(r, h, niveis),
+      "stdout");
   return 0;
 }
 
