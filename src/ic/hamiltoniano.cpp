@@ -93,7 +93,13 @@ hamiltoniano::hamiltoniano(const interacao& h, const tabela_v& v, const base& b)
   int jmax = 0;
   for (const auto& o : h.orbitas) jmax = std::max(jmax, o.dois_j);
   desvio_ = 2 * jmax;
-  baldes_ = desvio_ + 1;
+  // A bucket per Delta 2m, and in a space of both parities a second set for
+  // the jumps that change parity: a proton jump then meets only the neutron
+  // jumps that restore its parity, whose targets lie in the sector it reaches.
+  baldes_m_ = desvio_ + 1;
+  bool mista = false;
+  for (const auto& o : h.orbitas) mista = mista || o.l % 2 != h.orbitas[0].l % 2;
+  baldes_ = mista ? 2 * baldes_m_ : baldes_m_;
 
   // Only the groups of some sector are ever read: the proton group as a
   // state's own or a proton jump's target, the neutron group likewise. The
@@ -172,7 +178,7 @@ hamiltoniano::hamiltoniano(const interacao& h, const tabela_v& v, const base& b)
             int s = 1;
             if (!pula(pat, a, c, q, s)) continue;
             const int dm = e.dois_m[a] - e.dois_m[c];
-            const int g2 = e.grupo_de(gr.dois_m + dm);
+            const int g2 = e.grupo_de(gr.dois_m + dm, e.paridade_de(q));
             assert(g2 >= 0);
             if (!usado_p[g2]) continue;
             salto x;
@@ -180,7 +186,7 @@ hamiltoniano::hamiltoniano(const interacao& h, const tabela_v& v, const base& b)
             x.op = static_cast<std::int16_t>(a * ns + c);
             x.grupo = static_cast<std::int16_t>(g2);
             x.sinal = static_cast<std::int8_t>(s);
-            x.balde = static_cast<std::int8_t>((dm + desvio_) / 2);
+            x.balde = static_cast<std::int8_t>(balde(dm, e.paridade_de(q) != gr.paridade));
             sp_[g].push_back(x);
           }
         ip_[g].push_back(static_cast<std::int64_t>(sp_[g].size()));
@@ -201,10 +207,10 @@ hamiltoniano::hamiltoniano(const interacao& h, const tabela_v& v, const base& b)
             int s = 1;
             if (!pula(pat, a, c, q, s)) continue;
             const int dm = e.dois_m[a] - e.dois_m[c];
-            const int g2 = e.grupo_de(gr.dois_m + dm);
+            const int g2 = e.grupo_de(gr.dois_m + dm, e.paridade_de(q));
             assert(g2 >= 0);
             if (!usado_n[g2]) continue;
-            const std::size_t k = g * baldes_ + (dm + desvio_) / 2;
+            const std::size_t k = g * baldes_ + balde(dm, e.paridade_de(q) != gr.paridade);
             sn_[k].push_back(salto_n{static_cast<std::int32_t>(e.grupos[g2].indice(q)),
                                      static_cast<std::int16_t>(a * ns + c),
                                      static_cast<std::int16_t>(s)});
@@ -239,8 +245,7 @@ hamiltoniano::hamiltoniano(const interacao& h, const tabela_v& v, const base& b)
       for (std::int64_t k = ip_[st.gp][ip]; k < ip_[st.gp][ip + 1]; ++k) {
         const salto& pj = sp_[st.gp][k];
         if (b.setor_do_grupo[pj.grupo] < 0) continue;
-        const int bn = desvio_ - pj.balde;
-        produtos_ += in_[st.gn * baldes_ + bn].back();
+        produtos_ += in_[st.gn * baldes_ + oposto(pj.balde)].back();
       }
     }
   }
@@ -302,7 +307,7 @@ void hamiltoniano::aplica(const double* x, double* y) const {
       const setor& st2 = b_.setores[s2];
       const double* xr = x + st2.inicio + pj.alvo * st2.nn;
       const double* wk = w_.data() + static_cast<std::size_t>(pj.op) * nop_n;
-      const std::size_t bn = static_cast<std::size_t>(st.gn) * baldes_ + (desvio_ - pj.balde);
+      const std::size_t bn = static_cast<std::size_t>(st.gn) * baldes_ + oposto(pj.balde);
       const std::int64_t* ofs = in_[bn].data();
       const salto_n* sn = sn_[bn].data();
       const double sp = pj.sinal;

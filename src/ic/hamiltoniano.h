@@ -19,7 +19,7 @@ struct salto {
   std::int16_t op = 0;
   std::int16_t grupo = 0;  // target group
   std::int8_t sinal = 1;
-  std::int8_t balde = 0;  // (Delta 2m + largest) / 2
+  std::int8_t balde = 0;  // (Delta 2m + largest) / 2, plus largest + 1 if parity changes
 };
 
 class hamiltoniano {
@@ -40,8 +40,15 @@ class hamiltoniano {
     std::vector<std::int32_t> alvo;
     std::vector<double> valor;
   };
+  // The bucket of a jump of Delta 2m = dm, and the bucket of the neutron
+  // jumps that complete a proton jump of bucket b (Delta 2m and parity undone).
+  int balde(int dm, bool muda_paridade) const {
+    return (dm + desvio_) / 2 + (muda_paridade ? baldes_m_ : 0);
+  }
+  int oposto(int b) const { return desvio_ - b % baldes_m_ + b / baldes_m_ * baldes_m_; }
+
   const base& b_;
-  int nsp_ = 0, nsn_ = 0, baldes_ = 0, desvio_ = 0;
+  int nsp_ = 0, nsn_ = 0, baldes_ = 0, baldes_m_ = 0, desvio_ = 0;
   std::vector<lista> pp_, nn_;  // per group
   // Proton jumps per group, CSR over the patterns.
   std::vector<std::vector<std::int64_t>> ip_;

@@ -16,7 +16,7 @@ void aplica_um_corpo(const base& de, const base& para, const std::vector<double>
     const grupo& gp = de.p.grupos[s.gp];
     const grupo& gn = de.n.grupos[s.gn];
     // Protons: the neutron pattern, and so its index, stays.
-    const int gp2 = para.p.grupo_de(gp.dois_m + dm);
+    const int gp2 = para.p.grupo_de(gp.dois_m + dm, gp.paridade);
     const int s2p = gp2 < 0 ? -1 : para.setor_do_grupo[gp2];
     if (s2p >= 0) {
       const setor& t = para.setores[s2p];
@@ -37,7 +37,7 @@ void aplica_um_corpo(const base& de, const base& para, const std::vector<double>
           }
     }
     // Neutrons: the proton group keeps its index, its sector may move.
-    const int gn2 = para.n.grupo_de(gn.dois_m + dm);
+    const int gn2 = para.n.grupo_de(gn.dois_m + dm, gn.paridade);
     const int s2n = gn2 < 0 ? -1 : para.setor_do_grupo[s.gp];
     if (s2n >= 0) {
       const setor& t = para.setores[s2n];

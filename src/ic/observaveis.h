@@ -10,8 +10,8 @@ namespace ic {
 
 // y = O x with O = sum o_p(alpha, gamma) a+_alpha a_gamma over protons plus
 // the same over neutrons (o[alpha * substates + gamma]). Preconditions: every
-// nonzero element changes 2M by para.dois_m - de.dois_m; both bases of the
-// same valence counts; y holds para.dim zeros or a sum to add to.
+// nonzero element changes 2M by para.dois_m - de.dois_m and keeps parity;
+// both bases of the same valence counts and parity; y holds para.dim zeros or a sum to add to.
 void aplica_um_corpo(const base& de, const base& para, const std::vector<double>& o_p,
                      const std::vector<double>& o_n, const double* x, double* y);
 

@@ -2,7 +2,6 @@
 // the ground state beside the extreme model and the measurement) or for a
 // whole valence space, as a table or a CSV file.
 #include <unistd.h>
-#include <CLI/CLI.hpp>
 
 #include <chrono>
 #include <csignal>
@@ -11,8 +10,11 @@
 #include <string>
 #include <utility>
 
+#include "cli/opcoes.h"
+#include "cli/programa.h"
 #include "comparacao/pares.h"
 #include "comum/arquivo.h"
+#include "comum/elementos.h"
 #include "comum/linhas.h"
 #include "fontes/dados_medidos.h"
 #include "fontes/espaco.h"
@@ -32,22 +34,12 @@ constexpr const char* uso =
     "     camadas_ic --tabela --interacao NOME [--csv] [--estados K] [--max-dimensao N]\n"
     "     camadas_ic --help | --version\n";
 
-void erro(const std::string& m) {
-  try {
-    medidas::escrever_fd(2, "camadas_ic: " + m + "\n", "stderr");
-  } catch (const medidas::erro_saida&) {
-    // Nowhere left to say it; the exit status still tells.
-  }
-}
+constexpr const char* programa = "camadas_ic";
 
-std::string motivo(const CLI::App& app, const CLI::ParseError& e) {
-  if (dynamic_cast<const CLI::ExtrasError*>(&e)) {
-    const std::vector<std::string> resto = app.remaining();
-    std::string s =
-        !resto.empty() && resto[0].starts_with("-") ? "opção desconhecida:" : "argumento a mais:";
-    for (const std::string& x : resto) s += " " + medidas::citar(x);
-    return s;
-  }
+void erro(const std::string& m) { cli::erro(programa, m); }
+
+// The reasons of this program's own options; the rest are the shared ones.
+std::string motivo(const CLI::ParseError& e) {
   if (dynamic_cast<const CLI::ConversionError*>(&e)) {
     // CLI11 says "Could not convert: NAME = VALUE"; the name and value are what count.
     std::string m = e.what();
@@ -55,15 +47,7 @@ std::string motivo(const CLI::App& app, const CLI::ParseError& e) {
     return "não é um número: " + (k == std::string::npos ? m : m.substr(k + 2));
   }
   if (dynamic_cast<const CLI::ExcludesError*>(&e)) return "Z A e --tabela se excluem";
-  if (dynamic_cast<const CLI::ArgumentMismatch*>(&e)) {
-    // CLI11 names the option first: "--interacao: 1 required TEXT missing".
-    const std::string m = e.what();
-    const std::size_t k = m.find(':');
-    if (m.starts_with("--") && k != std::string::npos)
-      return m.substr(0, k) + " precisa de um valor";
-    return "falta o valor de uma opção";
-  }
-  return e.what();
+  return "";
 }
 
 // Progress on a terminal only, and only once a run has lasted a second: a
@@ -93,12 +77,7 @@ class progresso {
   }
 
  private:
-  static void escrever(const std::string& t) {
-    try {
-      medidas::escrever_fd(2, t, "stderr");
-    } catch (const medidas::erro_saida&) {
-    }
-  }
+  static void escrever(const std::string& t) { cli::escrever_erro(t); }
   bool ativo_;
   bool escrito_ = false;
   std::chrono::steady_clock::time_point inicio_;
@@ -138,8 +117,8 @@ std::string texto_n(const char* forma, double x) {
 [[noreturn]] void nao_convergiu(const ic::resultado& r, const ic::opcoes& o) {
   double m = 0.0;
   for (const ic::estado& e : r.estados) m = std::max(m, e.residuo);
-  throw ic::erro_calculo("o Lanczos não convergiu para " + ic_programa::nome_nucleo(r.z, r.a) +
-                         " em " + std::to_string(r.iteracoes) + " produtos H·v (resíduo " +
+  throw ic::erro_calculo("o Lanczos não convergiu para " + medidas::nome_nucleo(r.z, r.a) + " em " +
+                         std::to_string(r.iteracoes) + " produtos H·v (resíduo " +
                          texto_n("%.1e", m) + " MeV, acima de " + texto_n("%.0e", o.tolerancia) +
                          " MeV): nenhum resultado");
 }
@@ -149,22 +128,7 @@ int executar(int argc, char** argv) {
       "Mistura de configurações na camada sd ou pf: os estados mais baixos de um núcleo, com\n"
       "J^pi, <J^2> e momento magnético, ao lado do modelo extremo e da medida.",
       "camadas_ic"};
-  // CLI11's own words in the help, in Portuguese.
-  for (const auto& [chave, texto] :
-       std::initializer_list<std::pair<const char*, const char*>>{{"Options", "Opções"},
-                                                                  {"OPTIONS", "OPÇÕES"},
-                                                                  {"Positionals", "Argumentos"},
-                                                                  {"Usage", "Uso"},
-                                                                  {"REQUIRED", "OBRIGATÓRIO"},
-                                                                  {"Excludes", "Exclui"},
-                                                                  {"Needs", "Requer"},
-                                                                  {"INT", "INTEIRO"}}) {
-    app.get_formatter()->label(chave, texto);
-  }
-  app.option_defaults()->group("Opções");
-  app.set_help_flag("-h,--help", "Mostra esta ajuda e termina");
-  app.set_version_flag("--version", std::string("camadas_ic ") + MC_VERSAO,
-                       "Mostra a versão e termina");
+  cli::preparar(app, programa);
   std::optional<int> z, a;
   bool tabela = false, csv = false;
   std::string interacao, dados, svg;
@@ -192,30 +156,18 @@ int executar(int argc, char** argv) {
              comparacao::regra_pares);
   oz->excludes(ot);
   oa->excludes(ot);
-  try {
-    app.parse(argc, argv);
-    if (!tabela && !z) throw CLI::ValidationError("diga Z e A, ou --tabela");
-    if (z && !a) throw CLI::ValidationError("falta A depois de Z");
-    if (tabela && interacao.empty()) throw CLI::ValidationError("--tabela pede --interacao");
-    if (tabela && !svg.empty()) throw CLI::ValidationError("--svg pede Z A, não --tabela");
-    if (estados < 1 || estados > 100) throw CLI::ValidationError("--estados vai de 1 a 100");
-    if (!(fator_gs > 0.0 && fator_gs <= 1.0)) {
-      throw CLI::ValidationError("--gs-efetivo fica acima de 0 e até 1");
-    }
-    if (max_dimensao < 0) throw CLI::ValidationError("--max-dimensao deve ser positivo");
-  } catch (const CLI::CallForHelp&) {
-    medidas::escrever_fd(1, app.help(), "stdout");
-    return 0;
-  } catch (const CLI::CallForVersion&) {
-    medidas::escrever_fd(1, app.version() + "\n", "stdout");
-    return 0;
-  } catch (const CLI::ParseError& e) {
-    erro(motivo(app, e));
-    try {
-      medidas::escrever_fd(2, uso, "stderr");
-    } catch (const medidas::erro_saida&) {
-    }
-    return 2;
+  if (const auto fim = cli::ler(app, argc, argv, {programa, uso, motivo, {}}, [&] {
+        if (!tabela && !z) throw CLI::ValidationError("diga Z e A, ou --tabela");
+        if (z && !a) throw CLI::ValidationError("falta A depois de Z");
+        if (tabela && interacao.empty()) throw CLI::ValidationError("--tabela pede --interacao");
+        if (tabela && !svg.empty()) throw CLI::ValidationError("--svg pede Z A, não --tabela");
+        if (estados < 1 || estados > 100) throw CLI::ValidationError("--estados vai de 1 a 100");
+        if (!(fator_gs > 0.0 && fator_gs <= 1.0)) {
+          throw CLI::ValidationError("--gs-efetivo fica acima de 0 e até 1");
+        }
+        if (max_dimensao < 0) throw CLI::ValidationError("--max-dimensao deve ser positivo");
+      })) {
+    return *fim;
   }
 
   camadas::modo_fp();
@@ -223,7 +175,7 @@ int executar(int argc, char** argv) {
   if (interacao.empty()) {
     const ic_programa::interacao_nomeada* i = ic_programa::padrao(*z, *a - *z);
     if (i == nullptr) {
-      erro(ic_programa::nome_nucleo(*z, *a) + " (Z = " + std::to_string(*z) +
+      erro(medidas::nome_nucleo(*z, *a) + " (Z = " + std::to_string(*z) +
            ", N = " + std::to_string(*a - *z) +
            ") fora dos espaços de valência: sd (8 ≤ Z, N ≤ 20) e pf (20 ≤ Z, N ≤ 40)");
       return 1;
@@ -251,7 +203,7 @@ int executar(int argc, char** argv) {
           continue;
         }
         const int zz = h.nucleo_z + pv, aa = zz + h.nucleo_n + nv;
-        prog.ligar(o, ic_programa::nome_nucleo(zz, aa));
+        prog.ligar(o, medidas::nome_nucleo(zz, aa));
         const ic::resultado r = ic::calcula(h, zz, aa, o);
         if (!r.convergiu) nao_convergiu(r, o);
         for (medidas::estado_ic& e : ic_programa::linhas_ic(r, esc.rotulo)) {
@@ -271,7 +223,7 @@ int executar(int argc, char** argv) {
     erro(*fora);
     return 1;
   }
-  prog.ligar(o, ic_programa::nome_nucleo(*z, *a));
+  prog.ligar(o, medidas::nome_nucleo(*z, *a));
   const ic::resultado r = ic::calcula(h, *z, *a, o);
   prog.limpar();
   if (!r.convergiu) nao_convergiu(r, o);
@@ -280,7 +232,7 @@ int executar(int argc, char** argv) {
   if (!csv || !svg.empty()) niveis = fontes::buscar_niveis(pasta, *z, *a);
   if (!svg.empty()) {
     if (!niveis.x) {
-      erro("--svg: nenhum nível medido de " + ic_programa::nome_nucleo(*z, *a) + " (" + niveis.sem +
+      erro("--svg: nenhum nível medido de " + medidas::nome_nucleo(*z, *a) + " (" + niveis.sem +
            ")");
       return 1;
     }
@@ -300,7 +252,7 @@ int executar(int argc, char** argv) {
   u.interacao = esc.rotulo;
   u.espaco = esc.espaco;
   u.orbitas = ic_programa::orbitas(h);
-  u.caroco = ic_programa::nome_nucleo(h.nucleo_z, h.nucleo_z + h.nucleo_n);
+  u.caroco = medidas::nome_nucleo(h.nucleo_z, h.nucleo_z + h.nucleo_n);
   u.tolerancia = o.tolerancia;
   medidas::escrever_fd(
       1, ic_programa::texto_relatorio(r, u, l) + "\n" + saidas::secao_niveis_ic(r, h, niveis),
@@ -311,20 +263,14 @@ int executar(int argc, char** argv) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  // A reader that leaves early is a failed write to report, not a signal.
-  std::signal(SIGPIPE, SIG_IGN);
-  try {
-    return executar(argc, argv);
-  } catch (const ic::erro_interacao& e) {
-    erro(e.arquivo + ": linha " + std::to_string(e.linha) + ": " + e.motivo);
-  } catch (const ic::erro_calculo& e) {
-    erro(e.what());
-  } catch (const medidas::erro_dados& e) {
-    erro(e.what());
-  } catch (const medidas::erro_saida& e) {
-    erro(e.what());
-  } catch (const std::bad_alloc&) {
-    erro("memória insuficiente");
-  }
-  return 1;
+  return cli::principal(programa, [&] {
+    try {
+      return executar(argc, argv);
+    } catch (const ic::erro_interacao& e) {
+      erro(e.arquivo + ": linha " + std::to_string(e.linha) + ": " + e.motivo);
+    } catch (const ic::erro_calculo& e) {
+      erro(e.what());
+    }
+    return cli::falhou;
+  });
 }

@@ -4,6 +4,7 @@
 #include <cassert>
 #include <cctype>
 
+#include "comum/elementos.h"
 #include "fontes/espaco.h"
 #include "saidas/esquema.h"
 #include "saidas/texto_niveis.h"
@@ -48,7 +49,7 @@ std::string maiusculas(std::string s) {
 
 std::string secao_niveis_ic(const ic::resultado& r, const ic::interacao& h,
                             const fontes::busca_niveis& b) {
-  const std::string nome = ic_programa::nome_nucleo(r.z, r.a);
+  const std::string nome = medidas::nome_nucleo(r.z, r.a);
   if (!b.x) return texto_sem_niveis(nome, b.sem);
   const fontes::nuclideo* x = &*b.x;
   const std::vector<comparacao::calculado> cs = calculados(r);
@@ -58,7 +59,7 @@ std::string secao_niveis_ic(const ic::resultado& r, const ic::interacao& h,
 std::string svg_niveis_ic(const ic::resultado& r, const ic::interacao& h, const fontes::nuclideo& x,
                           const std::string& interacao) {
   esquema e;
-  e.nucleo = ic_programa::nome_nucleo(r.z, r.a);
+  e.nucleo = medidas::nome_nucleo(r.z, r.a);
   e.calculo = ic_programa::por_nome(interacao) != nullptr ? maiusculas(interacao) : interacao;
   e.fonte_calculo = referencia_interacao(interacao);
   e.cs = calculados(r);
