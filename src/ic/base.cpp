@@ -150,15 +150,4 @@ std::int64_t tamanho_base(const interacao& h, int prot, int neut, int dois_m, in
   return d;
 }
 
-int dois_m_maximo(const interacao& h, int prot, int neut) {
-  int total = 0;
-  for (int t : {-1, 1}) {
-    auto e = estados_m(h, t);
-    std::sort(e.dois_m.begin(), e.dois_m.end(), std::greater<>());
-    const int k = t < 0 ? prot : neut;
-    for (int i = 0; i < k && i < static_cast<int>(e.dois_m.size()); ++i) total += e.dois_m[i];
-  }
-  return total;
-}
-
 }  // namespace ic

@@ -67,7 +67,5 @@ std::vector<std::int64_t> contagem(const interacao& h, int dois_tz, int k, int& 
 base monta_base(const interacao& h, int prot, int neut, int dois_m, int paridade = 0);
 // Its size, from the counts alone (0: both parities).
 std::int64_t tamanho_base(const interacao& h, int prot, int neut, int dois_m, int paridade = 0);
-// Largest 2M the valence nucleons can reach.
-int dois_m_maximo(const interacao& h, int prot, int neut);
 
 }  // namespace ic

@@ -71,6 +71,9 @@ struct opcoes {
   // one parity. A space of both parities (f5pg9) needs +1 or -1.
   int paridade = 0;
   int max_iteracoes = 3000;  // matrix-vector products, in all
+  // Return the states' vectors too (resultado::vetores), for observables of
+  // the caller's own.
+  bool vetores = false;
   // Called now and then during Lanczos: products so far, largest residual of
   // the wanted states. Never required; no output of the library's own.
   std::function<void(int, double)> progresso;
@@ -96,6 +99,11 @@ struct resultado {
   std::vector<estado> estados;  // lowest first
   int iteracoes = 0;            // matrix-vector products used
   bool convergiu = false;       // every state within tolerancia
+  // With opcoes::vetores: state i's normalised vector in
+  // [i * dimensao, (i + 1) * dimensao), over the basis that
+  // monta_base(h, prot_valencia, neut_valencia, dois_m, paridade) builds
+  // (base.h).
+  std::vector<double> vetores;
 };
 
 // Basis size at the lowest total M and the memory the run would need, bytes,

@@ -67,34 +67,46 @@ double produto(const double* x, const double* y, std::int64_t n) {
   return s;
 }
 
-// Removes from w its components along the first nb stored vectors: classical
-// Gram-Schmidt done twice (once is not enough in floating point), row block
-// by row block so that w stays in cache while the stored vectors stream by;
-// adds the components to c.
+// Removes from w its components along the first nb stored vectors:
+// classical Gram-Schmidt done twice (once is not enough in floating point),
+// row block by row block so that w stays in cache while the stored vectors
+// stream by. A block's first update is final before the second pass reads
+// it, so the second pass's products are taken in the same sweep: three
+// sweeps over the stored vectors instead of four. Adds the components to c.
 void ortogonaliza(const std::vector<double>& v, int nb, std::int64_t n, double* w, double* c) {
   constexpr std::int64_t bloco = 512;
-  std::vector<double> d(nb);
-  for (int passo = 0; passo < 2; ++passo) {
-    std::fill(d.begin(), d.end(), 0.0);
-    for (std::int64_t r0 = 0; r0 < n; r0 += bloco) {
-      const std::int64_t m = std::min(bloco, n - r0);
-      for (int i = 0; i < nb; ++i) {
-        const double* vi = v.data() + static_cast<std::size_t>(i) * n + r0;
-        double s = 0;
-        for (std::int64_t r = 0; r < m; ++r) s += vi[r] * w[r0 + r];
-        d[i] += s;
-      }
+  std::vector<double> d(nb, 0.0), d2(nb, 0.0);
+  for (std::int64_t r0 = 0; r0 < n; r0 += bloco) {
+    const std::int64_t m = std::min(bloco, n - r0);
+    for (int i = 0; i < nb; ++i) {
+      const double* vi = v.data() + static_cast<std::size_t>(i) * n + r0;
+      double s = 0;
+      for (std::int64_t r = 0; r < m; ++r) s += vi[r] * w[r0 + r];
+      d[i] += s;
     }
-    for (std::int64_t r0 = 0; r0 < n; r0 += bloco) {
-      const std::int64_t m = std::min(bloco, n - r0);
-      for (int i = 0; i < nb; ++i) {
-        const double* vi = v.data() + static_cast<std::size_t>(i) * n + r0;
-        for (std::int64_t r = 0; r < m; ++r) w[r0 + r] -= d[i] * vi[r];
-      }
-    }
-    if (c)
-      for (int i = 0; i < nb; ++i) c[i] += d[i];
   }
+  for (std::int64_t r0 = 0; r0 < n; r0 += bloco) {
+    const std::int64_t m = std::min(bloco, n - r0);
+    for (int i = 0; i < nb; ++i) {
+      const double* vi = v.data() + static_cast<std::size_t>(i) * n + r0;
+      for (std::int64_t r = 0; r < m; ++r) w[r0 + r] -= d[i] * vi[r];
+    }
+    for (int i = 0; i < nb; ++i) {
+      const double* vi = v.data() + static_cast<std::size_t>(i) * n + r0;
+      double s = 0;
+      for (std::int64_t r = 0; r < m; ++r) s += vi[r] * w[r0 + r];
+      d2[i] += s;
+    }
+  }
+  for (std::int64_t r0 = 0; r0 < n; r0 += bloco) {
+    const std::int64_t m = std::min(bloco, n - r0);
+    for (int i = 0; i < nb; ++i) {
+      const double* vi = v.data() + static_cast<std::size_t>(i) * n + r0;
+      for (std::int64_t r = 0; r < m; ++r) w[r0 + r] -= d2[i] * vi[r];
+    }
+  }
+  if (c)
+    for (int i = 0; i < nb; ++i) c[i] += d[i] + d2[i];
 }
 
 // A fixed pseudo-random sequence (splitmix64), so that runs repeat exactly.

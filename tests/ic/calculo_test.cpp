@@ -11,6 +11,9 @@
 #include <vector>
 
 #include "dados_ic.h"
+#include "ic/base.h"
+#include "ic/hamiltoniano.h"
+#include "ic/observaveis.h"
 
 namespace {
 
@@ -216,6 +219,56 @@ TEST(Calculo, EstimativaComMuitosNucleonsIguais) {
   }
 }
 
+// The vectors calcula returns are what a caller needs for observables of its
+// own: on the basis monta_base rebuilds they are orthonormal eigenvectors of
+// H within the tolerance, and J+ through the same jump tables gives back the
+// <J^2> calcula reported. Without the option none are kept.
+TEST(Calculo, VetoresParaObservaveisDeQuemChama) {
+  struct {
+    const char* arquivo;
+    int z, a;
+  } casos[] = {{"usdb.snt", 10, 20}, {"usdb.snt", 11, 23}, {"gxpf1a.snt", 21, 43}};
+  for (const auto& c : casos) {
+    const ic::interacao h = teste_ic::carrega(c.arquivo);
+    ic::opcoes o;
+    o.vetores = true;
+    const ic::resultado r = ic::calcula(h, c.z, c.a, o);
+    ASSERT_TRUE(r.convergiu) << c.a;
+    EXPECT_TRUE(ic::calcula(h, c.z, c.a, {}).vetores.empty());
+    const std::int64_t d = r.dimensao;
+    ASSERT_EQ(r.vetores.size(), r.estados.size() * static_cast<std::size_t>(d)) << c.a;
+    const ic::base b = ic::monta_base(h, r.prot_valencia, r.neut_valencia, r.dois_m, r.paridade);
+    const ic::base b2 =
+        ic::monta_base(h, r.prot_valencia, r.neut_valencia, r.dois_m + 2, r.paridade);
+    ASSERT_EQ(b.dim, d);
+    const ic::saltos sp = ic::monta_saltos(b.p, std::vector<char>(b.p.grupos.size(), 1));
+    const ic::saltos sn = ic::monta_saltos(b.n, std::vector<char>(b.n.grupos.size(), 1));
+    const ic::tabela_v v(h, c.a);
+    const ic::hamiltoniano ham(h, v, b, sp, sn);
+    const ic::operador_um_corpo jmais = ic::op_jmais(h, b);
+    std::vector<double> hx(d), y(b2.dim);
+    for (std::size_t i = 0; i < r.estados.size(); ++i) {
+      const double* x = r.vetores.data() + i * d;
+      for (std::size_t k = 0; k <= i; ++k) {
+        double s = 0;
+        for (std::int64_t j = 0; j < d; ++j) s += x[j] * r.vetores[k * d + j];
+        EXPECT_NEAR(s, k == i ? 1.0 : 0.0, 1e-10) << c.a << " " << i << " " << k;
+      }
+      ham.aplica(x, hx.data());
+      double q = 0;
+      for (std::int64_t j = 0; j < d; ++j)
+        q += (hx[j] - r.estados[i].e * x[j]) * (hx[j] - r.estados[i].e * x[j]);
+      EXPECT_LE(std::sqrt(q), 1e-6) << c.a << " " << i;
+      std::fill(y.begin(), y.end(), 0.0);
+      ic::aplica_um_corpo(b, b2, sp, sn, jmais, x, y.data());
+      double n2 = 0;
+      for (double t : y) n2 += t * t;
+      const double m = r.dois_m / 2.0;
+      EXPECT_NEAR(n2 + m * (m + 1), r.estados[i].j2, 1e-9) << c.a << " " << i;
+    }
+  }
+}
+
 // Every refusal, whole.
 TEST(Calculo, Recusas) {
   ic::opcoes pequena;
@@ -256,13 +309,13 @@ TEST(Calculo, Recusas) {
        "a base de Z = 10, A = 20 tem 640 estados, acima do limite de 500 (precisaria de 5 MB de "
        "memória e cerca de 1 s de um núcleo de CPU)"},
       {&pf, 24, 48, &pouca,
-       "a base de Z = 24, A = 48 tem 1.963.461 estados e o cálculo precisaria de 639 MB de "
+       "a base de Z = 24, A = 48 tem 1.963.461 estados e o cálculo precisaria de 735 MB de "
        "memória, acima do limite de 1 MB, e cerca de 4 min de um núcleo de CPU"},
       {&jun45, 29, 67, &pouca_impar,
        "a base de Z = 29, A = 67 de paridade - tem 486.154 estados e o cálculo precisaria de "
-       "3.3 GB de memória, acima do limite de 1 MB, e cerca de 37 s de um núcleo de CPU"},
+       "14.7 GB de memória, acima do limite de 1 MB, e cerca de 37 s de um núcleo de CPU"},
       {&pf, 30, 60, nullptr,
-       "a base de Z = 30, A = 60 tem 2.292.604.744 estados e o cálculo precisaria de 685.5 GB de "
+       "a base de Z = 30, A = 60 tem 2.292.604.744 estados e o cálculo precisaria de 690.9 GB de "
        "memória, acima do limite de 2.0 GB, e cerca de 23 dias de um núcleo de CPU"},
       {&usdb(), 10, 20, &zero, "o número de estados pedidos deve ser pelo menos 1"},
       {&usdb(), 10, 20, &frouxa, "a tolerância do resíduo deve estar entre 0 e 1e-6 MeV"},

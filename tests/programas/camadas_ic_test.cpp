@@ -237,12 +237,12 @@ TEST(CamadasIc, Refusals) {
        {"24", "48", "--max-dimensao", "1000"},
        1,
        "camadas_ic: a base de Z = 24, A = 48 tem 1.963.461 estados, acima do limite de 1.000 "
-       "(precisaria de 639 MB de memória e cerca de 4 min de um núcleo de CPU)\n"},
+       "(precisaria de 735 MB de memória e cerca de 4 min de um núcleo de CPU)\n"},
       {"a basis far above the default memory",
        {"30", "60"},
        1,
        "camadas_ic: a base de Z = 30, A = 60 tem 2.292.604.744 estados e o cálculo precisaria de "
-       "685.5 GB de memória, acima do limite de 2.0 GB, e cerca de 23 dias de um núcleo de CPU\n"},
+       "690.9 GB de memória, acima do limite de 2.0 GB, e cerca de 23 dias de um núcleo de CPU\n"},
   };
   for (const caso& c : linhas) {
     SCOPED_TRACE(c.canto);
@@ -252,6 +252,20 @@ TEST(CamadasIc, Refusals) {
     EXPECT_EQ(r.saida, "");
     // Refused before anything was built: a huge basis costs no memory.
     EXPECT_LT(r.pico_kb, 100 * 1024);
+  }
+}
+
+// A reader that leaves early (`camadas_ic 8 17 | head -1`): the program ends
+// at once and quietly, by SIGPIPE, as camadas_medidas and cat do, whatever
+// it was writing.
+TEST(CamadasIc, ReaderThatLeavesEndsQuietly) {
+  for (const std::vector<std::string>& args :
+       {std::vector<std::string>{"8", "17"}, {"8", "17", "--csv"}, {"--help"}, {"--version"}}) {
+    SCOPED_TRACE(args[0] + (args.size() > 1 ? " " + args[1] : ""));
+    const corrida r = rodar_leitor_saiu(args, programa);
+    EXPECT_EQ(r.status, -1);
+    EXPECT_EQ(r.sinal, SIGPIPE);
+    EXPECT_EQ(r.erro, "");
   }
 }
 
@@ -295,20 +309,6 @@ TEST(CamadasIc, LevelFilesMissingOrDamaged) {
                         "/niveis/z009.dat: linha 1: 17F anuncia 2 níveis e o arquivo traz 1\n");
   EXPECT_EQ(r.saida, "");
   limpar(pasta);
-}
-
-// A reader that leaves early (`camadas_ic 8 17 | head -1`): the program ends
-// at once and quietly, by SIGPIPE, as camadas_medidas and cat do, whatever
-// it was writing.
-TEST(CamadasIc, ReaderThatLeavesEndsQuietly) {
-  for (const std::vector<std::string>& args :
-       {std::vector<std::string>{"8", "17"}, {"8", "17", "--csv"}, {"--help"}, {"--version"}}) {
-    SCOPED_TRACE(args[0] + (args.size() > 1 ? " " + args[1] : ""));
-    const corrida r = rodar_leitor_saiu(args, programa);
-    EXPECT_EQ(r.status, -1);
-    EXPECT_EQ(r.sinal, SIGPIPE);
-    EXPECT_EQ(r.erro, "");
-  }
 }
 
 // Output that cannot be written is a failure, with the system's reason.
