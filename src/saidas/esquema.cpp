@@ -154,8 +154,10 @@ std::string svg_esquema(const esquema& e, bool arquivo) {
   for (std::size_t i = 0; i < e.ns.size(); ++i) {
     if (!e.ns[i].comparavel()) {
       ++incertos;
-    } else if (e.ns[i].energia <= e.emax) {
+    } else if (e.ns[i].energia <= e.emax || e.p.medidos[i].m == motivo::par) {
+      // A partner above emax is drawn too, so that every pair has its line.
       desenhados.push_back(i);
+      escala = std::max(escala, e.ns[i].energia);
     }
   }
   for (const comparacao::calculado& c : e.cs) escala = std::max(escala, c.ex);
@@ -273,7 +275,7 @@ std::string svg_esquema(const esquema& e, bool arquivo) {
   s += "<g class=\"ligacoes\">\n";
   for (std::size_t k = 0; k < e.cs.size(); ++k) {
     const int i = e.p.parceiro[k];
-    if (i < 0 || e.ns[static_cast<std::size_t>(i)].energia > e.emax) continue;
+    if (i < 0) continue;
     s += "<line class=\"ligacao\"";
     atributo(s, "data-calculado", std::to_string(k));
     atributo(s, "data-medido", std::to_string(i));

@@ -33,7 +33,7 @@ struct esquema {
   std::vector<comparacao::calculado> cs;
   std::vector<fontes::nivel> ns;  // the nucleus' measured levels
   comparacao::pareamento p;       // parear(cs, ns, ...)
-  double emax = 0.0;              // MeV: measured levels above it are not drawn
+  double emax = 0.0;              // MeV: measured levels above it are not drawn, partners excepted
 };
 
 // The letter of a reason in the figure ("p", "t", "c", "s", "x"; "" for par).

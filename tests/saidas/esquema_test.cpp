@@ -99,6 +99,16 @@ TEST(Esquema, WhatIsDrawn) {
   EXPECT_EQ(svg_esquema(e, false), s.substr(39));
 }
 
+// A partner above the energy drawn is drawn with its line all the same.
+TEST(Esquema, PartnerAboveTheEnergyDrawn) {
+  esquema e = fixture();
+  e.emax = 3.0;
+  const std::string s = svg_esquema(e, false);
+  EXPECT_EQ(contar(s, "class=\"ligacao\""), 3u);
+  EXPECT_EQ(contar(s, "class=\"nivel medido par\""), 3u);
+  EXPECT_EQ(contar(s, "class=\"nivel medido sem-par\""), 0u);
+}
+
 // Two measured levels 1 keV apart keep labels one line apart.
 TEST(Esquema, CloseLevelsKeepTheirLabelsApart) {
   const std::string s = svg_esquema(fixture(), false);
