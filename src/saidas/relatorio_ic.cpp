@@ -85,7 +85,7 @@ std::vector<medidas::estado_ic> linhas_ic(const ic::resultado& r, const std::str
 }
 
 std::string texto_relatorio(const ic::resultado& r, const espaco_usado& u,
-                            const medidas::linha* l) {
+                            const medidas::nucleo_comparado* l) {
   assert(r.convergiu && !r.estados.empty());
   const int n = r.a - r.z;
   std::string s = "Núcleo " + medidas::nome_nucleo(r.z, r.a) + " (Z = " + std::to_string(r.z) +

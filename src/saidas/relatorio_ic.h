@@ -30,7 +30,8 @@ struct espaco_usado {
 // The report of `camadas_ic Z A`. `l` is the nucleus' row of the comparison
 // with measurement, or null when NUBASE2020 has no ground state for it or
 // the extreme model does not cover it. Precondition: r.convergiu.
-std::string texto_relatorio(const ic::resultado& r, const espaco_usado& u, const medidas::linha* l);
+std::string texto_relatorio(const ic::resultado& r, const espaco_usado& u,
+                            const medidas::nucleo_comparado* l);
 
 // The aligned table of `camadas_ic --tabela`: one line per state, then how
 // many nuclei of the space lie above the dimension limit and were left out.
