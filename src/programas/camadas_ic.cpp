@@ -384,9 +384,9 @@ int executar(int argc, char** argv) {
     return 0;
   }
   const medidas::medidos m = medidas::carregar(pasta);
-  const medidas::juncao j = medidas::juntar(m.nb, m.ia, m.es);
-  const medidas::linha* l = nullptr;
-  for (const medidas::linha& x : j.linhas) {
+  const medidas::nucleos_comparados j = medidas::juntar(m.nb, m.ia, m.es);
+  const medidas::nucleo_comparado* l = nullptr;
+  for (const medidas::nucleo_comparado& x : j.nucleos) {
     if (x.p.z == *z && x.p.a == *a) l = &x;
   }
   ic_programa::espaco_usado u;

@@ -105,7 +105,7 @@ std::string repetido(const std::vector<std::pair<const char*, std::string>>& sai
 }
 
 // The summary counts, then the two models side by side.
-std::string texto_resumo(const medidas::medidos& m, const medidas::juncao& j) {
+std::string texto_resumo(const medidas::medidos& m, const medidas::nucleos_comparados& j) {
   return medidas::texto_resumo(medidas::resumir(j, m.nb, m.ia)) +
          medidas::texto_lado_a_lado(medidas::comparar_modelos(j));
 }
@@ -133,19 +133,19 @@ struct figuras {
     for (auto* o : criadas) o->excludes(n);
   }
   std::vector<CLI::Option*> criadas;
-  bool gravar(const medidas::medidos& m, const medidas::juncao& j) const {
+  bool gravar(const medidas::medidos& m, const medidas::nucleos_comparados& j) const {
     if (!alguma()) return false;
-    const medidas::diagrama_schmidt d = medidas::fazer_schmidt(j.linhas);
-    const medidas::carta_nuclideos c = medidas::fazer_carta(j.linhas);
+    const medidas::diagrama_schmidt d = medidas::fazer_schmidt(j.nucleos);
+    const medidas::carta_nuclideos c = medidas::fazer_carta(j.nucleos);
     if (!schmidt.empty()) medidas::gravar(schmidt, medidas::svg_schmidt(d, true));
     if (!carta.empty()) medidas::gravar(carta, medidas::svg_carta(c, true));
     if (!html.empty()) {
       const medidas::resumo r = medidas::resumir(j, m.nb, m.ia);
-      medidas::gravar(html, medidas::pagina_html(j.linhas, r, d, c, terminal));
+      medidas::gravar(html, medidas::pagina_html(j.nucleos, r, d, c, terminal));
       if (terminal) {
         const std::size_t barra = html.rfind('/');
         const std::string pasta = barra == std::string::npos ? "" : html.substr(0, barra + 1);
-        medidas::gravar(pasta + medidas::arquivo_carga, medidas::carga_pagina(j.linhas, d, c));
+        medidas::gravar(pasta + medidas::arquivo_carga, medidas::carga_pagina(j.nucleos, d, c));
       }
     }
     return true;
@@ -283,7 +283,7 @@ int executar(int argc, char** argv) {
 
   camadas::modo_fp();
   const medidas::medidos m = medidas::carregar(medidas::pasta_dados(dados));
-  medidas::juncao j = medidas::juntar(m.nb, m.ia, m.es);
+  medidas::nucleos_comparados j = medidas::juntar(m.nb, m.ia, m.es);
   medidas::ligar_ic(j, m.ic);
   auto escrever = [&](const std::string& texto) {
     if (saida.empty()) {
@@ -313,8 +313,8 @@ int executar(int argc, char** argv) {
            " e A = " + std::to_string(x.a));
       return 1;
     }
-    const medidas::linha* l = nullptr;
-    for (const auto& y : j.linhas) {
+    const medidas::nucleo_comparado* l = nullptr;
+    for (const auto& y : j.nucleos) {
       if (y.e == e) l = &y;
     }
     if (l == nullptr) {
@@ -357,13 +357,13 @@ int executar(int argc, char** argv) {
   if (resumo) {
     escrever(texto_resumo(m, j));
   } else if (csv) {
-    escrever(medidas::texto_csv(j.linhas,
+    escrever(medidas::texto_csv(j.nucleos,
                                 planilha ? medidas::dialeto::planilha : medidas::dialeto::rfc4180));
   } else {
     // On a terminal the table fits its width; into a pipe or a file every
     // column stays whole, for the tools that read it.
     if (ol->count() == 0 && saida.empty()) largura = largura_terminal();
-    escrever(medidas::texto_tabela(j.linhas, static_cast<std::size_t>(largura)));
+    escrever(medidas::texto_tabela(j.nucleos, static_cast<std::size_t>(largura)));
   }
   return 0;
 }

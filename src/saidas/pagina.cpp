@@ -166,8 +166,8 @@ void adiado(std::string& s, const char* nome, const std::string* svg) {
 
 }  // namespace
 
-std::string pagina_html(const std::vector<linha>& ls, const resumo& r, const diagrama_schmidt& d,
-                        const carta_nuclideos& c, bool terminal) {
+std::string pagina_html(const std::vector<nucleo_comparado>& ls, const resumo& r,
+                        const diagrama_schmidt& d, const carta_nuclideos& c, bool terminal) {
   std::string s;
   s.reserve(ls.size() * 700 + 1000000);
   s += "<!DOCTYPE html>\n<html lang=\"pt-BR\">\n<head>\n<meta charset=\"utf-8\">\n"
@@ -262,7 +262,7 @@ std::string pagina_html(const std::vector<linha>& ls, const resumo& r, const dia
   return s;
 }
 
-std::string carga_pagina(const std::vector<linha>& ls, const diagrama_schmidt& d,
+std::string carga_pagina(const std::vector<nucleo_comparado>& ls, const diagrama_schmidt& d,
                          const carta_nuclideos& c) {
   std::string s = "window.mcCarga = {\"svg\": {\"schmidt\": ";
   s += json_texto(svg_schmidt(d, false));

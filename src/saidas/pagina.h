@@ -33,15 +33,15 @@
 
 namespace medidas {
 
-std::string pagina_html(const std::vector<linha>& ls, const resumo& r, const diagrama_schmidt& d,
-                        const carta_nuclideos& c, bool terminal = false);
+std::string pagina_html(const std::vector<nucleo_comparado>& ls, const resumo& r,
+                        const diagrama_schmidt& d, const carta_nuclideos& c, bool terminal = false);
 
 // The name of the data script beside a page with the terminal.
 inline constexpr const char* arquivo_carga = "dados_pagina.js";
 
 // The data script: window.mcCarga = {"svg": {"schmidt": SVG, "carta": SVG},
 // "dados": the panel's data}.
-std::string carga_pagina(const std::vector<linha>& ls, const diagrama_schmidt& d,
+std::string carga_pagina(const std::vector<nucleo_comparado>& ls, const diagrama_schmidt& d,
                          const carta_nuclideos& c);
 
 }  // namespace medidas

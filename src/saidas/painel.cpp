@@ -12,7 +12,7 @@ namespace {
 
 struct campo {
   const char* nome;
-  std::string (*valor)(const linha&);
+  std::string (*valor)(const nucleo_comparado&);
 };
 
 std::string numero(int v) { return std::to_string(v); }
@@ -27,14 +27,14 @@ std::string mu_nucleo(const previsao& p, float mu) {
   return p.c == camadas::classe::par_par ? "0" : texto_real(mu);
 }
 
-std::string veredito_tabela(const linha& l) {
+std::string veredito_tabela(const nucleo_comparado& l) {
   std::string v = texto_veredito(l.c.v);
   if (l.c.tentativo && l.c.v != veredito::sem_atribuicao) v += " (tent.)";
   return v;
 }
 
 // What qualifies a verdict, as the report of one nucleus says it.
-std::string nota_veredito(const linha& l) {
+std::string nota_veredito(const nucleo_comparado& l) {
   std::string s;
   if (l.c.v != veredito::sem_atribuicao && l.c.v != veredito::ilegivel) {
     if (l.c.sem_paridade) s += "só J: os dados não dão a paridade";
@@ -46,7 +46,7 @@ std::string nota_veredito(const linha& l) {
   return s;
 }
 
-std::string leituras(const linha& l) {
+std::string leituras(const nucleo_comparado& l) {
   if (l.m == nullptr) return "";
   const momento& mu = l.m->mu;
   if (!mu.legivel()) return texto_momento(l);
@@ -61,21 +61,21 @@ std::string leituras(const linha& l) {
   return s;
 }
 
-std::string valor_momento(const linha& l) {
+std::string valor_momento(const nucleo_comparado& l) {
   if (l.m == nullptr || !l.m->mu.com_sinal()) return "";
   char b[40];
   std::snprintf(b, sizeof b, "%.10g", l.m->mu.leituras[0].valor);
   return b;
 }
 
-std::string nordheim(const linha& l) {
+std::string nordheim(const nucleo_comparado& l) {
   if (l.p.c != camadas::classe::impar_impar) return "";
   std::string s = "número de Nordheim " + std::to_string(l.p.nordheim);
   if (l.c.nordheim == regra_forte::nao_se_aplica) return s + ", não se aplica (só vale para 0)";
   return s + ", prevê J = " + texto_j(l.c.nordheim_dois_j) + ": " + texto_regra_forte(l.c.nordheim);
 }
 
-std::string linhas_schmidt(const linha& l) {
+std::string linhas_schmidt(const nucleo_comparado& l) {
   if (!l.c.linhas) return "";
   const schmidt& sc = *l.c.linhas;
   return "em J = " + texto_j(sc.dois_j) + ": " + texto_real(sc.menos) + " e " +
@@ -86,46 +86,50 @@ std::string linhas_schmidt(const linha& l) {
 }
 
 const campo campos[] = {
-    {"nome", [](const linha& l) { return l.e->nome; }},
-    {"z", [](const linha& l) { return numero(l.p.z); }},
-    {"n", [](const linha& l) { return numero(l.p.n); }},
-    {"a", [](const linha& l) { return numero(l.p.a); }},
-    {"classe", [](const linha& l) { return std::string(id_classe(classificar_figura(l))); }},
-    {"niveis", [](const linha& l) { return texto_niveis(l.p); }},
-    {"previsto", [](const linha& l) { return texto_previsto(l.p); }},
-    {"jpi_medido", [](const linha& l) { return l.e->jp.texto.empty() ? "-" : l.e->jp.texto; }},
+    {"nome", [](const nucleo_comparado& l) { return l.e->nome; }},
+    {"z", [](const nucleo_comparado& l) { return numero(l.p.z); }},
+    {"n", [](const nucleo_comparado& l) { return numero(l.p.n); }},
+    {"a", [](const nucleo_comparado& l) { return numero(l.p.a); }},
+    {"classe",
+     [](const nucleo_comparado& l) { return std::string(id_classe(classificar_figura(l))); }},
+    {"niveis", [](const nucleo_comparado& l) { return texto_niveis(l.p); }},
+    {"previsto", [](const nucleo_comparado& l) { return texto_previsto(l.p); }},
+    {"jpi_medido",
+     [](const nucleo_comparado& l) { return l.e->jp.texto.empty() ? "-" : l.e->jp.texto; }},
     {"veredito", veredito_tabela},
     {"regra_forte",
-     [](const linha& l) {
+     [](const nucleo_comparado& l) {
        return l.c.nordheim == regra_forte::nao_se_aplica
                   ? std::string()
                   : std::string(texto_regra_forte(l.c.nordheim));
      }},
-    {"mu", [](const linha& l) { return mu_nucleo(l.p, l.p.mu); }},
-    {"mu_schmidt", [](const linha& l) { return mu_nucleo(l.p, l.p.muschmidt); }},
+    {"mu", [](const nucleo_comparado& l) { return mu_nucleo(l.p, l.p.mu); }},
+    {"mu_schmidt", [](const nucleo_comparado& l) { return mu_nucleo(l.p, l.p.muschmidt); }},
     {"mu_medido", texto_momento},
     {"mu_valor", valor_momento},
     {"entre",
-     [](const linha& l) {
+     [](const nucleo_comparado& l) {
        return std::string(!l.c.linhas ? "" : l.c.linhas->entre ? "sim" : "não");
      }},
     {"ref",
-     [](const linha& l) {
+     [](const nucleo_comparado& l) {
        return l.m ? l.m->referencia.substr(0, l.m->referencia.find(',')) : std::string();
      }},
-    {"proton_nivel", [](const linha& l) { return nivel_de(l.p.proton); }},
-    {"proton_mu", [](const linha& l) { return mu_de(l.p.proton); }},
-    {"proton_mu_schmidt", [](const linha& l) { return mu_schmidt_de(l.p.proton); }},
-    {"neutron_nivel", [](const linha& l) { return nivel_de(l.p.neutron); }},
-    {"neutron_mu", [](const linha& l) { return mu_de(l.p.neutron); }},
-    {"neutron_mu_schmidt", [](const linha& l) { return mu_schmidt_de(l.p.neutron); }},
-    {"jpi_situacao", [](const linha& l) { return std::string(texto_bandeiras(l.e->jp)); }},
-    {"nubase_linha", [](const linha& l) { return numero(static_cast<int>(l.e->linha)); }},
+    {"proton_nivel", [](const nucleo_comparado& l) { return nivel_de(l.p.proton); }},
+    {"proton_mu", [](const nucleo_comparado& l) { return mu_de(l.p.proton); }},
+    {"proton_mu_schmidt", [](const nucleo_comparado& l) { return mu_schmidt_de(l.p.proton); }},
+    {"neutron_nivel", [](const nucleo_comparado& l) { return nivel_de(l.p.neutron); }},
+    {"neutron_mu", [](const nucleo_comparado& l) { return mu_de(l.p.neutron); }},
+    {"neutron_mu_schmidt", [](const nucleo_comparado& l) { return mu_schmidt_de(l.p.neutron); }},
+    {"jpi_situacao",
+     [](const nucleo_comparado& l) { return std::string(texto_bandeiras(l.e->jp)); }},
+    {"nubase_linha",
+     [](const nucleo_comparado& l) { return numero(static_cast<int>(l.e->linha)); }},
     {"mu_leituras", leituras},
-    {"mu_fonte", [](const linha& l) { return std::string(texto_fonte(l)); }},
-    {"mu_jpi", [](const linha& l) { return l.m ? l.m->jp.texto : std::string(); }},
-    {"mu_metodo", [](const linha& l) { return l.m ? l.m->metodo : std::string(); }},
-    {"referencia", [](const linha& l) { return l.m ? l.m->referencia : std::string(); }},
+    {"mu_fonte", [](const nucleo_comparado& l) { return std::string(texto_fonte(l)); }},
+    {"mu_jpi", [](const nucleo_comparado& l) { return l.m ? l.m->jp.texto : std::string(); }},
+    {"mu_metodo", [](const nucleo_comparado& l) { return l.m ? l.m->metodo : std::string(); }},
+    {"referencia", [](const nucleo_comparado& l) { return l.m ? l.m->referencia : std::string(); }},
     {"veredito_nota", nota_veredito},
     {"nordheim", nordheim},
     {"schmidt", linhas_schmidt},
@@ -174,13 +178,13 @@ std::vector<std::string> campos_painel() {
   return r;
 }
 
-std::vector<std::string> valores_painel(const linha& l) {
+std::vector<std::string> valores_painel(const nucleo_comparado& l) {
   std::vector<std::string> r;
   for (const campo& c : campos) r.push_back(numerico(c.nome) ? c.valor(l) : json_texto(c.valor(l)));
   return r;
 }
 
-std::string dados_painel(const std::vector<linha>& ls) {
+std::string dados_painel(const std::vector<nucleo_comparado>& ls) {
   const auto niveis = camadas::ordem_de_enchimento();
   std::string s = "{\"niveis\":[";
   for (std::size_t k = 0; k < niveis.size(); ++k) {

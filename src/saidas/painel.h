@@ -31,10 +31,10 @@ namespace medidas {
 std::vector<std::string> campos_painel();
 
 // The fields of one nucleus, each as a JSON value.
-std::vector<std::string> valores_painel(const linha& l);
+std::vector<std::string> valores_painel(const nucleo_comparado& l);
 
 // The whole document; the element names are nome.h's.
-std::string dados_painel(const std::vector<linha>& ls);
+std::string dados_painel(const std::vector<nucleo_comparado>& ls);
 
 // A JSON string literal for s (UTF-8 passes as it is) that is safe inside an
 // HTML <script> element: quotes, backslashes, control characters and '<'

@@ -38,12 +38,13 @@ std::vector<medidas::estado_ic> junta_paridades(std::vector<std::vector<medidas:
 // The report of `camadas_ic Z A`. `l` is the nucleus' row of the comparison
 // with measurement, or null when NUBASE2020 has no ground state for it or
 // the extreme model does not cover it. Precondition: r.convergiu.
-std::string texto_relatorio(const ic::resultado& r, const espaco_usado& u, const medidas::linha* l);
+std::string texto_relatorio(const ic::resultado& r, const espaco_usado& u,
+                            const medidas::nucleo_comparado* l);
 // The same for the parities computed apart (one result each, one or two):
 // both spectra as one list, each basis's dimension, and which parity the
 // ground state has. Precondition: every result converged, the same nucleus.
 std::string texto_relatorio(const std::vector<ic::resultado>& rs, const espaco_usado& u,
-                            const medidas::linha* l);
+                            const medidas::nucleo_comparado* l);
 
 // The aligned table of `camadas_ic --tabela`: one line per state, then how
 // many nuclei of the space lie above the dimension limit and were left out.

@@ -15,12 +15,12 @@
 
 namespace medidas {
 
-const char* texto_fonte(const linha& l) {
+const char* texto_fonte(const nucleo_comparado& l) {
   const bool segunda = l.m ? l.m->f == fonte::easyspin : l.recusado != nullptr;
   return segunda ? "EasySpin" : l.m ? "IAEA" : "";
 }
 
-std::string texto_momento(const linha& l) {
+std::string texto_momento(const nucleo_comparado& l) {
   if (l.recusado != nullptr) {
     return "não usado: I = " + texto_j(l.recusado->dois_i) + " não é o J do NUBASE";
   }
@@ -72,7 +72,7 @@ std::string incerteza(const leitura& r) {
   return s;
 }
 
-std::string texto_nucleo(const linha& l) {
+std::string texto_nucleo(const nucleo_comparado& l) {
   const previsao& p = l.p;
   const estado_nubase& e = *l.e;
   std::string s;
@@ -182,7 +182,7 @@ std::string texto_mu(const previsao& p, float mu) {
 
 struct coluna {
   const char* titulo;
-  std::string (*valor)(const linha&);
+  std::string (*valor)(const nucleo_comparado&);
   // When the table must fit a width, its long cells are first cut to
   // `curta` columns (0: never), then columns go from the highest `descarte`
   // down; 0 is never dropped.
@@ -190,38 +190,38 @@ struct coluna {
   std::size_t curta = 0;
 };
 
-std::string jpi_medido(const linha& l) {
+std::string jpi_medido(const nucleo_comparado& l) {
   return l.e->jp.texto.empty() ? "-" : visivel(l.e->jp.texto);
 }
-std::string veredito_curto(const linha& l) {
+std::string veredito_curto(const nucleo_comparado& l) {
   std::string s = texto_veredito(l.c.v);
   if (l.c.tentativo && l.c.v != veredito::sem_atribuicao) s += " (tent.)";
   return s;
 }
-std::string nordheim(const linha& l) {
+std::string nordheim(const nucleo_comparado& l) {
   return l.c.nordheim == regra_forte::nao_se_aplica ? "" : texto_regra_forte(l.c.nordheim);
 }
 
-std::string aditivo(const linha& l) {
+std::string aditivo(const nucleo_comparado& l) {
   return l.c.aditivo ? texto_real(static_cast<float>(*l.c.aditivo)) : std::string();
 }
 
 const coluna colunas[] = {
-    {"Núcleo", [](const linha& l) { return visivel(l.e->nome); }, 0},
-    {"Z", [](const linha& l) { return std::to_string(l.p.z); }, 6},
-    {"N", [](const linha& l) { return std::to_string(l.p.n); }, 6},
-    {"Nível(is)", [](const linha& l) { return texto_niveis(l.p); }, 5, 20},
-    {"J^pi previsto", [](const linha& l) { return texto_previsto(l.p); }, 0},
+    {"Núcleo", [](const nucleo_comparado& l) { return visivel(l.e->nome); }, 0},
+    {"Z", [](const nucleo_comparado& l) { return std::to_string(l.p.z); }, 6},
+    {"N", [](const nucleo_comparado& l) { return std::to_string(l.p.n); }, 6},
+    {"Nível(is)", [](const nucleo_comparado& l) { return texto_niveis(l.p); }, 5, 20},
+    {"J^pi previsto", [](const nucleo_comparado& l) { return texto_previsto(l.p); }, 0},
     {"J^pi medido", jpi_medido, 0},
     {"Veredito", veredito_curto, 0, 30},
     {"Nordheim", nordheim, 9, 10},
-    {"mu part. única", [](const linha& l) { return texto_mu(l.p, l.p.mu); }, 10},
-    {"mu Schmidt", [](const linha& l) { return texto_mu(l.p, l.p.muschmidt); }, 4},
+    {"mu part. única", [](const nucleo_comparado& l) { return texto_mu(l.p, l.p.mu); }, 10},
+    {"mu Schmidt", [](const nucleo_comparado& l) { return texto_mu(l.p, l.p.muschmidt); }, 4},
     {"mu aditivo", aditivo, 7},
     {"mu medido", texto_momento, 3, 16},
-    {"Fonte", [](const linha& l) { return std::string(texto_fonte(l)); }, 8},
+    {"Fonte", [](const nucleo_comparado& l) { return std::string(texto_fonte(l)); }, 8},
     {"Ref.",
-     [](const linha& l) {
+     [](const nucleo_comparado& l) {
        return l.m ? visivel(l.m->referencia.substr(0, l.m->referencia.find(','))) : std::string();
      },
      11, 10},
@@ -276,7 +276,7 @@ void csv_campo(std::string& out, const std::string& v) {
 
 }  // namespace
 
-std::string texto_tabela(const std::vector<linha>& ls, std::size_t caber_em) {
+std::string texto_tabela(const std::vector<nucleo_comparado>& ls, std::size_t caber_em) {
   assert(caber_em == 0 || caber_em >= 40);
   constexpr std::size_t nc = std::size(colunas);
   // Every cell's text one after another, and where each ends: the widths
@@ -291,7 +291,7 @@ std::string texto_tabela(const std::vector<linha>& ls, std::size_t caber_em) {
     largura[k] = std::max(largura[k], largura_texto(t));
   };
   for (std::size_t k = 0; k < nc; ++k) guardar(k, colunas[k].titulo);
-  for (const linha& l : ls) {
+  for (const nucleo_comparado& l : ls) {
     for (std::size_t k = 0; k < nc; ++k) guardar(k, colunas[k].valor(l));
   }
   // Every cell of a column is as wide as the widest: an empty column (no
@@ -329,7 +329,7 @@ std::string texto_tabela(const std::vector<linha>& ls, std::size_t caber_em) {
   return s;
 }
 
-std::string texto_csv(const std::vector<linha>& ls, dialeto d) {
+std::string texto_csv(const std::vector<nucleo_comparado>& ls, dialeto d) {
   const bool planilha = d == dialeto::planilha;
   // A number in the dialect: the point a comma for a spreadsheet.
   auto num = [&](std::string v) {
@@ -375,7 +375,7 @@ std::string texto_csv(const std::vector<linha>& ls, dialeto d) {
     s += "\r\n";
   };
   linha_csv(std::vector<std::string>(std::begin(cabecalho), std::end(cabecalho)));
-  for (const linha& l : ls) {
+  for (const nucleo_comparado& l : ls) {
     // Numbers for a spreadsheet: only a single reading has one value.
     std::string valor, mais, menos, sg;
     if (l.m && l.m->mu.leituras.size() == 1) {

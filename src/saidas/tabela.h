@@ -10,12 +10,12 @@
 namespace medidas {
 
 // The source of the line's moment for display: "IAEA", "EasySpin" or "".
-const char* texto_fonte(const linha& l);
+const char* texto_fonte(const nucleo_comparado& l);
 
 // A measured moment for display: "+4.1103(5)", "+1.00(4) ou -1.07(4)",
 // "ilegível: <text>", "não usado: I = 5/2 não é o J do NUBASE", or "" when
 // there is none.
-std::string texto_momento(const linha& l);
+std::string texto_momento(const nucleo_comparado& l);
 
 // A measured J^pi's flags: "tentativo", "medido diretamente", ...
 const char* texto_bandeiras(const jpi& j);
@@ -25,14 +25,14 @@ std::string texto_sinal(const leitura& r);
 std::string incerteza(const leitura& r);
 
 // The report of one nucleus for `camadas_medidas Z A`.
-std::string texto_nucleo(const linha& l);
+std::string texto_nucleo(const nucleo_comparado& l);
 
 // The aligned table, a header row first, aligned by characters (the texts
 // hold accents). `largura` 0: every column whole; else at most that many
 // columns a line (the terminal's), leaving out the columns that matter least
 // and then shortening the widest cells with "…". Precondition: largura is 0
 // or at least 40, room for the columns that always stay.
-std::string texto_tabela(const std::vector<linha>& ls, std::size_t largura = 0);
+std::string texto_tabela(const std::vector<nucleo_comparado>& ls, std::size_t largura = 0);
 
 // The CSV dialects: RFC 4180 with decimal points, or for a spreadsheet set
 // to Portuguese: semicolons between fields, decimal commas in the numeric
@@ -42,6 +42,6 @@ enum class dialeto { rfc4180, planilha };
 
 // A header row, then one row per ground state; every field quoted, CR LF
 // line ends.
-std::string texto_csv(const std::vector<linha>& ls, dialeto d = dialeto::rfc4180);
+std::string texto_csv(const std::vector<nucleo_comparado>& ls, dialeto d = dialeto::rfc4180);
 
 }  // namespace medidas

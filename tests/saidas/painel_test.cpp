@@ -19,7 +19,7 @@ namespace {
 
 struct dados {
   medidos m;
-  juncao j;
+  nucleos_comparados j;
 };
 
 const dados& fixture() {
@@ -141,7 +141,7 @@ TEST(Painel, ElementNamesByZ) {
 TEST(Painel, FieldsOfEachKindOfNucleus) {
   const std::vector<std::string> nomes = campos_painel();
   std::map<std::string, std::map<std::string, std::string>> por_nucleo;
-  for (const linha& l : fixture().j.linhas) {
+  for (const nucleo_comparado& l : fixture().j.nucleos) {
     const std::vector<std::string> v = valores_painel(l);
     ASSERT_EQ(v.size(), nomes.size());
     for (std::size_t k = 0; k < v.size(); ++k) por_nucleo[l.e->nome][nomes[k]] = v[k];
@@ -189,7 +189,7 @@ TEST(Painel, FieldsOfEachKindOfNucleus) {
 
 // One array per row of the table, in its order, each as long as the names.
 TEST(Painel, OneArrayPerRowInTheTablesOrder) {
-  const auto& ls = fixture().j.linhas;
+  const auto& ls = fixture().j.nucleos;
   const std::string doc = dados_painel(ls);
   const std::vector<std::string> ns = elementos(doc, "nucleos");
   ASSERT_EQ(ns.size(), ls.size());

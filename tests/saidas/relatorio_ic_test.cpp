@@ -40,14 +40,14 @@ ic::resultado resultado(int z, int a, std::vector<ic::estado> es) {
 
 struct fixture {
   medidas::medidos m;
-  medidas::juncao j;
+  medidas::nucleos_comparados j;
   fixture() {
     camadas::modo_fp();
     m = medidas::carregar(MC_FIXTURE);
     j = medidas::juntar(m.nb, m.ia);
   }
-  const medidas::linha* de(int z, int a) const {
-    for (const medidas::linha& l : j.linhas) {
+  const medidas::nucleo_comparado* de(int z, int a) const {
+    for (const medidas::nucleo_comparado& l : j.nucleos) {
       if (l.p.z == z && l.p.a == a) return &l;
     }
     return nullptr;

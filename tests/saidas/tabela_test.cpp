@@ -41,7 +41,7 @@ registros ler_csv(const std::string& texto, unsigned char delim) {
 
 struct dados {
   medidos m;
-  juncao j;
+  nucleos_comparados j;
 };
 
 const dados& fixture() {
@@ -64,13 +64,13 @@ std::size_t coluna(const registros& r, const std::string& nome) {
 // Both dialects hold the same fields; the spreadsheet's numbers have a
 // decimal comma where RFC 4180's have a point, and nothing else differs.
 TEST(Tabela, BothCsvDialectsReadBack) {
-  const std::string rfc = texto_csv(fixture().j.linhas);
-  const std::string pl = texto_csv(fixture().j.linhas, dialeto::planilha);
+  const std::string rfc = texto_csv(fixture().j.nucleos);
+  const std::string pl = texto_csv(fixture().j.nucleos, dialeto::planilha);
   ASSERT_EQ(pl.substr(0, 3), "\xef\xbb\xbf");  // the mark spreadsheets read the encoding by
   EXPECT_NE(rfc.substr(0, 3), "\xef\xbb\xbf");
   const registros a = ler_csv(rfc, ',');
   const registros b = ler_csv(pl.substr(3), ';');
-  ASSERT_EQ(a.size(), fixture().j.linhas.size() + 1);
+  ASSERT_EQ(a.size(), fixture().j.nucleos.size() + 1);
   ASSERT_EQ(b.size(), a.size());
   EXPECT_EQ(a[0], b[0]);
   const std::vector<std::string> numericas = {"mu_particula_unica", "mu_schmidt",
@@ -103,7 +103,7 @@ TEST(Tabela, BothCsvDialectsReadBack) {
 // Fitted to a width, no line is wider; the columns that stay are the
 // nucleus, both J^pi and the verdict; 0 keeps every column whole.
 TEST(Tabela, FitsAWidth) {
-  const std::vector<linha>& ls = fixture().j.linhas;
+  const std::vector<nucleo_comparado>& ls = fixture().j.nucleos;
   const std::string inteira = texto_tabela(ls);
   EXPECT_EQ(texto_tabela(ls, 0), inteira);
   EXPECT_EQ(texto_tabela(ls, 1000), inteira);  // wide enough: nothing changes
@@ -157,8 +157,8 @@ TEST(Tabela, SecondSourceUsedOnlyWhereTheIaeaHasNoGroundStateAndTheSpinAgrees) {
                    " 73 180 - Ta  tantalum       9.0 +0.5357      0.01201 +4.95\n"
                    " 83 209 - Bi  bismuth        4.5 +0.9134     100.0     -0.516\n");
   const easyspin es = ler_easyspin(le);
-  const juncao j = juntar(nb, ia, es);
-  ASSERT_EQ(j.linhas.size(), 4u);
+  const nucleos_comparados j = juntar(nb, ia, es);
+  ASSERT_EQ(j.nucleos.size(), 4u);
   struct caso {
     const char* canto;
     const char* fonte;
@@ -174,15 +174,15 @@ TEST(Tabela, SecondSourceUsedOnlyWhereTheIaeaHasNoGroundStateAndTheSpinAgrees) {
   };
   for (std::size_t k = 0; k < 4; ++k) {
     SCOPED_TRACE(esperado[k].canto);
-    const linha& l = j.linhas[k];
+    const nucleo_comparado& l = j.nucleos[k];
     EXPECT_STREQ(texto_fonte(l), esperado[k].fonte);
     EXPECT_EQ(texto_momento(l), esperado[k].momento);
     EXPECT_EQ(l.c.linhas.has_value(), esperado[k].schmidt);
   }
-  EXPECT_EQ(j.linhas[2].m, nullptr);
-  ASSERT_NE(j.linhas[3].m, nullptr);
-  EXPECT_EQ(j.linhas[3].m->referencia, "INDC(NDS)-0658");
-  EXPECT_TRUE(j.linhas[3].c.linhas->entre);
+  EXPECT_EQ(j.nucleos[2].m, nullptr);
+  ASSERT_NE(j.nucleos[3].m, nullptr);
+  EXPECT_EQ(j.nucleos[3].m->referencia, "INDC(NDS)-0658");
+  EXPECT_TRUE(j.nucleos[3].c.linhas->entre);
 }
 
 }  // namespace
