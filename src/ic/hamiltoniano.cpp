@@ -116,7 +116,7 @@ saltos monta_saltos(const especie& e, const std::vector<char>& origem) {
           std::uint64_t q = 0;
           int sg = 1;
           if (!pula(pat, a, c, q, sg)) continue;
-          const int g2 = e.grupo_de(gr.dois_m + e.dois_m[a] - e.dois_m[c]);
+          const int g2 = e.grupo_de(gr.dois_m + e.dois_m[a] - e.dois_m[c], e.paridade_de(q));
           assert(g2 >= 0);
           salto x;
           x.alvo = static_cast<std::int32_t>(e.grupos[g2].indice(q));
@@ -250,9 +250,10 @@ hamiltoniano::hamiltoniano(const interacao& h, const tabela_v& v, const base& b,
       for (int c = 0; c <= a; ++c) {
         const std::size_t o = static_cast<std::size_t>(a) * nsp + c;
         if (por_op[o].empty()) continue;
-        const int dm = b.p.dois_m[a] - b.p.dois_m[c];
+        [[maybe_unused]] const int dm = b.p.dois_m[a] - b.p.dois_m[c];
         const int s2 = setor_op[o];
-        assert(b.n.grupos[b.setores[s2].gn].dois_m == gn.dois_m - dm);
+        const setor& st2 = b.setores[s2];
+        assert(b.n.grupos[st2.gn].dois_m == gn.dois_m - dm);
         const double* wo = w.data() + o * nop_n;
         lista m;
         m.inicio.push_back(0);
@@ -260,7 +261,9 @@ hamiltoniano::hamiltoniano(const interacao& h, const tabela_v& v, const base& b,
           t.clear();
           for (std::int64_t k = sn.inicio[st.gn][in]; k < sn.inicio[st.gn][in + 1]; ++k) {
             const salto& j = sn.lista[st.gn][k];
-            if (b.n.dois_m[j.alfa] - b.n.dois_m[j.gama] != -dm) continue;
+            // The neutron target must be the target sector's group: 2M and,
+            // in a space of both parities, parity restored.
+            if (j.grupo != st2.gn) continue;
             const double x = wo[static_cast<std::size_t>(j.alfa) * nsn + j.gama];
             if (x != 0.0) t.emplace_back(j.alvo, j.sinal * x);
           }
