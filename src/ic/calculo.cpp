@@ -11,6 +11,10 @@
 #include "ic/interacao.h"
 #include "ic/lanczos.h"
 
+#ifdef MC_OPENMP
+#include <omp.h>
+#endif
+
 namespace ic {
 
 namespace {
@@ -91,14 +95,20 @@ double alvos_por_padrao(const especie& e, int k) {
 // itself (its C(k, 2) diagonal terms fall on one entry), each particle moved
 // to a hole of the same 2m, each pair moved to a pair of holes of the same
 // 2M.
+//
+// With ops (the proton operators a+_alfa a_gama, alfa >= gama, counted by
+// their 2m_alfa - 2m_gama + 128), for the neutrons: adds to pn the entries
+// the proton-neutron blocks' neutron matrices can hold for this pattern as a
+// row, one per (proton operator, neutron jump) of opposite Delta 2m, the
+// jumps that keep every substate falling on one entry.
 void conta_alvos(const especie& e, int k, int desde, std::uint64_t pat, int m,
-                 const std::vector<std::int64_t>& usado, int desvio, double& soma,
-                 double& padroes) {
+                 const std::vector<std::int64_t>& usado, int desvio, double& soma, double& padroes,
+                 const std::vector<int>* ops, double& pn) {
   const int ns = static_cast<int>(e.dois_m.size());
   if (k > 0) {
     for (int i = desde; i + k <= ns; ++i)
       conta_alvos(e, k - 1, i + 1, pat | (std::uint64_t{1} << i), m + e.dois_m[i], usado, desvio,
-                  soma, padroes);
+                  soma, padroes, ops, pn);
     return;
   }
   const int bin = 2 * (m + desvio) + (e.paridade_de(pat) < 0 ? 1 : 0);
@@ -120,29 +130,44 @@ void conta_alvos(const especie& e, int k, int desde, std::uint64_t pat, int m,
   }
   soma += t;
   padroes += 1;
+  if (ops) {
+    double q = (*ops)[128];
+    for (int i = 0; i < no; ++i)
+      for (int j = 0; j < nb; ++j) q += (*ops)[ocup[i] - buraco[j] + 128];
+    pn += q;
+  }
 }
 
 // Bytes of the tables of one species: its patterns are all enumerated, for
 // b and b2, but only those of the groups in some sector (usado, by 2M and
 // parity as for conta_alvos) get lists and jumps, bounded per pattern.
+// Every species gets its one-body jumps (sizeof(salto) each) and, for the
+// protons, the proton-row pairs of the pn blocks (16 bytes, one per jump of
+// alfa >= gama). With ops (the neutrons, when there are protons too): the
+// neutron matrices of the pn blocks, 12 bytes an entry and 8 a row.
 double tabelas(const interacao& h, int dois_tz, int k, const std::vector<std::int64_t>& usado,
-               int desvio, int baldes, bool saltos, bool saltos_n) {
+               int desvio, const std::vector<int>* ops) {
   const especie e = estados_m(h, dois_tz);
   const int ns = static_cast<int>(e.dois_m.size());
-  double alvos = 0, usados = 0;
+  double alvos = 0, usados = 0, pn = 0;
   if (ns <= 64) {
-    conta_alvos(e, k, 0, 0, 0, usado, desvio, alvos, usados);
+    conta_alvos(e, k, 0, 0, 0, usado, desvio, alvos, usados, ops, pn);
   } else {
     for (std::int64_t u : usado) usados += static_cast<double>(u);
     alvos = usados * alvos_por_padrao(e, k);
   }
   const double por_salto = k * (ns - k + 1.0);
-  double t = usados * 8 + alvos * 12;
-  if (saltos) t += usados * (8 + por_salto * sizeof(salto));
-  if (saltos_n) t += usados * (8.0 * baldes + por_salto * 8);
+  double t = usados * (8 + alvos / std::max(1.0, usados) * 12 + 8 + por_salto * sizeof(salto));
+  if (dois_tz < 0) t += usados * por_salto / 2 * 16;
   // The lists grow by doubling: while one moves, its old and new copies
   // hold up to twice its final size.
-  return 2 * t + 32.0 * combinacoes(ns, k) + 8.0 * ns * ns * ns * ns;
+  t *= 2;
+  if (ops) {
+    double nops = 0;
+    for (int x : *ops) nops += x;
+    t += pn * 12 + usados * nops * 8;
+  }
+  return t + 32.0 * combinacoes(ns, k) + 8.0 * ns * ns * ns * ns;
 }
 
 double estimativa(const interacao& h, int p, int n, int k, int paridade) {
@@ -174,15 +199,21 @@ double estimativa(const interacao& h, int p, int n, int k, int paridade) {
   for (const auto& o : h.orbitas) jmax = std::max(jmax, o.dois_j);
   const double vetores = vetores_guardados(static_cast<std::int64_t>(dim), k) + 2.0 + k;
   const double norb = static_cast<double>(h.orbitas.size());
-  // The neutron jumps' buckets: per Delta 2m, twice in a space of both
-  // parities.
-  const int baldes = (2 * jmax + 1) * (mista(h) ? 2 : 1);
+  // The proton operators alfa >= gama by Delta 2m, for the pn blocks.
+  std::vector<int> ops(257, 0);
+  const especie ep = estados_m(h, -1);
+  for (int a = 0; a < nsp; ++a)
+    for (int c = 0; c <= a; ++c) ++ops[ep.dois_m[a] - ep.dois_m[c] + 128];
+  int linhas_extra = 1;
+#ifdef MC_OPENMP
+  // One more sum of y per thread.
+  linhas_extra += omp_get_max_threads() - 1;
+#endif
   // 4 MB for the program's own code and libraries, resident before it reads
   // anything (3.2 to 3.4 MB measured with a small driver of this library).
-  return 4.0 * 1024 * 1024 + 8.0 * (vetores * dim + 2 * acima) +
-         8.0 * norb * norb * norb * norb * (jmax + 1) +
-         tabelas(h, -1, p, up, dp, baldes, true, false) +
-         tabelas(h, 1, n, un, dn, baldes, false, p > 0) + 8.0 * nsp * nsp * nsn * nsn +
+  return 4.0 * 1024 * 1024 + 8.0 * ((vetores + linhas_extra - 1) * dim + 2 * acima) +
+         8.0 * norb * norb * norb * norb * (jmax + 1) + tabelas(h, -1, p, up, dp, nullptr) +
+         tabelas(h, 1, n, un, dn, p > 0 && n > 0 ? &ops : nullptr) + 8.0 * nsp * nsp * nsn * nsn +
          16.0 * linhas;
 }
 

@@ -252,8 +252,10 @@ hamiltoniano::hamiltoniano(const interacao& h, const tabela_v& v, const base& b,
         if (por_op[o].empty()) continue;
         [[maybe_unused]] const int dm = b.p.dois_m[a] - b.p.dois_m[c];
         const int s2 = setor_op[o];
-        const setor& st2 = b.setores[s2];
-        assert(b.n.grupos[st2.gn].dois_m == gn.dois_m - dm);
+        // The neutron jumps that end in the target sector's group: 2M undone
+        // and, in a space of both parities, the parity too.
+        const int gn2 = b.setores[s2].gn;
+        assert(b.n.grupos[gn2].dois_m == gn.dois_m - dm);
         const double* wo = w.data() + o * nop_n;
         lista m;
         m.inicio.push_back(0);
@@ -261,9 +263,7 @@ hamiltoniano::hamiltoniano(const interacao& h, const tabela_v& v, const base& b,
           t.clear();
           for (std::int64_t k = sn.inicio[st.gn][in]; k < sn.inicio[st.gn][in + 1]; ++k) {
             const salto& j = sn.lista[st.gn][k];
-            // The neutron target must be the target sector's group: 2M and,
-            // in a space of both parities, parity restored.
-            if (j.grupo != st2.gn) continue;
+            if (j.grupo != gn2) continue;
             const double x = wo[static_cast<std::size_t>(j.alfa) * nsn + j.gama];
             if (x != 0.0) t.emplace_back(j.alvo, j.sinal * x);
           }

@@ -104,7 +104,8 @@ struct resultado {
   bool convergiu = false;       // every state within tolerancia
   // With opcoes::vetores: state i's normalised vector in
   // [i * dimensao, (i + 1) * dimensao), over the basis that
-  // monta_base(h, prot_valencia, neut_valencia, dois_m) builds (base.h).
+  // monta_base(h, prot_valencia, neut_valencia, dois_m, paridade) builds
+  // (base.h).
   std::vector<double> vetores;
 };
 

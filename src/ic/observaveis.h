@@ -20,7 +20,8 @@ struct operador_um_corpo {
 
 // y += O x from basis de to basis para, through the jump tables of both
 // species (the Hamiltonian's). Preconditions: para.dois_m - de.dois_m ==
-// o.delta_dois_m; both bases of the same valence counts; sp and sn made
+// o.delta_dois_m and O keeps parity; both bases of the same valence
+// counts and parity; sp and sn made
 // with at least de's groups as sources; y holds para.dim numbers.
 void aplica_um_corpo(const base& de, const base& para, const saltos& sp, const saltos& sn,
                      const operador_um_corpo& o, const double* x, double* y);

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "programas/rodar.h"
+#include "medidas/rodar.h"
 
 namespace teste {
 namespace {
@@ -191,12 +191,12 @@ TEST(CamadasIc, Refusals) {
        {"24", "48", "--max-dimensao", "1000"},
        1,
        "camadas_ic: a base de Z = 24, A = 48 tem 1.963.461 estados, acima do limite de 1.000 "
-       "(precisaria de 639 MB de memória e cerca de 4 min de um núcleo de CPU)\n"},
+       "(precisaria de 735 MB de memória)\n"},
       {"a basis far above the default memory",
        {"30", "60"},
        1,
        "camadas_ic: a base de Z = 30, A = 60 tem 2.292.604.744 estados e o cálculo precisaria de "
-       "685.5 GB de memória, acima do limite de 2.0 GB, e cerca de 23 dias de um núcleo de CPU\n"},
+       "690.9 GB de memória, acima do limite de 2.0 GB\n"},
   };
   for (const caso& c : linhas) {
     SCOPED_TRACE(c.canto);
