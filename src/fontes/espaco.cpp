@@ -18,19 +18,6 @@ constexpr const char* simbolos[] = {
 
 }  // namespace
 
-const interacao_nomeada* por_nome(const std::string& nome) {
-  for (const interacao_nomeada& i : nomeadas) {
-    if (nome == i.nome) return &i;
-  }
-  return nullptr;
-}
-
-const interacao_nomeada* padrao(int z, int n) {
-  if (z >= 8 && z <= 20 && n >= 8 && n <= 20) return &nomeadas[0];
-  if (z >= 20 && z <= 40 && n >= 20 && n <= 40) return &nomeadas[3];
-  return nullptr;
-}
-
 capacidade capacidade_de(const ic::interacao& h) {
   capacidade c;
   for (const ic::orbita& o : h.orbitas) (o.dois_tz < 0 ? c.protons : c.neutrons) += o.dois_j + 1;

@@ -39,9 +39,7 @@ inline constexpr espaco_conhecido espacos[] = {
     {"p",
      "0p3/2 0p1/2",
      0,
-     {{"ckpot", "ckpot.snt", "Cohen-Kurath",
-       "níveis de energia da camada p, A = 8 a 16 (o conjunto (8-16) dos potenciais de dois "
-       "corpos)",
+     {{"ckpot", "ckpot.snt", "Cohen-Kurath", "níveis de energia da camada p, A = 8 a 16",
        "ic_ckpot.csv", 0}}},
     {"sd",
      "0d5/2 1s1/2 0d3/2",
@@ -53,16 +51,15 @@ inline constexpr espaco_conhecido espacos[] = {
      "0f7/2 1p3/2 0f5/2 1p1/2",
      41,
      {{"gxpf1a", "gxpf1a.snt", "GXPF1A",
-       "energias de 87 núcleos de A = 47 a 66 (o ajuste de GXPF1, retocado em GXPF1A)",
-       "ic_gxpf1a.csv", 200000},
+       "energias de núcleos de A = 47 a 66, o ajuste de GXPF1 retocado", "ic_gxpf1a.csv", 200000},
       {"kb3g", "kb3g.snt", "KB3G",
-       "a interação realista de Kuo e Brown com o monopolo corrigido, na camada pf inferior",
+       "a camada pf inferior: a interação realista de Kuo e Brown, o monopolo corrigido",
        "ic_kb3g.csv", 20000}}},
     {"f5pg9",
      "1p3/2 0f5/2 1p1/2 0g9/2",
      63,
-     {{"jun45", "jun45.snt", "JUN45", "energias de núcleos de A = 63 a 96 (Z = 28 a 50)",
-       "ic_jun45.csv", 20000}}},
+     {{"jun45", "jun45.snt", "JUN45", "energias de núcleos de A = 63 a 96", "ic_jun45.csv",
+       20000}}},
 };
 
 // The interaction of that name and its space, or null.

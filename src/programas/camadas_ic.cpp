@@ -5,6 +5,7 @@
 #include <CLI/CLI.hpp>
 
 #include <chrono>
+#include <cmath>
 #include <csignal>
 #include <cstdio>
 #include <optional>
@@ -16,18 +17,14 @@
 #include "fontes/dados_medidos.h"
 #include "fontes/espaco.h"
 #include "fontes/ic_tabela.h"
+#include "ic/espaco_modelo.h"
 #include "ic/ic.h"
+#include "ic/registro.h"
 #include "modelo/moments.h"
 #include "saidas/relatorio_ic.h"
 #include "saidas/tabela.h"
 
 namespace {
-
-constexpr const char* uso =
-    "uso: camadas_ic Z A [--interacao usdb|usda|w|gxpf1a|ARQUIVO] [--estados K] [--csv]\n"
-    "                    [--gs-efetivo FATOR] [--max-dimensao N] [--dados PASTA]\n"
-    "     camadas_ic --tabela --interacao NOME [--csv] [--estados K] [--max-dimensao N]\n"
-    "     camadas_ic --help | --version\n";
 
 void erro(const std::string& m) {
   try {
@@ -112,24 +109,68 @@ std::string ler_arquivo(const std::string& caminho) {
   return texto;
 }
 
-// A name of the shipped ones, or the path of a file.
-struct escolhida {
-  std::string rotulo;  // "usdb", or the path
-  std::string espaco;  // "sd", "pf", "" for a file
-  std::string caminho;
-};
-
-escolhida escolher(const std::string& nome, const std::string& pasta) {
-  if (const ic_programa::interacao_nomeada* i = ic_programa::por_nome(nome)) {
-    return {i->nome, i->espaco, pasta + "/" + i->arquivo};
-  }
-  return {nome, "", nome};
-}
-
 std::string texto_n(const char* forma, double x) {
   char b[48];
   std::snprintf(b, sizeof b, forma, x);
   return b;
+}
+
+// A name of the shipped ones, or the path of a file.
+struct escolhida {
+  std::string rotulo;  // "usdb", or the path
+  std::string espaco;  // the registry's name, "sd"; "" for a file
+  std::string caminho;
+};
+
+escolhida escolher(const std::string& nome, const std::string& pasta) {
+  if (const ic::interacao_no_espaco i = ic::por_nome(nome); i.interacao != nullptr) {
+    return {i.interacao->nome, i.espaco->nome, pasta + "/" + i.interacao->arquivo};
+  }
+  return {nome, "", nome};
+}
+
+// "2 ≤ Z ≤ 8".
+std::string faixa(int caroco, int capacidade, const char* x) {
+  return std::to_string(caroco) + " ≤ " + x + " ≤ " + std::to_string(caroco + capacidade);
+}
+
+// The shipped interactions' names, "ckpot, usdb, ..." (sep between them).
+std::string nomes_interacoes(const char* sep) {
+  std::string s;
+  for (const ic::espaco_conhecido& e : ic::espacos)
+    for (const ic::interacao_conhecida& i : e.interacoes)
+      if (i.nome != nullptr) s += (s.empty() ? "" : sep) + std::string(i.nome);
+  return s;
+}
+
+// calcula, with the way round a refusal for size added to its reason.
+ic::resultado calcula_ou_explica(const ic::interacao& h, int z, int a, const ic::opcoes& o) {
+  try {
+    return ic::calcula(h, z, a, o);
+  } catch (const ic::erro_calculo& e) {
+    const int p = z - h.nucleo_z, n = a - z - h.nucleo_n;
+    const std::int64_t d = ic::dimensao(h, p, n, o.paridade);
+    if (o.max_dimensao > 0 && d > o.max_dimensao)
+      throw ic::erro_calculo(std::string(e.what()) + "; sem --max-dimensao, ou com " +
+                             std::to_string(d) + ", o cálculo roda assim mesmo");
+    const std::int64_t mem = ic::memoria(h, p, n, o);
+    if (mem > o.max_memoria) {
+      const double gb = std::ceil(static_cast<double>(mem) / (1 << 30) * 10) / 10;
+      throw ic::erro_calculo(std::string(e.what()) + "; --max-memoria " + texto_n("%.1f", gb) +
+                             " o roda assim mesmo, se a máquina tiver essa memória livre");
+    }
+    throw;
+  }
+}
+
+std::string uso() {
+  return "uso: camadas_ic Z A [--interacao " + nomes_interacoes("|") +
+         "|ARQUIVO]\n"
+         "                    [--paridade +|-] [--estados K] [--csv] [--gs-efetivo FATOR]\n"
+         "                    [--max-dimensao N] [--max-memoria GB] [--dados PASTA]\n"
+         "     camadas_ic --tabela --interacao NOME [--csv] [--paridade +|-] [--estados K]\n"
+         "                [--max-dimensao N]\n"
+         "     camadas_ic --help | --version\n";
 }
 
 [[noreturn]] void nao_convergiu(const ic::resultado& r, const ic::opcoes& o) {
@@ -143,8 +184,8 @@ std::string texto_n(const char* forma, double x) {
 
 int executar(int argc, char** argv) {
   CLI::App app{
-      "Mistura de configurações na camada sd ou pf: os estados mais baixos de um núcleo, com\n"
-      "J^pi, <J^2> e momento magnético, ao lado do modelo extremo e da medida.",
+      "Mistura de configurações nas camadas p, sd, pf e f5pg9: os estados mais baixos de um\n"
+      "núcleo, com J^pi, <J^2> e momento magnético, ao lado do modelo extremo e da medida.",
       "camadas_ic"};
   // CLI11's own words in the help, in Portuguese.
   for (const auto& [chave, texto] :
@@ -168,11 +209,17 @@ int executar(int argc, char** argv) {
   int estados = 6;
   double fator_gs = 1.0;
   std::int64_t max_dimensao = 0;  // 0: what fits in the memory limit
+  std::string paridade;           // "", "+" or "-"
+  double max_memoria_gb = 0.0;    // 0: the library's default
   auto* oz = app.add_option("Z", z, "Número atômico do núcleo");
   auto* oa = app.add_option("A", a, "Número de massa do núcleo");
   auto* ot = app.add_flag("--tabela", tabela, "Todos os núcleos do espaço dentro do limite");
-  app.add_option("--interacao", interacao, "usdb, usda, w, gxpf1a ou um arquivo .snt")
+  app.add_option("--interacao", interacao, nomes_interacoes(", ") + " ou um arquivo .snt")
       ->option_text("NOME");
+  app.add_option("--paridade", paridade,
+                 "+ ou -: só os estados dessa paridade (as duas sem a opção, num espaço que as "
+                 "tem)")
+      ->option_text("+|-");
   app.add_option("--estados", estados, "Quantos estados mais baixos (1 a 100; 6 sem a opção)")
       ->option_text("K");
   app.add_flag("--csv", csv, "Os estados em CSV (RFC 4180), para uma planilha");
@@ -180,6 +227,8 @@ int executar(int argc, char** argv) {
                  "Fator dos g de spin, acima de 0 e até 1 (1 sem a opção)")
       ->option_text("FATOR");
   app.add_option("--max-dimensao", max_dimensao, "Maior dimensão da base aceita")->option_text("N");
+  app.add_option("--max-memoria", max_memoria_gb, "Maior memória aceita, em GB (2 sem a opção)")
+      ->option_text("GB");
   app.add_option("--dados", dados, "Pasta com as interações e os dados medidos")
       ->option_text("PASTA");
   oz->excludes(ot);
@@ -194,6 +243,12 @@ int executar(int argc, char** argv) {
       throw CLI::ValidationError("--gs-efetivo fica acima de 0 e até 1");
     }
     if (max_dimensao < 0) throw CLI::ValidationError("--max-dimensao deve ser positivo");
+    if (!paridade.empty() && paridade != "+" && paridade != "-") {
+      throw CLI::ValidationError("--paridade é + ou -, não " + medidas::citar(paridade));
+    }
+    if (max_memoria_gb < 0 || (max_memoria_gb > 0 && max_memoria_gb < 0.01)) {
+      throw CLI::ValidationError("--max-memoria é um número de GB acima de 0");
+    }
   } catch (const CLI::CallForHelp&) {
     medidas::escrever_fd(1, app.help(), "stdout");
     return 0;
@@ -203,7 +258,7 @@ int executar(int argc, char** argv) {
   } catch (const CLI::ParseError& e) {
     erro(motivo(app, e));
     try {
-      medidas::escrever_fd(2, uso, "stderr");
+      medidas::escrever_fd(2, uso(), "stderr");
     } catch (const medidas::erro_saida&) {
     }
     return 2;
@@ -211,23 +266,56 @@ int executar(int argc, char** argv) {
 
   camadas::modo_fp();
   const std::string pasta = medidas::pasta_dados(dados);
+  std::string escolha;  // why the default space, when more than one holds the nucleus
   if (interacao.empty()) {
-    const ic_programa::interacao_nomeada* i = ic_programa::padrao(*z, *a - *z);
-    if (i == nullptr) {
+    // Each space's core and capacity come from its default interaction's file.
+    std::vector<ic::espaco_modelo> lidos;
+    for (const ic::espaco_conhecido& e : ic::espacos) {
+      const std::string c = pasta + "/" + e.interacoes[0].arquivo;
+      lidos.push_back(ic::ler_interacao(ler_arquivo(c), c));
+    }
+    std::string por_que;
+    const ic::espaco_conhecido* e = ic::padrao(*z, *a, lidos, por_que);
+    if (e == nullptr) {
+      std::string faixas;
+      for (std::size_t k = 0; k < lidos.size(); ++k) {
+        const ic::espaco_modelo& x = lidos[k];
+        faixas += std::string(k == 0                  ? ""
+                              : k + 1 == lidos.size() ? " e "
+                                                      : ", ") +
+                  ic::espacos[k].nome + " (" + faixa(x.nucleo_z, ic::capacidade(x, -1), "Z") +
+                  ", " + faixa(x.nucleo_n, ic::capacidade(x, 1), "N") + ")";
+      }
       erro(ic_programa::nome_nucleo(*z, *a) + " (Z = " + std::to_string(*z) +
-           ", N = " + std::to_string(*a - *z) +
-           ") fora dos espaços de valência: sd (8 ≤ Z, N ≤ 20) e pf (20 ≤ Z, N ≤ 40)");
+           ", N = " + std::to_string(*a - *z) + ") fora dos espaços de valência: " + faixas);
       return 1;
     }
-    interacao = i->nome;
+    interacao = e->interacoes[0].nome;
+    if (por_que != "o único espaço que o contém")
+      escolha = std::string(e->nome) + ": " + por_que + " (" + e->interacoes[0].titulo +
+                " ajustada a " + e->interacoes[0].ajuste + "; --interacao escolhe outra)";
   }
   const escolhida esc = escolher(interacao, pasta);
-  const ic::interacao h = ic::ler_interacao(ler_arquivo(esc.caminho), esc.caminho);
+  ic::interacao h = ic::ler_interacao(ler_arquivo(esc.caminho), esc.caminho);
+  // Past the reading, a shipped interaction is named as the user typed it.
+  h.nome = esc.rotulo;
 
   ic::opcoes o;
   o.estados = estados;
   o.fator_gs = fator_gs;
   o.max_dimensao = max_dimensao;
+  if (max_memoria_gb > 0) o.max_memoria = static_cast<std::int64_t>(max_memoria_gb * (1 << 30));
+  // The parities to compute: the one asked, both in a space of both, or the
+  // space's only one (0).
+  std::vector<int> paridades;
+  if (paridade == "+")
+    paridades = {1};
+  else if (paridade == "-")
+    paridades = {-1};
+  else if (ic::paridade_mista(h))
+    paridades = {1, -1};
+  else
+    paridades = {0};
   progresso prog;
 
   if (tabela) {
@@ -236,16 +324,34 @@ int executar(int argc, char** argv) {
     std::size_t omitidos = 0;
     for (int pv = 0; pv <= cap.protons; ++pv) {
       for (int nv = 0; nv <= cap.neutrons; ++nv) {
-        const std::int64_t d = ic::dimensao(h, pv, nv);
-        if ((max_dimensao > 0 && d > max_dimensao) || ic::memoria(h, pv, nv, o) > o.max_memoria) {
-          ++omitidos;
+        const int zz = h.nucleo_z + pv, aa = zz + h.nucleo_n + nv;
+        // A nucleus is in the table when every parity it has fits: the
+        // limit applies to the larger basis.
+        std::vector<int> tem;
+        bool cabe = true;
+        for (int par : paridades) {
+          ic::opcoes op = o;
+          op.paridade = par;
+          const std::int64_t d = ic::dimensao(h, pv, nv, par);
+          if (d == 0 && par != 0) continue;
+          tem.push_back(par);
+          cabe = cabe && !(max_dimensao > 0 && d > max_dimensao) &&
+                 ic::memoria(h, pv, nv, op) <= op.max_memoria;
+        }
+        if (!cabe || tem.empty()) {
+          omitidos += !cabe;
           continue;
         }
-        const int zz = h.nucleo_z + pv, aa = zz + h.nucleo_n + nv;
-        prog.ligar(o, ic_programa::nome_nucleo(zz, aa));
-        const ic::resultado r = ic::calcula(h, zz, aa, o);
-        if (!r.convergiu) nao_convergiu(r, o);
-        for (medidas::estado_ic& e : ic_programa::linhas_ic(r, esc.rotulo)) {
+        std::vector<std::vector<medidas::estado_ic>> por_paridade;
+        for (int par : tem) {
+          ic::opcoes op = o;
+          op.paridade = par;
+          prog.ligar(op, ic_programa::nome_nucleo(zz, aa));
+          const ic::resultado r = ic::calcula(h, zz, aa, op);
+          if (!r.convergiu) nao_convergiu(r, op);
+          por_paridade.push_back(ic_programa::linhas_ic(r, esc.rotulo));
+        }
+        for (medidas::estado_ic& e : ic_programa::junta_paridades(std::move(por_paridade))) {
           linhas.push_back(std::move(e));
         }
       }
@@ -262,12 +368,24 @@ int executar(int argc, char** argv) {
     erro(*fora);
     return 1;
   }
-  prog.ligar(o, ic_programa::nome_nucleo(*z, *a));
-  const ic::resultado r = ic::calcula(h, *z, *a, o);
-  prog.limpar();
-  if (!r.convergiu) nao_convergiu(r, o);
+  std::vector<ic::resultado> rs;
+  for (int par : paridades) {
+    ic::opcoes op = o;
+    op.paridade = par;
+    // In a space of both parities a nucleus may lack one (56Ni has only +):
+    // asked for, that is an error; by default, the other is computed alone.
+    if (paridades.size() > 1 && ic::dimensao(h, *z - h.nucleo_z, *a - *z - h.nucleo_n, par) == 0)
+      continue;
+    prog.ligar(op, ic_programa::nome_nucleo(*z, *a));
+    rs.push_back(calcula_ou_explica(h, *z, *a, op));
+    prog.limpar();
+    if (!rs.back().convergiu) nao_convergiu(rs.back(), op);
+  }
   if (csv) {
-    medidas::escrever_fd(1, medidas::texto_csv_ic(ic_programa::linhas_ic(r, esc.rotulo)), "stdout");
+    std::vector<std::vector<medidas::estado_ic>> por_paridade;
+    for (const ic::resultado& r : rs) por_paridade.push_back(ic_programa::linhas_ic(r, esc.rotulo));
+    medidas::escrever_fd(
+        1, medidas::texto_csv_ic(ic_programa::junta_paridades(std::move(por_paridade))), "stdout");
     return 0;
   }
   const medidas::medidos m = medidas::carregar(pasta);
@@ -282,7 +400,8 @@ int executar(int argc, char** argv) {
   u.orbitas = ic_programa::orbitas(h);
   u.caroco = ic_programa::nome_nucleo(h.nucleo_z, h.nucleo_z + h.nucleo_n);
   u.tolerancia = o.tolerancia;
-  medidas::escrever_fd(1, ic_programa::texto_relatorio(r, u, l), "stdout");
+  u.escolha = escolha;
+  medidas::escrever_fd(1, ic_programa::texto_relatorio(rs, u, l), "stdout");
   return 0;
 }
 

@@ -38,6 +38,10 @@ TEST(Registro, EntradasConferemComOsArquivos) {
       EXPECT_EQ(ic::capacidade(h, -1), ic::capacidade(h, 1)) << i.arquivo;
       EXPECT_EQ(ic::por_nome(i.nome).interacao, &i);
       EXPECT_EQ(ic::paridade_mista(h), std::string(e.nome) == "f5pg9") << i.arquivo;
+      // Its committed table is in the data folder (installed with it).
+      if (i.tabela != nullptr) {
+        EXPECT_FALSE(teste_ic::conteudo(i.tabela).empty()) << i.tabela;
+      }
     }
   }
   EXPECT_EQ(ic::por_nome("nenhuma").interacao, nullptr);
@@ -66,6 +70,20 @@ TEST(Registro, PadraoPorNucleo) {
       {29, 63, "f5pg9", "cabe nos espaços pf e f5pg9; o padrão é f5pg9 a partir de A = 63"},
       {29, 75, "f5pg9", "o único espaço que o contém"},
       {40, 90, "f5pg9", "o único espaço que o contém"},
+      // The edges of each space, Z and N in turn.
+      {8, 28, "sd", "o único espaço que o contém"},
+      {20, 28, "sd", "o único espaço que o contém"},
+      {7, 15, "p", "o único espaço que o contém"},
+      {8, 15, "p", "o único espaço que o contém"},
+      {19, 40, nullptr, ""},
+      {21, 40, nullptr, ""},
+      {40, 80, "f5pg9", "cabe nos espaços pf e f5pg9; o padrão é f5pg9 a partir de A = 63"},
+      {41, 81, "f5pg9", "o único espaço que o contém"},
+      {40, 81, "f5pg9", "o único espaço que o contém"},
+      {50, 100, "f5pg9", "o único espaço que o contém"},
+      {51, 101, nullptr, ""},
+      {50, 101, nullptr, ""},
+      {27, 67, nullptr, ""},
       {2, 4, "p", "o único espaço que o contém"},
       {2, 3, nullptr, ""},
       {26, 56 + 30, nullptr, ""},

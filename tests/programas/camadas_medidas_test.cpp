@@ -596,7 +596,14 @@ TEST(CamadasMedidas, BrokenMixingTables) {
   };
   const caso linhas[] = {
       {"empty", "", "arquivo vazio"},
-      {"another header", "z,a\r\n", "linha 1: 2 campos em vez de 13"},
+      {"another header", "z,a\r\n", "linha 1: falta a coluna \"n\""},
+      {"a column twice", "z,a,n,z\r\n", "linha 1: coluna repetida: \"z\""},
+      {"a format this program does not read",
+       "z,a,n,interacao,dimensao,indice,e_mev,ex_mev,dois_j,paridade,j2,mu,residuo_mev,formato\r\n"
+       "8,17,9,usdb,3,0,-3.925700,0.000000,5,+,8.750000,-1.913000,1.0e-12,3\r\n",
+       "linha 2: formato \"3\" desconhecido (este programa lê o 2)"},
+      {"a row shorter than the header", cabecalho + "8,17,9,usdb\r\n",
+       "linha 2: 4 campos em vez de 13"},
       {"a number that is not one", cabecalho + "8,17,9,usdb,3,0,-3.9x,0,5,+,8.75,,1e-12\r\n",
        "linha 2: campo ilegível: \"8,17,9,usdb,3,0,-3.9x,0,5,+,8.75,,1e-12\""},
       {"N that is not A - Z", cabecalho + "8,17,8,usdb,3,0,-3.9,0,5,+,8.75,,1e-12\r\n",
