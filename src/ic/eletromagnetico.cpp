@@ -281,7 +281,8 @@ int dois_j_maximo(const interacao& h, int z, int a) {
 }
 
 banda_yrast calcula_yrast(const interacao& h, int z, int a, const opcoes& o, const parametros_em& p,
-                          int dois_j_max) {
+                          int dois_j_max, int passo) {
+  assert(passo == 2 || passo == 4);
   banda_yrast banda;
   banda.hw = hbar_omega(p, a);
   banda.b2 = b_quadrado(banda.hw);
@@ -310,7 +311,7 @@ banda_yrast calcula_yrast(const interacao& h, int z, int a, const opcoes& o, con
     std::vector<double> x;
   };
   std::vector<guardado> anteriores;
-  for (int dj = menor; dj <= dois_j_max; dj += 2) {
+  for (int dj = menor; dj <= dois_j_max; dj += passo) {
     nivel_yrast nv;
     nv.dois_j = dj;
     const int par = o.paridade != 0 ? o.paridade : 0;
@@ -320,7 +321,7 @@ banda_yrast calcula_yrast(const interacao& h, int z, int a, const opcoes& o, con
     guardado g;
     if (d > acima) {  // some state has exactly this J
       // The lowest of M = J may have a larger J; then more states, up to
-      // every state of the basis or 32.
+      // every state of the basis or 16.
       for (int k = std::max(1, o.estados);; k *= 2) {
         oj.dois_m = dj;
         oj.estados = static_cast<int>(std::min<std::int64_t>(k, d));
@@ -337,7 +338,7 @@ banda_yrast calcula_yrast(const interacao& h, int z, int a, const opcoes& o, con
             g.dois_j = dj;
             break;
           }
-        if (nv.achado || oj.estados >= d || k >= 32) break;
+        if (nv.achado || oj.estados >= d || k >= 16) break;
       }
     }
     if (nv.achado) {
@@ -361,6 +362,17 @@ banda_yrast calcula_yrast(const interacao& h, int z, int a, const opcoes& o, con
     banda.niveis.push_back(nv);
     anteriores.push_back(std::move(g));
     if (anteriores.size() > 2) anteriores.erase(anteriores.begin());
+  }
+  const nivel_yrast* n[3] = {};
+  for (const nivel_yrast& nv : banda.niveis)
+    if (nv.achado && nv.dois_j <= 8 && nv.dois_j % 4 == 0) n[nv.dois_j / 4] = &nv;
+  if (n[0] && n[1] && n[2] && n[1]->e > n[0]->e) {
+    banda.tem_razao_e = true;
+    banda.razao_e = (n[2]->e - n[0]->e) / (n[1]->e - n[0]->e);
+  }
+  if (n[1] && n[2] && n[1]->tem_be2 && n[2]->tem_be2 && n[1]->be2 > 0) {
+    banda.tem_razao_b = true;
+    banda.razao_b = n[2]->be2 / n[1]->be2;
   }
   return banda;
 }

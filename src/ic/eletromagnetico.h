@@ -20,7 +20,7 @@
 //     22Ne 2+   -13.5 / +2.7 / -0.215(12)   26Mg 2+   -12.9 / +2.3 / -0.21(2)
 //   Positive at the origin agrees in all ten signs, and in size within a
 //   factor 1.7 save 33S (the table's -0.694(4) b is ten times this value);
-//   positive at infinity has six signs wrong and the collective moments of
+//   positive at infinity has seven of the ten signs wrong and the moments of
 //   20Ne, 24Mg and 28Si nearly vanish.
 // - Reduced matrix elements in Edmonds' convention:
 //   <j' m'| T_kq |j m> = <j m k q | j' m'> <j' || T_k || j> / sqrt(2j' + 1).
@@ -111,15 +111,21 @@ struct nivel_yrast {
   double be2 = 0.0;
 };
 struct banda_yrast {
-  std::vector<nivel_yrast> niveis;  // 2J from its least, step 2
+  std::vector<nivel_yrast> niveis;  // 2J from its least, by passo
   double hw = 0.0, b2 = 0.0;
+  // With 0+, 2+ and 4+ found: E(4+)/E(2+) above the 0+ (rotor 10/3,
+  // vibrator 2) and B(E2; 4+ -> 2+)/B(E2; 2+ -> 0+) (rotor 10/7).
+  bool tem_razao_e = false, tem_razao_b = false;
+  double razao_e = 0.0, razao_b = 0.0;
 };
 // Largest 2M (and 2J) the valence nucleons of Z, A reach in h's space.
 int dois_j_maximo(const interacao& h, int z, int a);
-// The band from the least J to dois_j_max (-1: the largest). Throws
-// erro_calculo as calcula does, and when dois_j_max exceeds the largest or
-// has the wrong parity of 2J. o.estados: how many states to try per J first.
+// The band from the least J to dois_j_max (-1: the largest), every J (passo
+// 2) or every other (passo 4: 0, 2, 4 ... of an even-even ground band). A J
+// whose lowest state is not among the lowest 16 of M = J is left not found.
+// Throws erro_calculo as calcula does, and when dois_j_max exceeds the
+// largest or has the wrong parity of 2J. o.estados: states tried per J first.
 banda_yrast calcula_yrast(const interacao& h, int z, int a, const opcoes& o, const parametros_em& p,
-                          int dois_j_max);
+                          int dois_j_max, int passo = 2);
 
 }  // namespace ic

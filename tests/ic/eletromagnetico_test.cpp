@@ -382,6 +382,19 @@ TEST(Eletromagnetico, BandaYrast) {
     EXPECT_TRUE(nv.convergiu) << k;
     EXPECT_EQ(nv.tem_be2, k >= 2 && y.niveis[k - 2].achado) << k;
   }
+  // Every other J: the same levels, B(E2; J -> J - 2) found one level back.
+  const ic::banda_yrast pares = ic::calcula_yrast(h, 10, 20, o, {}, 16, 4);
+  ASSERT_EQ(pares.niveis.size(), 5u);
+  for (std::size_t k = 0; k < pares.niveis.size(); ++k) {
+    const ic::nivel_yrast &a = pares.niveis[k], &b = y.niveis[2 * k];
+    EXPECT_EQ(a.dois_j, b.dois_j);
+    EXPECT_NEAR(a.e, b.e, 1e-8);
+    EXPECT_NEAR(a.q, b.q, 1e-4 * (1 + std::abs(b.q)));
+    EXPECT_EQ(a.tem_be2, b.tem_be2);
+    EXPECT_NEAR(a.be2, b.be2, 1e-4 * (1 + b.be2));
+  }
+  EXPECT_TRUE(pares.tem_razao_e && pares.tem_razao_b);
+  EXPECT_NEAR(pares.razao_e, y.razao_e, 1e-8);
   EXPECT_EQ(ic::dois_j_maximo(h, 10, 20), 16);
   EXPECT_EQ(ic::dois_j_maximo(h, 11, 22), 2 * 11);  // d5/2 5/2 3/2, d3/2 3/2, twice
   struct {
