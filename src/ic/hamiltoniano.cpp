@@ -304,10 +304,12 @@ namespace {
 // each element of the neutron matrix is a multiply-add over tb contiguous
 // numbers; then added into y(ip, .) (and y(jp, .)).
 template <int tb, bool transposta>
-void nucleo(const std::int32_t* ip, const std::int32_t* jp, const double* sinal, int nt,
-            const double* x, double* y, std::int64_t ini, std::int64_t nn, std::int64_t ini2,
-            std::int64_t nn2, const std::int64_t* inicio, const std::int32_t* alvo,
-            const double* valor, double* g, double* h, double* yh) {
+[[gnu::always_inline]] inline void nucleo(const std::int32_t* ip, const std::int32_t* jp,
+                                          const double* sinal, int nt, const double* x, double* y,
+                                          std::int64_t ini, std::int64_t nn, std::int64_t ini2,
+                                          std::int64_t nn2, const std::int64_t* inicio,
+                                          const std::int32_t* alvo, const double* valor, double* g,
+                                          double* h, double* yh) {
   for (int t = 0; t < tb; ++t) {
     if (t < nt) {
       const double* xr = x + ini2 + jp[t] * nn2;
@@ -354,6 +356,13 @@ constexpr int largura = 8;  // rows per pass of the block kernel
 
 }  // namespace
 
+// AVX2 doubles the lanes of the block kernel's multiply-adds where the
+// processor has it (chosen once at load time). The lanes are independent, so
+// each sum takes the same operations in the same order either way and the
+// results do not change; no fused multiply-add either way.
+#if defined(__x86_64__) && defined(__ELF__) && !defined(__EMSCRIPTEN__)
+__attribute__((target_clones("avx2", "default")))
+#endif
 void hamiltoniano::aplica_blocos(const double* x, double* y, std::int64_t b0, std::int64_t b1,
                                  double* folga) const {
   double* g = folga;
@@ -373,14 +382,21 @@ void hamiltoniano::aplica_blocos(const double* x, double* y, std::int64_t b0, st
         jp[t] = pares_[p0 + t].jp;
         sinal[t] = pares_[p0 + t].sinal;
       }
-      const auto chama = [&](auto f) {
-        f(ip, jp, sinal, nt, x, y, st.inicio, st.nn, st2.inicio, st2.nn, m.inicio.data(),
-          m.alvo.data(), m.valor.data(), g, h, yh);
-      };
-      if (nt <= 2)
-        bl.transposta ? chama(nucleo<2, true>) : chama(nucleo<2, false>);
+      const std::int64_t* mi = m.inicio.data();
+      const std::int32_t* ma = m.alvo.data();
+      const double* mv = m.valor.data();
+      if (nt <= 2 && bl.transposta)
+        nucleo<2, true>(ip, jp, sinal, nt, x, y, st.inicio, st.nn, st2.inicio, st2.nn, mi, ma, mv,
+                        g, h, yh);
+      else if (nt <= 2)
+        nucleo<2, false>(ip, jp, sinal, nt, x, y, st.inicio, st.nn, st2.inicio, st2.nn, mi, ma, mv,
+                         g, h, yh);
+      else if (bl.transposta)
+        nucleo<largura, true>(ip, jp, sinal, nt, x, y, st.inicio, st.nn, st2.inicio, st2.nn, mi, ma,
+                              mv, g, h, yh);
       else
-        bl.transposta ? chama(nucleo<largura, true>) : chama(nucleo<largura, false>);
+        nucleo<largura, false>(ip, jp, sinal, nt, x, y, st.inicio, st.nn, st2.inicio, st2.nn, mi,
+                               ma, mv, g, h, yh);
     }
   }
 }

@@ -82,9 +82,9 @@ class hamiltoniano {
   std::vector<par> pares_;
   std::int64_t maior_nn_ = 0;
   std::int64_t produtos_ = 0;
-#ifdef MC_OPENMP
-  mutable std::vector<std::vector<double>> somas_;  // one y per extra thread
-#endif
+  // With threads (MC_OPENMP, a definition of the library's own build only,
+  // so the member is there in every build): one y per extra thread.
+  mutable std::vector<std::vector<double>> somas_;
 };
 
 // The M-scheme like-particle element <alpha beta | V | gamma delta>,
