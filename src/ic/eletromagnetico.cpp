@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cassert>
+#include <charconv>
 #include <cmath>
 #include <functional>
 #include <numbers>
@@ -130,6 +131,25 @@ std::string meio(int dois_j) {
 }
 
 }  // namespace
+
+bool le_hw(std::string_view texto, parametros_em& p) {
+  if (texto == "41") {
+    p.hw = forma_hw::a41;
+    return true;
+  }
+  if (texto == "45-25") {
+    p.hw = forma_hw::a45_25;
+    return true;
+  }
+  double x = 0;
+  const char* fim = texto.data() + texto.size();
+  const auto [ptr, ec] = std::from_chars(texto.data(), fim, x);
+  if (texto.empty() || ec != std::errc() || ptr != fim || !std::isfinite(x) || !(x > 0))
+    return false;
+  p.hw = forma_hw::fixo;
+  p.hw_fixo = x;
+  return true;
+}
 
 double hbar_omega(const parametros_em& p, int a) {
   assert(a >= 1);

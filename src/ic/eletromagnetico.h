@@ -29,6 +29,7 @@
 // - Q = sqrt(16 pi / 5) <J, M = J| Q_20 |J, M = J>, e fm^2.
 #pragma once
 
+#include <string_view>
 #include <vector>
 
 #include "ic/base.h"
@@ -50,6 +51,9 @@ struct parametros_em {
   acoplamento ordem = acoplamento::l_s;
 };
 
+// The form as typed after --hw: "41", "45-25", or a number of MeV above 0
+// (finite, the whole text); false for anything else, p left as it was.
+bool le_hw(std::string_view texto, parametros_em& p);
 // hbar omega in MeV for mass number a >= 1.
 double hbar_omega(const parametros_em& p, int a);
 // b^2 in fm^2 for hbar omega in MeV (> 0).

@@ -106,6 +106,37 @@ TEST(Eletromagnetico, ComprimentoDoOscilador) {
   EXPECT_NEAR(ic::b_quadrado(10.0), 197.327 * 197.327 / 9389.2, 1e-12);
 }
 
+// The forms --hw takes; everything else refused, the parameters untouched.
+TEST(Eletromagnetico, FormasDeHbarOmega) {
+  struct {
+    const char* texto;
+    bool aceita;
+    ic::forma_hw forma;
+    double fixo;
+  } casos[] = {
+      {"41", true, ic::forma_hw::a41, 0.0},
+      {"45-25", true, ic::forma_hw::a45_25, 0.0},
+      {"12.5", true, ic::forma_hw::fixo, 12.5},
+      {"1e1", true, ic::forma_hw::fixo, 10.0},
+      // Refused.
+      {"", false, ic::forma_hw::fixo, 7.0},
+      {"0", false, ic::forma_hw::fixo, 7.0},
+      {"-3", false, ic::forma_hw::fixo, 7.0},
+      {"12 MeV", false, ic::forma_hw::fixo, 7.0},
+      {"45-26", false, ic::forma_hw::fixo, 7.0},
+      {"inf", false, ic::forma_hw::fixo, 7.0},
+      {"nan", false, ic::forma_hw::fixo, 7.0},
+  };
+  for (const auto& c : casos) {
+    ic::parametros_em p;
+    p.hw = ic::forma_hw::fixo;
+    p.hw_fixo = 7.0;
+    EXPECT_EQ(ic::le_hw(c.texto, p), c.aceita) << c.texto;
+    EXPECT_EQ(p.hw, c.forma) << c.texto;
+    EXPECT_EQ(p.hw_fixo, c.aceita && c.forma != ic::forma_hw::fixo ? 7.0 : c.fixo) << c.texto;
+  }
+}
+
 // One nucleon outside the core: Q = -e (2j - 1)/(2j + 2) (N + 3/2) b^2 with
 // e its effective charge; one hole: the opposite sign.
 TEST(Eletromagnetico, UmNucleonForaDoCaroco) {
