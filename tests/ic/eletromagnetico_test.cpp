@@ -202,6 +202,28 @@ TEST(Eletromagnetico, SinaisMedidosDaCamadaSd) {
   EXPECT_EQ(outros, 3);
 }
 
+// 17O and 17F, 1/2+ -> 5/2+: one nucleon from 1s1/2 to 0d5/2, B(E2) = e^2
+// (3 / 4 pi) <0d|r^2|1s>^2 = e^2 (3 / 4 pi) 10 b^4 with e its charge,
+// whatever the radial phase (it enters squared).
+TEST(Eletromagnetico, BDeSParaD) {
+  for (const int z : {8, 9})
+    for (const auto fase :
+         {ic::fase_radial::positiva_na_origem, ic::fase_radial::positiva_no_infinito}) {
+      const ic::interacao& h = carregada("usdb.snt");
+      const ic::resultado r = com_vetores(h, z, 17, 2);
+      ASSERT_EQ(r.estados[0].dois_j, 5);
+      ASSERT_EQ(r.estados[1].dois_j, 1);
+      ic::parametros_em p;
+      p.fase = fase;
+      const ic::eletromagnetico em = ic::calcula_em(h, r, p);
+      ASSERT_EQ(em.transicoes.size(), 1u);
+      const double e = z == 8 ? p.carga_n : p.carga_p;
+      EXPECT_NEAR(em.transicoes[0].be2, e * e * 3 / (4 * std::numbers::pi) * 10 * em.b2 * em.b2,
+                  1e-9);
+      EXPECT_FALSE(em.transicoes[0].tem_m1);  // 1/2 to 5/2: no M1
+    }
+}
+
 // Edmonds' reduced elements of a Hermitian operator: |<f||T||i>| =
 // |<i||T||f>|, so B(i -> f)(2 J_i + 1) = B(f -> i)(2 J_f + 1), whichever
 // pair of M the Clebsch-Gordan coefficients allowed.
