@@ -1,6 +1,9 @@
 // The yrast band of 48Cr with GXPF1A, 0+ to 16+, each J in the basis of
 // M = J: the goal is under two minutes on one core. One iteration; the
-// counters give the band so that a run shows where it bends.
+// counters give the band so that a run shows where it bends. Measured once
+// on the shared 2-core machine (load about 15, nice 10): 294 s of CPU,
+// 1,222 s wall, 573 MB peak; every level converged. The goal is missed by
+// a factor 2.5; the 0+ at M = 0 (1,963,461 states) is the largest basis.
 #include <benchmark/benchmark.h>
 
 #include <fstream>
