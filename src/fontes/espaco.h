@@ -24,9 +24,4 @@ std::optional<std::string> fora_do_espaco(const ic::interacao& h, const std::str
 // "0d5/2 1s1/2 0d3/2": the proton orbits in the file's order.
 std::string orbitas(const ic::interacao& h);
 
-// The chemical symbol of Z (1 to 118), "" beyond.
-const char* simbolo(int z);
-// "28Si", or "Z=150 A=400" for an element without a symbol.
-std::string nome_nucleo(int z, int a);
-
 }  // namespace ic_programa

@@ -1,11 +1,11 @@
 #include "fontes/ic_tabela.h"
 
 #include <array>
-#include <charconv>
 #include <cmath>
 #include <cstdio>
 
 #include "comum/linhas.h"
+#include "comum/numero.h"
 
 namespace medidas {
 namespace {
@@ -48,17 +48,9 @@ std::string cientifico(double x) {
   return b;
 }
 
-bool inteiro(std::string_view s, std::int64_t& v) {
-  if (s.empty() || s.size() > 12) return false;
-  const auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
-  return ec == std::errc{} && p == s.data() + s.size();
-}
+bool inteiro(std::string_view s, std::int64_t& v) { return s.size() <= 12 && ler_inteiro(s, v); }
 
-bool real(std::string_view s, double& v) {
-  if (s.empty() || s.size() > 30) return false;
-  const auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
-  return ec == std::errc{} && p == s.data() + s.size() && std::isfinite(v);
-}
+bool real(std::string_view s, double& v) { return s.size() <= 30 && ler_real(s, v); }
 
 }  // namespace
 

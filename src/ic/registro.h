@@ -15,10 +15,11 @@
 namespace ic {
 
 struct interacao_conhecida {
-  const char* nome = nullptr;     // typed after --interacao: "usdb"
-  const char* arquivo = nullptr;  // in the data folder: "usdb.snt"
-  const char* titulo = nullptr;   // "USDB"
-  const char* ajuste = nullptr;   // where it was fitted, for the reports
+  const char* nome = nullptr;        // typed after --interacao: "usdb"
+  const char* arquivo = nullptr;     // in the data folder: "usdb.snt"
+  const char* titulo = nullptr;      // "USDB"
+  const char* ajuste = nullptr;      // where it was fitted, for the reports
+  const char* referencia = nullptr;  // its paper, as data/README.md cites it
   // Its committed table in the data folder, or null; the table holds the
   // nuclei whose larger parity basis is at most limite_tabela states (0:
   // every nucleus of the space).
@@ -40,26 +41,33 @@ inline constexpr espaco_conhecido espacos[] = {
      "0p3/2 0p1/2",
      0,
      {{"ckpot", "ckpot.snt", "Cohen-Kurath", "níveis de energia da camada p, A = 8 a 16",
-       "ic_ckpot.csv", 0}}},
+       "S. Cohen e D. Kurath, Nucl. Phys. 73, 1 (1965)", "ic_ckpot.csv", 0}}},
     {"sd",
      "0d5/2 1s1/2 0d3/2",
      16,
-     {{"usdb", "usdb.snt", "USDB", "energias da camada sd, 16O a 40Ca", "ic_usdb.csv", 0},
-      {"usda", "usda.snt", "USDA", "energias da camada sd, 16O a 40Ca", nullptr, 0},
-      {"w", "w.snt", "USD (W)", "energias da camada sd, 16O a 40Ca", nullptr, 0}}},
+     {{"usdb", "usdb.snt", "USDB", "energias da camada sd, 16O a 40Ca",
+       "B. A. Brown e W. A. Richter, Phys. Rev. C 74, 034315 (2006)", "ic_usdb.csv", 0},
+      {"usda", "usda.snt", "USDA", "energias da camada sd, 16O a 40Ca",
+       "B. A. Brown e W. A. Richter, Phys. Rev. C 74, 034315 (2006)", nullptr, 0},
+      {"w", "w.snt", "USD (W)", "energias da camada sd, 16O a 40Ca",
+       "B. H. Wildenthal, Prog. Part. Nucl. Phys. 11, 5 (1984)", nullptr, 0}}},
     {"pf",
      "0f7/2 1p3/2 0f5/2 1p1/2",
      41,
      {{"gxpf1a", "gxpf1a.snt", "GXPF1A",
-       "energias de núcleos de A = 47 a 66, o ajuste de GXPF1 retocado", "ic_gxpf1a.csv", 200000},
+       "energias de núcleos de A = 47 a 66, o ajuste de GXPF1 retocado",
+       "M. Honma, T. Otsuka, B. A. Brown, T. Mizusaki, Eur. Phys. J. A 25, Suppl. 1, 499 (2005)",
+       "ic_gxpf1a.csv", 200000},
       {"kb3g", "kb3g.snt", "KB3G",
        "a camada pf inferior: a interação realista de Kuo e Brown, o monopolo corrigido",
+       "A. Poves, J. Sánchez-Solano, E. Caurier, F. Nowacki, Nucl. Phys. A 694, 157 (2001)",
        "ic_kb3g.csv", 20000}}},
     {"f5pg9",
      "1p3/2 0f5/2 1p1/2 0g9/2",
      63,
-     {{"jun45", "jun45.snt", "JUN45", "energias de núcleos de A = 63 a 96", "ic_jun45.csv",
-       20000}}},
+     {{"jun45", "jun45.snt", "JUN45", "energias de núcleos de A = 63 a 96",
+       "M. Honma, T. Otsuka, T. Mizusaki, M. Hjorth-Jensen, Phys. Rev. C 80, 064323 (2009)",
+       "ic_jun45.csv", 20000}}},
 };
 
 // The interaction of that name and its space, or null.

@@ -34,13 +34,5 @@ TEST(Espaco, NucleusOutsideTheSpace) {
   EXPECT_EQ(orbitas(h), "0d3/2 0d5/2 1s1/2");
 }
 
-TEST(Espaco, NucleusNames) {
-  EXPECT_EQ(nome_nucleo(14, 28), "28Si");
-  EXPECT_EQ(nome_nucleo(1, 1), "1H");
-  EXPECT_EQ(nome_nucleo(118, 294), "294Og");
-  EXPECT_EQ(nome_nucleo(119, 300), "Z=119 A=300");
-  EXPECT_EQ(nome_nucleo(0, 1), "Z=0 A=1");
-}
-
 }  // namespace
 }  // namespace ic_programa

@@ -1,7 +1,9 @@
 // camadas_ic as a user runs it, on the shipped interactions and data: its
 // outputs byte for byte, its refusals with the whole message and status.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
+#include <csignal>
 #include <regex>
 #include <string>
 #include <vector>
@@ -15,7 +17,7 @@ const std::string programa = MC_IC;
 const std::string uso =
     "uso: camadas_ic Z A [--interacao ckpot|usdb|usda|w|gxpf1a|kb3g|jun45|ARQUIVO]\n"
     "                    [--paridade +|-] [--estados K] [--csv] [--gs-efetivo FATOR]\n"
-    "                    [--max-dimensao N] [--max-memoria GB] [--dados PASTA]\n"
+    "                    [--max-dimensao N] [--max-memoria GB] [--dados PASTA] [--svg ARQUIVO]\n"
     "     camadas_ic --tabela --interacao NOME [--csv] [--paridade +|-] [--estados K]\n"
     "                [--max-dimensao N]\n"
     "     camadas_ic --help | --version\n";
@@ -69,7 +71,47 @@ TEST(CamadasIc, OneNucleus) {
             "  Modelo extremo: J^pi 5/2+ (próton 1d5/2), mu de Schmidt 4.795 muN\n"
             "  Medido: J^pi 5/2+ (NUBASE2020), mu +4.7213(3) muN (IAEA)\n"
             "  Veredito da mistura: J^pi concorda; mu dentro de 0.3 muN do medido\n"
-            "  Veredito do modelo extremo: J^pi concorda; mu dentro de 0.3 muN do medido\n");
+            "  Veredito do modelo extremo: J^pi concorda; mu dentro de 0.3 muN do medido\n"
+            "\n"
+            "Níveis medidos de 17F (RIPL-3, IAEA 2023, de ENSDF) até 7.037 MeV\n"
+            "  Completo (todo nível com J^pi firme) abaixo de Ec = 5.682 MeV: o nível 10, "
+            "J^pi \"(5/2-)\" (tentativa), é o primeiro sem J^pi firme\n"
+            "\n"
+            "  Estado calculado              Nível medido par\n"
+            "   n   J^pi   Ex (MeV)     nível   J^pi     E (MeV)   calc. - med.\n"
+            "   1   5/2+      0.000         1   5/2+    0.000000          0.000\n"
+            "   2   1/2+      0.718         2   1/2+    0.495330         +0.222\n"
+            "   3   3/2+      6.037         6   3/2+    5.000000         +1.037\n"
+            "  3 pares, raiz da média dos quadrados das diferenças 0.613 MeV\n"
+            "\n"
+            "  Níveis medidos sem par\n"
+            "     nível    E (MeV)   J^pi              atribuição    por quê\n"
+            "         3   3.104000   1/2-              firme         paridade fora do "
+            "espaço\n"
+            "         4   3.857000   5/2-              firme         paridade fora do "
+            "espaço\n"
+            "         5   4.640000   3/2-              firme         paridade fora do "
+            "espaço\n"
+            "         7   5.220000   9/2-              firme         paridade fora do "
+            "espaço\n"
+            "         8   5.488000   3/2-              firme         paridade fora do "
+            "espaço\n"
+            "         9   5.672000   7/2-              firme         paridade fora do "
+            "espaço\n"
+            "        10   5.682000   (5/2-)            tentativa     J^pi não firme\n"
+            "        11   5.820000   3/2+              firme         acima da energia até "
+            "onde o esquema medido está completo\n"
+            "        12   6.037000   1/2-              firme         paridade fora do "
+            "espaço\n"
+            "        13   6.560000   1/2+              firme         acima da energia até "
+            "onde o esquema medido está completo\n"
+            "        14   6.697000   5/2+              firme         acima da energia até "
+            "onde o esquema medido está completo\n"
+            "        15   6.774000   (3/2+)            tentativa     J^pi não firme\n"
+            "        16   7.027000   5/2-              firme         paridade fora do "
+            "espaço\n"
+            "  Pares: o n-ésimo estado calculado de um J^pi com o n-ésimo nível medido "
+            "desse J^pi, só atribuições firmes, só abaixo de Ec (camadas_ic --help)\n");
 }
 
 // A space of both parities: the two bases, the spectra as one list, and
@@ -79,7 +121,8 @@ TEST(CamadasIc, BothParities) {
   const corrida r = ic({"28", "57", "--interacao", "jun45", "--estados", "2"});
   EXPECT_EQ(r.status, 0);
   EXPECT_EQ(r.erro, "");
-  EXPECT_EQ(r.saida,
+  // The report; the measured levels beside it follow.
+  EXPECT_EQ(r.saida.substr(0, r.saida.find("\nNíveis medidos")),
             "Núcleo 57Ni (Z = 28, N = 29, A = 57)\n"
             "Espaço de valência: f5pg9 (1p3/2 0f5/2 1p1/2 0g9/2) sobre o caroço 56Ni, interação "
             "jun45\n"
@@ -211,6 +254,10 @@ TEST(CamadasIc, Refusals) {
        {"--tabela"},
        2,
        "camadas_ic: --tabela pede --interacao\n" + uso},
+      {"the figure of the table",
+       {"--tabela", "--interacao", "usdb", "--svg", "x.svg"},
+       2,
+       "camadas_ic: --svg pede Z A, não --tabela\n" + uso},
       {"a nucleus and the table",
        {"8", "17", "--tabela", "--interacao", "usdb"},
        2,
@@ -289,6 +336,62 @@ TEST(CamadasIc, Refusals) {
     // Refused before anything was built: a huge basis costs no memory.
     EXPECT_LT(r.pico_kb, 100 * 1024);
   }
+}
+
+// A reader that leaves early (`camadas_ic 8 17 | head -1`): the program ends
+// at once and quietly, by SIGPIPE, as camadas_medidas and cat do, whatever
+// it was writing.
+TEST(CamadasIc, ReaderThatLeavesEndsQuietly) {
+  for (const std::vector<std::string>& args :
+       {std::vector<std::string>{"8", "17"}, {"8", "17", "--csv"}, {"--help"}, {"--version"}}) {
+    SCOPED_TRACE(args[0] + (args.size() > 1 ? " " + args[1] : ""));
+    const corrida r = rodar_leitor_saiu(args, programa);
+    EXPECT_EQ(r.status, -1);
+    EXPECT_EQ(r.sinal, SIGPIPE);
+    EXPECT_EQ(r.erro, "");
+  }
+}
+
+// The level-scheme figure: a file of its own, titled, with the pairs the
+// report lists.
+TEST(CamadasIc, LevelSchemeFigure) {
+  const std::string pasta = pasta_temporaria();
+  const corrida r = ic({"9", "17", "--svg", pasta + "/f17.svg"});
+  EXPECT_EQ(r.status, 0);
+  EXPECT_EQ(r.erro, "");
+  const std::string s = ler(pasta + "/f17.svg");
+  EXPECT_EQ(s.substr(0, 38), "<?xml version=\"1.0\" encoding=\"UTF-8\"?>");
+  EXPECT_NE(s.find("<title>17F: níveis calculados (USDB) e medidos (RIPL-3), energia de "
+                   "excitação</title>"),
+            std::string::npos);
+  std::size_t ligacoes = 0;
+  for (std::size_t p = s.find("class=\"ligacao\""); p != std::string::npos;
+       p = s.find("class=\"ligacao\"", p + 1)) {
+    ++ligacoes;
+  }
+  EXPECT_EQ(ligacoes, 3u);
+  limpar(pasta);
+}
+
+// The levels are data like the others: a folder without them, or with a
+// damaged file, is refused with the file and the line, status 1.
+TEST(CamadasIc, LevelFilesMissingOrDamaged) {
+  const std::string pasta = pasta_temporaria();
+  escrever(pasta + "/usdb.snt", ler(std::string(MC_DADOS) + "/usdb.snt"));
+  ::mkdir((pasta + "/niveis").c_str(), 0755);
+  corrida r = ic({"9", "17", "--dados", pasta});
+  EXPECT_EQ(r.status, 1);
+  EXPECT_EQ(r.erro, "camadas_ic: " + pasta + "/niveis/z009.dat: arquivo ou pasta inexistente\n");
+  EXPECT_EQ(r.saida, "");
+  escrever(pasta + "/niveis/z009.dat",
+           " 17F    17    9    2    0    1    1   16.794799    0.600268\n"
+           "  1   0.000000   2.5  1  6.437E+01  0 u                    5/2+  0\n");
+  r = ic({"9", "17", "--dados", pasta});
+  EXPECT_EQ(r.status, 1);
+  EXPECT_EQ(r.erro, "camadas_ic: " + pasta +
+                        "/niveis/z009.dat: linha 1: 17F anuncia 2 níveis e o arquivo traz 1\n");
+  EXPECT_EQ(r.saida, "");
+  limpar(pasta);
 }
 
 // Output that cannot be written is a failure, with the system's reason.
