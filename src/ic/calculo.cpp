@@ -279,11 +279,18 @@ resultado calcula_com(const interacao& h, int z, int a, const opcoes& o, acoplam
   r.a = a;
   r.prot_valencia = p;
   r.neut_valencia = n;
-  r.dois_m = (p + n) % 2;
+  if (o.dois_m >= 0 && o.dois_m % 2 != (p + n) % 2)
+    throw erro_calculo("2M = " + std::to_string(o.dois_m) + " não tem a paridade de " +
+                       std::to_string(p + n) + " núcleons de valência");
+  r.dois_m = o.dois_m >= 0 ? o.dois_m : (p + n) % 2;
   r.paridade = paridade_pedida(h, p, n, o.paridade);
   // In a space of one parity, o.paridade 0 is its only one and the basis
   // is built as such; an explicit parity is checked the same way.
   r.dimensao = tamanho_base(h, p, n, r.dois_m, r.paridade);
+  if (r.dimensao == 0 && o.dois_m >= 0)
+    throw erro_calculo("Z = " + std::to_string(z) + ", A = " + std::to_string(a) +
+                       " não tem estados de 2M = " + std::to_string(o.dois_m) + " no espaço de " +
+                       h.nome);
   if (r.dimensao == 0)
     throw erro_calculo("Z = " + std::to_string(z) + ", A = " + std::to_string(a) +
                        " não tem estados de paridade " + (r.paridade > 0 ? "+" : "-") +
@@ -341,8 +348,8 @@ resultado calcula_com(const interacao& h, int z, int a, const opcoes& o, acoplam
     // J^2 = J- J+ + Jz^2 + Jz.
     e.j2 = norma2 + m * (m + 1);
     const double jj = (std::sqrt(1 + 4 * std::max(0.0, e.j2)) - 1) / 2;
-    e.dois_j = r.dois_m == 0 ? 2 * static_cast<int>(std::lround(jj))
-                             : 2 * static_cast<int>(std::lround(jj - 0.5)) + 1;
+    e.dois_j = r.dois_m % 2 == 0 ? 2 * static_cast<int>(std::lround(jj))
+                                 : 2 * static_cast<int>(std::lround(jj - 0.5)) + 1;
     if (e.dois_j > 0) {
       e.tem_mu = true;
       // <J M|mu_z|J M> = (M / J) mu: at M = 1/2 directly, for even A at

@@ -74,6 +74,9 @@ struct opcoes {
   // Return the states' vectors too (resultado::vetores), for observables of
   // the caller's own.
   bool vetores = false;
+  // Twice the total M of the basis; -1: the lowest (0 or 1). A basis of M = J
+  // holds the states of J or more only, so that a high spin costs little.
+  int dois_m = -1;
   // Called now and then during Lanczos: products so far, largest residual of
   // the wanted states. Never required; no output of the library's own.
   std::function<void(int, double)> progresso;
@@ -93,7 +96,7 @@ struct estado {
 struct resultado {
   int z = 0, a = 0;
   int prot_valencia = 0, neut_valencia = 0;
-  std::int64_t dimensao = 0;  // M-scheme, lowest total M, of the parity computed
+  std::int64_t dimensao = 0;  // M-scheme, at total 2M = dois_m, of the parity computed
   int dois_m = 0;
   int paridade = 1;             // of every state of estados
   std::vector<estado> estados;  // lowest first
