@@ -44,7 +44,7 @@
 #include <string_view>
 #include <vector>
 
-#include "medidas/rodar.h"
+#include "programas/rodar.h"
 
 namespace {
 

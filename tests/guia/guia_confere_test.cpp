@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "medidas/rodar.h"
+#include "programas/rodar.h"
 
 namespace teste {
 namespace {
