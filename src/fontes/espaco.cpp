@@ -2,15 +2,32 @@
 
 #include "comum/elementos.h"
 
+#include <algorithm>
 #include <cassert>
+#include <cctype>
 #include <iterator>
+#include <string_view>
 
 namespace ic_programa {
 const interacao_nomeada* por_nome(const std::string& nome) {
   for (const interacao_nomeada& i : nomeadas) {
-    if (nome == i.nome) return &i;
+    const std::string_view n = i.nome;
+    if (nome.size() == n.size() && std::equal(n.begin(), n.end(), nome.begin(), [](char a, char b) {
+          return a == std::tolower(static_cast<unsigned char>(b));
+        })) {
+      return &i;
+    }
   }
   return nullptr;
+}
+
+std::string conhecidas() {
+  std::string s;
+  for (std::size_t k = 0; k < std::size(nomeadas); ++k) {
+    s += k == 0 ? "" : k + 1 == std::size(nomeadas) ? " e " : ", ";
+    s += nomeadas[k].nome;
+  }
+  return s;
 }
 
 const interacao_nomeada* padrao(int z, int n) {

@@ -23,8 +23,11 @@ inline constexpr interacao_nomeada nomeadas[] = {
     {"gxpf1a", "gxpf1a.snt", "pf"},
 };
 
-// The shipped interaction of that name, or null.
+// The shipped interaction of that name in any case ("USDB", "usdb"), or null.
 const interacao_nomeada* por_nome(const std::string& nome);
+
+// "usdb, usda, w e gxpf1a": the names por_nome knows, for a message.
+std::string conhecidas();
 
 // The default for Z, N: USDB for 8 <= Z, N <= 20, GXPF1A for 20 <= Z, N <= 40
 // (the sd shell first where both hold the nucleus, 40Ca); null outside both.

@@ -147,31 +147,6 @@ struct figuras {
   }
 };
 
-// The help's layout: the nucleus named as the footer's usage names it, and
-// each option with its value's name only; which options go together is what
-// the footer's usage lines say.
-class formato : public CLI::Formatter {
- public:
-  std::string make_option_name(const CLI::Option* o, bool posicional) const override {
-    return posicional ? "NÚCLEO" : CLI::Formatter::make_option_name(o, posicional);
-  }
-  std::string make_option_opts(const CLI::Option* o) const override {
-    return o->get_option_text().empty() ? "" : " " + o->get_option_text();
-  }
-  // The nucleus' second word is part of NÚCLEO: the help drops its mark.
-  std::string make_option_usage(const CLI::Option* o) const override {
-    return o->get_name() == "NUCLEO" ? "[NÚCLEO]" : cli::fora_do_uso;
-  }
-  // Padded by columns, not bytes: the names hold accents.
-  std::string make_option(const CLI::Option* o, bool posicional) const override {
-    const std::string nome = "  " + make_option_name(o, posicional) + make_option_opts(o);
-    const std::size_t w = get_column_width();
-    std::string s = medidas::largura_texto(nome) < w ? medidas::preencher(nome, w)
-                                                     : nome + "\n" + std::string(w, ' ');
-    return s + make_option_desc(o) + "\n";
-  }
-};
-
 // The terminal's width when standard output is one, at least 40; else 0.
 int largura_terminal() {
   if (::isatty(1) == 0) return 0;
@@ -191,7 +166,7 @@ int executar(int argc, char** argv) {
       "Põe as previsões do modelo de camadas ao lado do spin, da paridade e do momento\n"
       "magnético medidos dos estados fundamentais (NUBASE2020 e tabela de momentos da IAEA).",
       "camadas_medidas"};
-  app.formatter(std::make_shared<formato>());
+  app.formatter(std::make_shared<cli::formato>("NÚCLEO", "NUCLEO"));
   const cli::ajuda_versao av = cli::preparar(app, programa);
   av.ajuda->group("Ajuda");
   av.versao->group("Ajuda");
@@ -297,7 +272,9 @@ int executar(int argc, char** argv) {
     }
     if (!x.ok()) {
       erro(x.erro);
-      return 1;
+      if (!x.uso) return cli::falhou;
+      cli::escrever_erro(uso);
+      return cli::uso_errado;
     }
     const medidas::estado_nubase* e = nullptr;
     for (const auto& y : m.nb.estados) {
