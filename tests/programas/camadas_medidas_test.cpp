@@ -677,5 +677,50 @@ TEST(CamadasMedidas, ShippedDataByDefault) {
             std::string::npos);
 }
 
+// The page with the terminal loads four files beside it: the program
+// copies them, byte for byte, from the installed page's folder when the
+// page's folder lacks them, with the data script it writes itself.
+TEST(CamadasMedidas, TerminalPageGetsEveryFileItLoads) {
+  const std::string dados = pasta_temporaria();
+  for (const char* f : {"nubase_3.mas20.txt", "magn_mom_recomm.csv", "isotopedata_easyspin.txt",
+                        "ic_usdb.csv", "ic_gxpf1a.csv"}) {
+    escrever(dados + "/" + f, ler(fixture + "/" + f));
+  }
+  ASSERT_EQ(rodar_programa("/bin/mkdir", {dados + "/web"}).status, 0);
+  for (const char* f :
+       {"terminal.js", "modelo_camadas2a.js", "xterm.js", "xterm.css", "xterm-LICENSE.txt"}) {
+    escrever(dados + "/web/" + f, std::string("conteúdo de ") + f + "\n");
+  }
+  const std::string saida = pasta_temporaria();
+  const corrida r = rodar({"--html", saida + "/index.html", "--terminal", "--dados", dados});
+  EXPECT_EQ(r.status, 0) << r.erro;
+  for (const char* f :
+       {"terminal.js", "modelo_camadas2a.js", "xterm.js", "xterm.css", "xterm-LICENSE.txt"}) {
+    EXPECT_EQ(ler(saida + "/" + f), std::string("conteúdo de ") + f + "\n") << f;
+  }
+  EXPECT_NE(ler(saida + "/dados_pagina.js"), "<ausente>");
+  EXPECT_NE(ler(saida + "/index.html").find("<script src=\"terminal.js\"></script>"),
+            std::string::npos);
+  limpar(saida);
+  limpar(dados);
+}
+
+// A pf nucleus that the committed mixing table leaves out gets a word why
+// and the command that computes it; a nucleus in the table, its numbers.
+TEST(CamadasMedidas, NucleusOutsideTheMixingTable) {
+  const corrida ti = rodar({"Ti", "47"});
+  EXPECT_EQ(ti.status, 0);
+  const std::string fim =
+      "\nMistura de configurações: 47Ti não está na tabela gxpf1a, que guarda só os núcleos da "
+      "camada pf com até 200 000 estados na base (data/ic_tabelas.md); calcule-o com: "
+      "camadas_ic 22 47\n";
+  ASSERT_GE(ti.saida.size(), fim.size());
+  EXPECT_EQ(ti.saida.substr(ti.saida.size() - fim.size()), fim);
+  const corrida ca = rodar({"Ca", "43"});
+  EXPECT_NE(ca.saida.find("\nMistura de configurações (tabela gxpf1a, dimensão 145)\n"),
+            std::string::npos);
+  EXPECT_EQ(ca.saida.find("não está na tabela"), std::string::npos);
+}
+
 }  // namespace
 }  // namespace teste
