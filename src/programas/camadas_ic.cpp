@@ -62,12 +62,15 @@ class progresso {
   progresso& operator=(const progresso&) = delete;
 
   // Follows one calculation, named by `prefixo` ("48Cr", "núcleo 3 de 41, 24Mg").
+  // A reader of standard output that has left ends the run at once, even in
+  // the middle of a long calculation.
   void ligar(ic::opcoes& o, const std::string& prefixo) {
-    if (!ativo_) return;
     const auto comeco = agora();
     ritmo_.emplace(o.tolerancia);
-    if (segundos(inicio_) >= 1) mostrar(prefixo);
+    if (ativo_ && segundos(inicio_) >= 1) mostrar(prefixo);
     o.progresso = [this, prefixo, comeco, meta = o.tolerancia](int produtos, double residuo) {
+      if (cli::leitor_foi_embora(1)) cli::leitor_saiu();
+      if (!ativo_) return;
       const double t = segundos(comeco);
       ritmo_->marcar(t, produtos, residuo);
       if (segundos(inicio_) < 1) return;
@@ -319,12 +322,17 @@ int executar(int argc, char** argv) {
   if (tabela) {
     // The nuclei within the limit, known before any is computed: the table
     // says how many there are and how long they will take.
+    // The header at once; the estimates of a large space take a while
+    // (tens of seconds for the pf shell), and a reader that leaves in the
+    // meantime ends the program.
+    out.escrever(csv ? medidas::cabecalho_csv_ic(planilha) : ic_programa::cabecalho_tabela_ic());
     const ic_programa::capacidade cap = ic_programa::capacidade_de(h);
     std::vector<std::pair<int, int>> nucleos;
     std::size_t omitidos = 0;
     double total = 0;
     for (int pv = 0; pv <= cap.protons; ++pv) {
       for (int nv = 0; nv <= cap.neutrons; ++nv) {
+        if (arquivo.empty() && cli::leitor_foi_embora(1)) cli::leitor_saiu();
         const std::int64_t d = ic::dimensao(h, pv, nv);
         if ((max_dimensao > 0 && d > max_dimensao) || ic::memoria(h, pv, nv, o) > o.max_memoria) {
           ++omitidos;
@@ -340,7 +348,6 @@ int executar(int argc, char** argv) {
            " núcleos; tempo estimado: cerca de " + ic_programa::texto_duracao(total) +
            " (estimativa grosseira)");
     }
-    out.escrever(csv ? medidas::cabecalho_csv_ic(planilha) : ic_programa::cabecalho_tabela_ic());
     for (std::size_t k = 0; k < nucleos.size(); ++k) {
       const auto [pv, nv] = nucleos[k];
       const int zz = h.nucleo_z + pv, aa = zz + h.nucleo_n + nv;

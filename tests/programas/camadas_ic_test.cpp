@@ -386,11 +386,11 @@ TEST(CamadasIc, OneStateSaysWhy) {
   EXPECT_EQ(ic({"8", "17"}).saida.find("Um só estado"), std::string::npos);
 }
 
-// `camadas_ic --tabela | head -1`: each nucleus's rows are written as soon
-// as they are computed, so the first line comes at once, and the program
-// ends at its next write, by SIGPIPE, once the reader has closed the pipe.
-// The whole pf table takes hours: a program that wrote at the end would
-// never give that first line.
+// `camadas_ic --tabela | head -1`: the header is written first and each
+// nucleus's rows as soon as they are computed, and a reader that has closed
+// the pipe ends the program at once, by SIGPIPE, even while it estimates
+// the space or computes a nucleus. The whole pf table takes hours: a program
+// that wrote at the end would never give that first line.
 TEST(CamadasIc, TableToAReaderOfOneLine) {
   int cano[2];
   ASSERT_EQ(::pipe(cano), 0);
