@@ -2,39 +2,10 @@
 
 #include "comum/elementos.h"
 
-#include <algorithm>
 #include <cassert>
-#include <cctype>
 #include <iterator>
-#include <string_view>
 
 namespace ic_programa {
-const interacao_nomeada* por_nome(const std::string& nome) {
-  for (const interacao_nomeada& i : nomeadas) {
-    const std::string_view n = i.nome;
-    if (nome.size() == n.size() && std::equal(n.begin(), n.end(), nome.begin(), [](char a, char b) {
-          return a == std::tolower(static_cast<unsigned char>(b));
-        })) {
-      return &i;
-    }
-  }
-  return nullptr;
-}
-
-std::string conhecidas() {
-  std::string s;
-  for (std::size_t k = 0; k < std::size(nomeadas); ++k) {
-    s += k == 0 ? "" : k + 1 == std::size(nomeadas) ? " e " : ", ";
-    s += nomeadas[k].nome;
-  }
-  return s;
-}
-
-const interacao_nomeada* padrao(int z, int n) {
-  if (z >= 8 && z <= 20 && n >= 8 && n <= 20) return &nomeadas[0];
-  if (z >= 20 && z <= 40 && n >= 20 && n <= 40) return &nomeadas[3];
-  return nullptr;
-}
 
 capacidade capacidade_de(const ic::interacao& h) {
   capacidade c;

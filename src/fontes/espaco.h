@@ -1,5 +1,6 @@
-// Which interaction holds a nucleus, and the names a user types for the
-// shipped ones. Pure: the caller reads the file.
+// Whether an interaction's space holds a nucleus, and the names shown for
+// it. Pure: the caller reads the file. The shipped spaces and interactions
+// are in the library's registry (ic/registro.h).
 #pragma once
 
 #include <optional>
@@ -8,30 +9,6 @@
 #include "ic/ic.h"
 
 namespace ic_programa {
-
-// A shipped interaction: the name typed after --interacao and its file in
-// the data folder.
-struct interacao_nomeada {
-  const char* nome;     // "usdb"
-  const char* arquivo;  // "usdb.snt"
-  const char* espaco;   // "sd"
-};
-inline constexpr interacao_nomeada nomeadas[] = {
-    {"usdb", "usdb.snt", "sd"},
-    {"usda", "usda.snt", "sd"},
-    {"w", "w.snt", "sd"},
-    {"gxpf1a", "gxpf1a.snt", "pf"},
-};
-
-// The shipped interaction of that name in any case ("USDB", "usdb"), or null.
-const interacao_nomeada* por_nome(const std::string& nome);
-
-// "usdb, usda, w e gxpf1a": the names por_nome knows, for a message.
-std::string conhecidas();
-
-// The default for Z, N: USDB for 8 <= Z, N <= 20, GXPF1A for 20 <= Z, N <= 40
-// (the sd shell first where both hold the nucleus, 40Ca); null outside both.
-const interacao_nomeada* padrao(int z, int n);
 
 // How many protons and neutrons the space holds above its core.
 struct capacidade {

@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
+#include <csignal>
 #include <cstdio>
 #include <filesystem>
 #include <optional>
@@ -13,6 +15,7 @@
 
 #include "cli/opcoes.h"
 #include "cli/programa.h"
+#include "comparacao/pares.h"
 #include "comum/arquivo.h"
 #include "comum/elementos.h"
 #include "comum/linhas.h"
@@ -21,24 +24,48 @@
 #include "fontes/dados_medidos.h"
 #include "fontes/espaco.h"
 #include "fontes/ic_tabela.h"
+#include "fontes/niveis.h"
 #include "fontes/nome.h"
+#include "ic/espaco_modelo.h"
 #include "ic/ic.h"
+#include "ic/registro.h"
 #include "modelo/moments.h"
+#include "saidas/niveis_ic.h"
 #include "saidas/progresso_ic.h"
 #include "saidas/relatorio_ic.h"
 #include "saidas/tabela.h"
 
 namespace {
 
+// The shipped interactions' names, "ckpot, usdb, ... e jun45" (`ultimo`
+// before the last).
+std::string nomes_interacoes(const char* ultimo) {
+  std::vector<std::string> ns;
+  for (const ic::espaco_conhecido& e : ic::espacos)
+    for (const ic::interacao_conhecida& i : e.interacoes)
+      if (i.nome != nullptr) ns.emplace_back(i.nome);
+  std::string s;
+  for (std::size_t k = 0; k < ns.size(); ++k)
+    s += (k == 0 ? "" : k + 1 == ns.size() ? ultimo : ", ") + ns[k];
+  return s;
+}
+
 // Every option the manual page lists, in the form each use takes.
-constexpr const char* uso =
-    "uso: camadas_ic NÚCLEO [--interacao NOME] [--estados K] [--gs-efetivo FATOR]\n"
-    "                [--max-dimensao N] [--csv [--planilha]] [--saida ARQUIVO] [--dados PASTA]\n"
-    "     camadas_ic --tabela --interacao NOME [--estados K] [--gs-efetivo FATOR]\n"
-    "                [--max-dimensao N] [--csv [--planilha]] [--saida ARQUIVO] [--dados PASTA]\n"
+const std::string uso =
+    "uso: camadas_ic NÚCLEO [--interacao NOME] [--paridade +|-] [--estados K] [--gs-efetivo "
+    "FATOR]\n"
+    "                [--max-dimensao N] [--max-memoria GB] [--csv [--planilha]] [--saida ARQUIVO]\n"
+    "                [--dados PASTA] [--svg ARQUIVO]\n"
+    "     camadas_ic --tabela --interacao NOME [--paridade +|-] [--estados K] [--gs-efetivo "
+    "FATOR]\n"
+    "                [--max-dimensao N] [--max-memoria GB] [--csv [--planilha]] [--saida ARQUIVO]\n"
+    "                [--dados PASTA]\n"
     "     camadas_ic --help | --version\n"
     "NÚCLEO: Z e A (8 17), o símbolo e A (O 17, 17O) ou o nome e A (oxigênio 17)\n"
-    "NOME: usdb, usda, w ou gxpf1a, em qualquer caixa, ou o caminho de um arquivo .snt\n";
+    "NOME: " +
+    nomes_interacoes(" ou ") +
+    ", em qualquer caixa, ou o caminho\n"
+    "      de um arquivo .snt\n";
 
 constexpr const char* programa = "camadas_ic";
 
@@ -132,35 +159,66 @@ std::string ler_arquivo(const std::string& caminho) {
   return texto;
 }
 
-// A name of the shipped ones, or the path of a file.
-struct escolhida {
-  std::string rotulo;  // "usdb", or the path
-  std::string espaco;  // "sd", "pf", "" for a file
-  std::string caminho;
-};
-
-escolhida escolher(const std::string& nome, const std::string& pasta) {
-  if (const ic_programa::interacao_nomeada* i = ic_programa::por_nome(nome)) {
-    return {i->nome, i->espaco, pasta + "/" + i->arquivo};
-  }
-  return {nome, "", nome};
+// A shipped interaction's name in any case ("USDB"), lower-cased for the
+// registry; anything else (a path) as typed.
+std::string nome_registrado(const std::string& nome) {
+  std::string s = nome;
+  std::transform(s.begin(), s.end(), s.begin(),
+                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  return ic::por_nome(s).interacao != nullptr ? s : nome;
 }
 
 // A word after --interacao that names no shipped interaction and no file,
 // and does not look like a path: a misspelt name, to be told which exist.
 bool nome_desconhecido(const std::string& nome) {
-  if (ic_programa::por_nome(nome) != nullptr) return false;
+  if (ic::por_nome(nome_registrado(nome)).interacao != nullptr) return false;
   if (nome.find('/') != std::string::npos || nome.ends_with(".snt")) return false;
   std::error_code ec;
   return !std::filesystem::exists(nome, ec);
 }
 
-// A factor as a Portuguese speaker types it too: "0,75" is 0.75.
+// A number as a Portuguese speaker types it too: "0,75" is 0.75.
 bool ler_fator(std::string s, double& v) {
   if (std::count(s.begin(), s.end(), ',') == 1 && s.find('.') == std::string::npos) {
     std::replace(s.begin(), s.end(), ',', '.');
   }
   return s.size() <= 30 && medidas::ler_decimal(s, v);
+}
+
+// A name of the shipped ones, or the path of a file.
+struct escolhida {
+  std::string rotulo;  // "usdb", or the path
+  std::string espaco;  // the registry's name, "sd"; "" for a file
+  std::string caminho;
+};
+
+escolhida escolher(const std::string& nome, const std::string& pasta) {
+  if (const ic::interacao_no_espaco i = ic::por_nome(nome_registrado(nome));
+      i.interacao != nullptr) {
+    return {i.interacao->nome, i.espaco->nome, pasta + "/" + i.interacao->arquivo};
+  }
+  return {nome, "", nome};
+}
+
+// "2 ≤ Z ≤ 8".
+std::string faixa(int caroco, int capacidade, const char* x) {
+  return std::to_string(caroco) + " ≤ " + x + " ≤ " + std::to_string(caroco + capacidade);
+}
+
+// The parities computed apart as one result: every state, lowest first, Ex
+// above the lowest of all (for the figure and the levels beside it).
+ic::resultado juntos(const std::vector<ic::resultado>& rs) {
+  ic::resultado r = rs[0];
+  r.estados.clear();
+  r.iteracoes = 0;
+  for (const ic::resultado& x : rs) {
+    r.estados.insert(r.estados.end(), x.estados.begin(), x.estados.end());
+    r.iteracoes += x.iteracoes;
+  }
+  std::stable_sort(r.estados.begin(), r.estados.end(),
+                   [](const ic::estado& x, const ic::estado& y) { return x.e < y.e; });
+  for (ic::estado& e : r.estados) e.ex = e.e - r.estados[0].e;
+  return r;
 }
 
 [[noreturn]] void nao_convergiu(const ic::resultado& r, const ic::opcoes& o) {
@@ -172,23 +230,42 @@ bool ler_fator(std::string s, double& v) {
                          medidas::cientifico_prosa(o.tolerancia) + " MeV): nenhum resultado");
 }
 
+std::string texto_n(const char* forma, double x) {
+  char b[48];
+  std::snprintf(b, sizeof b, forma, x);
+  return b;
+}
+
 // The refusal of a basis above a limit, before anything is built, in the
-// program's words (the library refuses the same run the same way).
+// program's words (the library refuses the same run the same way), with how
+// to run it anyway. For the parity of o.paridade.
 std::optional<std::string> acima_do_limite(const ic::interacao& h, int z, int a,
                                            const ic::opcoes& o) {
   const int pv = z - h.nucleo_z, nv = a - z - h.nucleo_n;
-  const std::int64_t d = ic::dimensao(h, pv, nv), mem = ic::memoria(h, pv, nv, o);
-  const std::string base = "a base de " + medidas::nome_nucleo(z, a) +
-                           " (Z = " + std::to_string(z) + ", A = " + std::to_string(a) + ") tem " +
-                           medidas::inteiro_prosa(d) + (d == 1 ? " estado" : " estados");
+  const std::int64_t d = ic::dimensao(h, pv, nv, o.paridade), mem = ic::memoria(h, pv, nv, o);
+  // The library's estimate of the whole run, the one its own refusal gives.
+  const double s = ic::segundos_estimados(d);
+  const std::string tempo =
+      (s < 1 ? "" : "cerca de ") + ic_programa::texto_duracao(s) + " de um núcleo de CPU";
+  const std::string base =
+      "a base de " + medidas::nome_nucleo(z, a) + " (Z = " + std::to_string(z) +
+      ", A = " + std::to_string(a) + ")" +
+      (ic::paridade_mista(h) ? std::string(" de paridade ") + (o.paridade > 0 ? "+" : "-")
+                             : std::string()) +
+      " tem " + medidas::inteiro_prosa(d) + (d == 1 ? " estado" : " estados");
   if (o.max_dimensao > 0 && d > o.max_dimensao) {
     return base + ", acima do limite de " + medidas::inteiro_prosa(o.max_dimensao) +
            " dado por --max-dimensao (precisaria de " + medidas::memoria_prosa(mem) +
-           " de memória)";
+           " de memória e " + tempo + "); sem --max-dimensao, ou com " + std::to_string(d) +
+           ", o cálculo roda assim mesmo";
   }
   if (mem > o.max_memoria) {
+    // The option's value as it is typed, rounded up to what suffices.
+    const double gb = std::ceil(static_cast<double>(mem) / (1 << 30) * 10) / 10;
     return base + " e o cálculo precisaria de " + medidas::memoria_prosa(mem) +
-           " de memória, acima do limite de " + medidas::memoria_prosa(o.max_memoria);
+           " de memória, acima do limite de " + medidas::memoria_prosa(o.max_memoria) + ", e " +
+           tempo + "; --max-memoria " + texto_n("%.1f", gb) +
+           " o roda assim mesmo, se a máquina tiver essa memória livre";
   }
   return std::nullopt;
 }
@@ -196,7 +273,7 @@ std::optional<std::string> acima_do_limite(const ic::interacao& h, int z, int a,
 // Says before a long run how long it will be, so that a student can stop it.
 void anunciar(const std::string& nome, const ic::interacao& h, int pv, int nv,
               const ic::opcoes& o) {
-  const std::int64_t d = ic::dimensao(h, pv, nv);
+  const std::int64_t d = ic::dimensao(h, pv, nv, o.paridade);
   const double s = ic_programa::segundos_estimados(d, o.estados);
   if (s >= ic_programa::segundos_para_avisar) {
     erro(ic_programa::texto_estimativa(nome, d, ic::memoria(h, pv, nv, o), s));
@@ -205,24 +282,33 @@ void anunciar(const std::string& nome, const ic::interacao& h, int pv, int nv,
 
 int executar(int argc, char** argv) {
   CLI::App app{
-      "Mistura de configurações na camada sd ou pf: os estados mais baixos de um núcleo, com\n"
-      "J^pi, <J^2> e momento magnético, ao lado do modelo extremo e da medida.",
+      "Mistura de configurações nas camadas p, sd, pf e f5pg9: os estados mais baixos de um\n"
+      "núcleo, com J^pi, <J^2> e momento magnético, ao lado do modelo extremo e da medida.",
       "camadas_ic"};
   app.formatter(std::make_shared<cli::formato>("NÚCLEO", "NUCLEO"));
   cli::preparar(app, programa);
   app.get_formatter()->column_width(24);
-  app.footer(uso);
+  app.footer(uso + "\n" +
+             "Níveis medidos (RIPL-3): os de até 1 MeV acima do estado calculado mais\n"
+             "alto, ao lado dos calculados.\n" +
+             comparacao::regra_pares);
   std::string palavra1, palavra2;
   bool tabela = false, csv = false, planilha = false;
-  std::string interacao, dados, arquivo, estados_texto, fator_texto, max_texto;
+  std::string interacao, dados, arquivo, svg, estados_texto, fator_texto, max_texto, memoria_texto;
+  std::string paridade;  // "", "+" or "-"
   // Two words at most; the second, hidden from the help, is A when the
   // first is not the whole name.
   auto* on = app.add_option("NUCLEO", palavra1,
                             "O núcleo: Z e A, o símbolo e A ou o nome e A (veja abaixo)");
   auto* on2 = app.add_option("A", palavra2)->group("");
   auto* ot = app.add_flag("--tabela", tabela, "Todos os núcleos do espaço dentro do limite");
-  app.add_option("--interacao", interacao, "A interação: usdb, usda, w, gxpf1a ou um arquivo .snt")
+  app.add_option("--interacao", interacao,
+                 "A interação: " + nomes_interacoes(", ") + " ou um arquivo .snt")
       ->option_text("NOME");
+  app.add_option("--paridade", paridade,
+                 "+ ou -: só os estados dessa paridade (as duas sem a opção, num espaço que as "
+                 "tem)")
+      ->option_text("+|-");
   app.add_option("--estados", estados_texto, "Quantos estados mais baixos (1 a 100; 6 sem a opção)")
       ->option_text("K");
   auto* oc = app.add_flag("--csv", csv, "Os estados em CSV (RFC 4180), para um programa");
@@ -233,21 +319,28 @@ int executar(int argc, char** argv) {
                  "Fator dos g de spin, acima de 0 e até 1 (1 sem a opção; 0.75 ou 0,75)")
       ->option_text("FATOR");
   app.add_option("--max-dimensao", max_texto, "Maior dimensão da base aceita")->option_text("N");
+  app.add_option("--max-memoria", memoria_texto,
+                 "Maior memória aceita, em GB (2 sem a opção; 2.5 ou 2,5)")
+      ->option_text("GB");
   app.add_option("--saida", arquivo, "Grava num arquivo em vez da saída padrão")
       ->option_text("ARQUIVO");
   app.add_option("--dados", dados, "Pasta com as interações e os dados medidos")
       ->option_text("PASTA");
+  app.add_option("--svg", svg, "O esquema de níveis calculado e medido em SVG")
+      ->option_text("ARQUIVO");
   on->excludes(ot);
   on2->excludes(ot)->needs(on);
 
   int estados = 6;
   double fator_gs = 1.0;
   std::int64_t max_dimensao = 0;  // 0: what fits in the memory limit
+  double max_memoria_gb = 0.0;    // 0: the library's default
   medidas::achado x;
   const cli::linha_de_comando linha{programa,
                                     uso,
                                     motivo,
                                     {{"--saida", "--saida precisa de um arquivo"},
+                                     {"--svg", "--svg precisa de um arquivo"},
                                      {"--dados", "--dados precisa de uma pasta"},
                                      {"--interacao", "--interacao precisa de um nome ou arquivo"}}};
   if (const auto fim = cli::ler(app, argc, argv, linha, [&] {
@@ -259,6 +352,7 @@ int executar(int argc, char** argv) {
           throw CLI::ValidationError("diga o núcleo (8 17, O 17, 17O, oxigênio 17), ou --tabela");
         }
         if (tabela && interacao.empty()) throw CLI::ValidationError("--tabela pede --interacao");
+        if (tabela && !svg.empty()) throw CLI::ValidationError("--svg pede o núcleo, não --tabela");
         if (!palavras.empty()) {
           x = medidas::achar(medidas::nomes(), palavras, 1);
           if (x.so_numero) throw CLI::ValidationError("falta A depois de Z");
@@ -282,9 +376,21 @@ int executar(int argc, char** argv) {
               "--max-dimensao precisa de um inteiro de 0 (sem limite) a 999 999 999 999 999: " +
               medidas::citar(max_texto));
         }
+        // 0 is the default; a million GB at most, so that the bytes fit the
+        // library's count.
+        if (!memoria_texto.empty() &&
+            (!ler_fator(memoria_texto, max_memoria_gb) ||
+             !(max_memoria_gb == 0 || (max_memoria_gb >= 0.01 && max_memoria_gb <= 1e6)))) {
+          throw CLI::ValidationError(
+              "--max-memoria precisa de um número de GB acima de 0 e até 1 000 000 (2.5 ou 2,5): " +
+              medidas::citar(memoria_texto));
+        }
+        if (!paridade.empty() && paridade != "+" && paridade != "-") {
+          throw CLI::ValidationError("--paridade é + ou -, não " + medidas::citar(paridade));
+        }
         if (!interacao.empty() && nome_desconhecido(interacao)) {
           throw CLI::ValidationError("interação desconhecida: " + medidas::citar(interacao) +
-                                     "; as conhecidas são " + ic_programa::conhecidas() +
+                                     "; as conhecidas são " + nomes_interacoes(" e ") +
                                      " (em qualquer caixa), e o caminho de um arquivo .snt "
                                      "também serve");
         }
@@ -299,23 +405,62 @@ int executar(int argc, char** argv) {
 
   camadas::modo_fp();
   const std::string pasta = medidas::pasta_dados(dados);
+  std::string escolha;  // why the default space, when more than one holds the nucleus
   if (interacao.empty()) {
-    const ic_programa::interacao_nomeada* i = ic_programa::padrao(z, a - z);
-    if (i == nullptr) {
+    // Each space's core and capacity come from its default interaction's
+    // file; a space whose file the folder lacks (--dados with the sd files
+    // alone) is no candidate: an empty space holds no nucleus.
+    std::vector<ic::espaco_modelo> lidos;
+    for (const ic::espaco_conhecido& e : ic::espacos) {
+      const std::string c = pasta + "/" + e.interacoes[0].arquivo;
+      lidos.push_back(std::filesystem::exists(c) ? ic::ler_interacao(ler_arquivo(c), c)
+                                                 : ic::espaco_modelo{});
+    }
+    std::string por_que;
+    const ic::espaco_conhecido* e = ic::padrao(z, a, lidos, por_que);
+    if (e == nullptr) {
+      std::vector<std::string> fs;
+      for (std::size_t k = 0; k < lidos.size(); ++k) {
+        const ic::espaco_modelo& m = lidos[k];
+        if (m.orbitas.empty()) continue;
+        fs.push_back(std::string(ic::espacos[k].nome) + " (" +
+                     faixa(m.nucleo_z, ic::capacidade(m, -1), "Z") + ", " +
+                     faixa(m.nucleo_n, ic::capacidade(m, 1), "N") + ")");
+      }
+      std::string faixas;
+      for (std::size_t k = 0; k < fs.size(); ++k)
+        faixas += (k == 0 ? "" : k + 1 == fs.size() ? " e " : ", ") + fs[k];
+      if (fs.empty()) faixas = "nenhuma interação padrão na pasta " + pasta;
       erro(medidas::nome_nucleo(z, a) + " (Z = " + std::to_string(z) +
-           ", N = " + std::to_string(a - z) +
-           ") fora dos espaços de valência: sd (8 ≤ Z, N ≤ 20) e pf (20 ≤ Z, N ≤ 40)");
+           ", N = " + std::to_string(a - z) + ") fora dos espaços de valência: " + faixas);
       return cli::falhou;
     }
-    interacao = i->nome;
+    interacao = e->interacoes[0].nome;
+    if (por_que != "o único espaço que o contém")
+      escolha = std::string(e->nome) + ": " + por_que + " (" + e->interacoes[0].titulo +
+                " ajustada a " + e->interacoes[0].ajuste + "; --interacao escolhe outra)";
   }
   const escolhida esc = escolher(interacao, pasta);
-  const ic::interacao h = ic::ler_interacao(ler_arquivo(esc.caminho), esc.caminho);
+  ic::interacao h = ic::ler_interacao(ler_arquivo(esc.caminho), esc.caminho);
+  // Past the reading, a shipped interaction is named as the user typed it.
+  h.nome = esc.rotulo;
 
   ic::opcoes o;
   o.estados = estados;
   o.fator_gs = fator_gs;
   o.max_dimensao = max_dimensao;
+  if (max_memoria_gb > 0) o.max_memoria = static_cast<std::int64_t>(max_memoria_gb * (1 << 30));
+  // The parities to compute: the one asked, both in a space of both, or the
+  // space's only one (0).
+  std::vector<int> paridades;
+  if (paridade == "+")
+    paridades = {1};
+  else if (paridade == "-")
+    paridades = {-1};
+  else if (ic::paridade_mista(h))
+    paridades = {1, -1};
+  else
+    paridades = {0};
   progresso prog;
   saida out(arquivo);
 
@@ -327,19 +472,37 @@ int executar(int argc, char** argv) {
     // meantime ends the program.
     out.escrever(csv ? medidas::cabecalho_csv_ic(planilha) : ic_programa::cabecalho_tabela_ic());
     const ic_programa::capacidade cap = ic_programa::capacidade_de(h);
-    std::vector<std::pair<int, int>> nucleos;
+    struct nucleo {
+      int pv, nv;
+      std::vector<int> paridades;  // those it has, each computed apart
+    };
+    std::vector<nucleo> nucleos;
     std::size_t omitidos = 0;
     double total = 0;
     for (int pv = 0; pv <= cap.protons; ++pv) {
       for (int nv = 0; nv <= cap.neutrons; ++nv) {
         if (arquivo.empty() && cli::leitor_foi_embora(1)) cli::leitor_saiu();
-        const std::int64_t d = ic::dimensao(h, pv, nv);
-        if ((max_dimensao > 0 && d > max_dimensao) || ic::memoria(h, pv, nv, o) > o.max_memoria) {
-          ++omitidos;
+        // A nucleus is in the table when every parity it has fits: the
+        // limit applies to the larger basis.
+        std::vector<int> tem;
+        bool cabe = true;
+        double segundos = 0;
+        for (int par : paridades) {
+          ic::opcoes op = o;
+          op.paridade = par;
+          const std::int64_t d = ic::dimensao(h, pv, nv, par);
+          if (d == 0 && par != 0) continue;
+          tem.push_back(par);
+          cabe = cabe && !(max_dimensao > 0 && d > max_dimensao) &&
+                 ic::memoria(h, pv, nv, op) <= op.max_memoria;
+          segundos += ic_programa::segundos_estimados(d, estados);
+        }
+        if (!cabe || tem.empty()) {
+          omitidos += !cabe;
           continue;
         }
-        nucleos.emplace_back(pv, nv);
-        total += ic_programa::segundos_estimados(d, estados);
+        nucleos.push_back({pv, nv, std::move(tem)});
+        total += segundos;
       }
     }
     if (total >= ic_programa::segundos_para_avisar) {
@@ -349,16 +512,23 @@ int executar(int argc, char** argv) {
            " (estimativa grosseira)");
     }
     for (std::size_t k = 0; k < nucleos.size(); ++k) {
-      const auto [pv, nv] = nucleos[k];
-      const int zz = h.nucleo_z + pv, aa = zz + h.nucleo_n + nv;
+      const nucleo& nu = nucleos[k];
+      const int zz = h.nucleo_z + nu.pv, aa = zz + h.nucleo_n + nu.nv;
       const std::string nome = medidas::nome_nucleo(zz, aa);
       const std::string prefixo =
           "núcleo " + std::to_string(k + 1) + " de " + std::to_string(nucleos.size()) + ", " + nome;
-      anunciar(prefixo, h, pv, nv, o);
-      prog.ligar(o, prefixo);
-      const ic::resultado r = ic::calcula(h, zz, aa, o);
-      if (!r.convergiu) nao_convergiu(r, o);
-      const std::vector<medidas::estado_ic> es = ic_programa::linhas_ic(r, esc.rotulo);
+      std::vector<std::vector<medidas::estado_ic>> por_paridade;
+      for (int par : nu.paridades) {
+        ic::opcoes op = o;
+        op.paridade = par;
+        anunciar(prefixo, h, nu.pv, nu.nv, op);
+        prog.ligar(op, prefixo);
+        const ic::resultado r = ic::calcula(h, zz, aa, op);
+        if (!r.convergiu) nao_convergiu(r, op);
+        por_paridade.push_back(ic_programa::linhas_ic(r, esc.rotulo));
+      }
+      const std::vector<medidas::estado_ic> es =
+          ic_programa::junta_paridades(std::move(por_paridade));
       prog.limpar();
       out.escrever(csv ? medidas::linhas_csv_ic(es, planilha) : ic_programa::linhas_tabela_ic(es));
     }
@@ -372,18 +542,48 @@ int executar(int argc, char** argv) {
     erro(*fora);
     return cli::falhou;
   }
-  if (const auto acima = acima_do_limite(h, z, a, o)) {
-    erro(*acima);
-    return cli::falhou;
+  // The parities to compute: in a space of both a nucleus may lack one
+  // (56Ni has only +): asked for, that is an error (the library's); by
+  // default, the other is computed alone. Each is refused before any is
+  // computed when its basis is above a limit.
+  std::vector<ic::opcoes> pedidas;
+  for (int par : paridades) {
+    ic::opcoes op = o;
+    op.paridade = par;
+    if (paridades.size() > 1 && ic::dimensao(h, z - h.nucleo_z, a - z - h.nucleo_n, par) == 0)
+      continue;
+    if (const auto acima = acima_do_limite(h, z, a, op)) {
+      erro(*acima);
+      return cli::falhou;
+    }
+    pedidas.push_back(op);
   }
   const std::string nome = medidas::nome_nucleo(z, a);
-  anunciar(nome, h, z - h.nucleo_z, a - z - h.nucleo_n, o);
-  prog.ligar(o, nome);
-  const ic::resultado r = ic::calcula(h, z, a, o);
-  prog.limpar();
-  if (!r.convergiu) nao_convergiu(r, o);
+  std::vector<ic::resultado> rs;
+  for (const ic::opcoes& op : pedidas) {
+    anunciar(nome, h, z - h.nucleo_z, a - z - h.nucleo_n, op);
+    ic::opcoes com_progresso = op;
+    prog.ligar(com_progresso, nome);
+    rs.push_back(ic::calcula(h, z, a, com_progresso));
+    prog.limpar();
+    if (!rs.back().convergiu) nao_convergiu(rs.back(), op);
+  }
+  const ic::resultado r = juntos(rs);
+  // The measured levels of the nucleus, beside the report and in the figure.
+  fontes::busca_niveis niveis;
+  if (!csv || !svg.empty()) niveis = fontes::buscar_niveis(pasta, z, a);
+  if (!svg.empty()) {
+    if (!niveis.x) {
+      erro("--svg: nenhum nível medido de " + nome + " (" + niveis.sem + ")");
+      return cli::falhou;
+    }
+    medidas::gravar(svg, saidas::svg_niveis_ic(r, h, *niveis.x, esc.rotulo));
+  }
   if (csv) {
-    out.escrever(medidas::texto_csv_ic(ic_programa::linhas_ic(r, esc.rotulo), planilha));
+    std::vector<std::vector<medidas::estado_ic>> por_paridade;
+    for (const ic::resultado& y : rs) por_paridade.push_back(ic_programa::linhas_ic(y, esc.rotulo));
+    out.escrever(
+        medidas::texto_csv_ic(ic_programa::junta_paridades(std::move(por_paridade)), planilha));
     out.fechar();
     return cli::sucesso;
   }
@@ -393,6 +593,7 @@ int executar(int argc, char** argv) {
   u.orbitas = ic_programa::orbitas(h);
   u.caroco = medidas::nome_nucleo(h.nucleo_z, h.nucleo_z + h.nucleo_n);
   u.tolerancia = o.tolerancia;
+  u.escolha = escolha;
   // A folder of interactions alone: the spectrum without the measurement.
   const std::string nubase = pasta + "/nubase_3.mas20.txt";
   std::error_code ec;
@@ -409,7 +610,8 @@ int executar(int argc, char** argv) {
       if (y.p.z == z && y.p.a == a) l = &y;
     }
   }
-  out.escrever(ic_programa::texto_relatorio(r, u, l));
+  out.escrever(ic_programa::texto_relatorio(rs, u, l) + "\n" +
+               saidas::secao_niveis_ic(r, h, niveis));
   out.fechar();
   return cli::sucesso;
 }

@@ -27,6 +27,7 @@
 #include "comum/numero.h"
 #include "comum/texto.h"
 #include "fontes/dados_medidos.h"
+#include "fontes/niveis.h"
 #include "fontes/nome.h"
 #include "modelo/moments.h"
 #include "saidas/figuras.h"
@@ -35,8 +36,12 @@
 #include "saidas/svg.h"
 #include "saidas/tabela.h"
 #include "saidas/texto_mistura.h"
+#include "saidas/texto_niveis.h"
 
 namespace {
+
+// How many of a nucleus' lowest measured levels its report lists.
+constexpr std::size_t niveis_no_relatorio = 10;
 
 constexpr const char* uso =
     "uso: camadas_medidas NÚCLEO [--saida ARQUIVO] [--dados PASTA]\n"
@@ -374,7 +379,16 @@ int executar(int argc, char** argv) {
     for (const auto& w : m.ia.avisos) {
       if (l->m != nullptr && w.linha == l->m->linha && (todos || !conhecido(w))) avisar(w);
     }
-    escrever(medidas::texto_nucleo(*l));
+    // The lowest measured levels, from a data folder that holds the level
+    // library; one of the user's own may leave it out.
+    std::string niveis;
+    const std::string pasta = medidas::pasta_dados(dados);
+    if (fontes::ha_niveis(pasta)) {
+      const fontes::busca_niveis b = fontes::buscar_niveis(pasta, x.z, x.a);
+      niveis = b.x ? saidas::texto_niveis_baixos(b.x->niveis, niveis_no_relatorio)
+                   : "\n" + saidas::texto_sem_niveis(e->nome, b.sem);
+    }
+    escrever(medidas::texto_nucleo(*l) + niveis);
     return 0;
   }
 

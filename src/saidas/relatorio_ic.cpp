@@ -86,18 +86,57 @@ std::vector<medidas::estado_ic> linhas_ic(const ic::resultado& r, const std::str
   return es;
 }
 
+std::vector<medidas::estado_ic> junta_paridades(std::vector<std::vector<medidas::estado_ic>> ps) {
+  std::vector<medidas::estado_ic> r;
+  for (auto& p : ps)
+    for (auto& e : p) r.push_back(std::move(e));
+  std::stable_sort(r.begin(), r.end(), [](const auto& x, const auto& y) { return x.e < y.e; });
+  for (std::size_t k = 0; k < r.size(); ++k) {
+    r[k].indice = static_cast<int>(k);
+    r[k].ex = r[k].e - r[0].e;
+  }
+  return r;
+}
+
 std::string texto_relatorio(const ic::resultado& r, const espaco_usado& u,
                             const medidas::linha* l) {
+  return texto_relatorio(std::vector<ic::resultado>{r}, u, l);
+}
+
+std::string texto_relatorio(const std::vector<ic::resultado>& rs, const espaco_usado& u,
+                            const medidas::linha* l) {
+  assert(!rs.empty());
+  // One result holding the states of all, lowest first.
+  ic::resultado r = rs[0];
+  r.estados.clear();
+  r.iteracoes = 0;
+  for (const ic::resultado& x : rs) {
+    assert(x.convergiu && x.z == r.z && x.a == r.a);
+    r.estados.insert(r.estados.end(), x.estados.begin(), x.estados.end());
+    r.iteracoes += x.iteracoes;
+  }
+  std::stable_sort(r.estados.begin(), r.estados.end(),
+                   [](const ic::estado& x, const ic::estado& y) { return x.e < y.e; });
+  for (ic::estado& e : r.estados) e.ex = e.e - r.estados[0].e;
   assert(r.convergiu && !r.estados.empty());
   const int n = r.a - r.z;
   std::string s = "Núcleo " + medidas::nome_nucleo(r.z, r.a) + " (Z = " + std::to_string(r.z) +
                   ", N = " + std::to_string(n) + ", A = " + std::to_string(r.a) + ")\n";
   s += "Espaço de valência: " + (u.espaco.empty() ? std::string() : u.espaco + " ") + "(" +
        u.orbitas + ") sobre o caroço " + u.caroco + ", interação " + u.interacao + "\n";
+  if (!u.escolha.empty()) s += "Espaço escolhido: " + u.escolha + "\n";
   s += "Valência: " + contagem(r.prot_valencia, "próton", "prótons") + " e " +
        contagem(r.neut_valencia, "nêutron", "nêutrons") + "\n";
-  s += "Dimensão da base (M = " + medidas::texto_j(r.dois_m) + "): " + std::to_string(r.dimensao) +
-       "\n\n";
+  s += "Dimensão da base (M = " + medidas::texto_j(r.dois_m) + "): ";
+  if (rs.size() == 1) {
+    s += std::to_string(r.dimensao) + "\n\n";
+  } else {
+    // A space of both parities: a basis for each, computed apart.
+    for (std::size_t k = 0; k < rs.size(); ++k)
+      s += std::string(k == 0 ? "" : " e ") + std::to_string(rs[k].dimensao) + " (paridade " +
+           (rs[k].paridade > 0 ? "+" : "-") + ")";
+    s += "\n\n";
+  }
   s += "Estados mais baixos (energia de valência, sem a do caroço)\n";
   s += "  estado     E (MeV)   Ex (MeV)   J^pi     <J^2>   mu (muN)\n";
   const std::vector<medidas::estado_ic> es = linhas_ic(r, u.interacao);
@@ -110,8 +149,11 @@ std::string texto_relatorio(const ic::resultado& r, const espaco_usado& u,
        num("%.0e", u.tolerancia) + "), em " + std::to_string(r.iteracoes) + " produtos H·v\n";
   s += std::string(nota_energia) + "\n";
   // With each kind of nucleon absent from the shell or filling it, there is
-  // one way to place them: the closed core and nothing above it.
-  if (r.dimensao == 1) {
+  // one way to place them: the closed core and nothing above it. In a space
+  // of both parities that is one state in both bases together.
+  std::int64_t dimensoes = 0;
+  for (const ic::resultado& x : rs) dimensoes += x.dimensao;
+  if (dimensoes == 1) {
     s += "Um só estado: os núcleons de valência vazios ou cheios na camada só se arranjam de um "
          "modo, e neste espaço o caroço não se excita (os estados excitados deste núcleo têm "
          "núcleons fora do espaço)\n";
@@ -120,6 +162,16 @@ std::string texto_relatorio(const ic::resultado& r, const espaco_usado& u,
 
   const medidas::estado_ic& f = es[0];
   s += "Estado fundamental\n";
+  if (rs.size() > 1) {
+    // The lowest state of the other parity, to say how far the ground state is below it.
+    const ic::estado* outro = nullptr;
+    for (const ic::estado& e : r.estados)
+      if (outro == nullptr && e.paridade != f.paridade) outro = &e;
+    s += std::string("  Paridade ") + (f.paridade > 0 ? "+" : "-") +
+         ": o estado mais baixo de paridade " + (f.paridade > 0 ? "-" : "+");
+    s += outro != nullptr ? " está " + num("%.3f", outro->ex) + " MeV acima\n"
+                          : " fica acima dos estados mostrados\n";
+  }
   s += "  Mistura de configurações: J^pi " + medidas::texto_jpi_ic(f) + ", mu " +
        (f.mu ? texto_mu(f) + " muN" : std::string("- (J = 0)")) + "\n";
   if (!u.sem_medidas.empty()) {

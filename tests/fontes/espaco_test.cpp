@@ -1,4 +1,5 @@
-// Which interaction holds a nucleus, and how a space is named.
+// Whether a space holds a nucleus, and how a space is named (the default
+// space is the registry's: tests/ic/registro_test.cpp).
 #include "fontes/espaco.h"
 
 #include <gtest/gtest.h>
@@ -17,32 +18,6 @@ ic::interacao sd() {
     h.orbitas.push_back({1, 0, 1, tz});
   }
   return h;
-}
-
-// The borders of the two spaces, and the one nucleus on both (40Ca).
-TEST(Espaco, DefaultInteraction) {
-  struct caso {
-    int z, n;
-    const char* nome;  // nullptr: outside both
-  };
-  const caso linhas[] = {
-      {8, 8, "usdb"},    {8, 20, "usdb"},    {20, 8, "usdb"},    {14, 14, "usdb"},
-      {20, 20, "usdb"},  {20, 21, "gxpf1a"}, {40, 40, "gxpf1a"}, {24, 24, "gxpf1a"},
-      {7, 8, nullptr},   {8, 7, nullptr},    {19, 21, nullptr},  {21, 19, nullptr},
-      {41, 40, nullptr}, {40, 41, nullptr},  {50, 50, nullptr},
-  };
-  for (const caso& c : linhas) {
-    SCOPED_TRACE(std::to_string(c.z) + " " + std::to_string(c.n));
-    const interacao_nomeada* i = padrao(c.z, c.n);
-    if (c.nome == nullptr) {
-      EXPECT_EQ(i, nullptr);
-    } else {
-      ASSERT_NE(i, nullptr);
-      EXPECT_STREQ(i->nome, c.nome);
-    }
-  }
-  EXPECT_STREQ(por_nome("w")->arquivo, "w.snt");
-  EXPECT_EQ(por_nome("usdb.snt"), nullptr);
 }
 
 // The space's edges come from its orbits and core, not from the defaults.
