@@ -36,18 +36,19 @@ if [[ ! -f $web/node_modules/.package-lock.json || $web/package-lock.json -nt $w
 fi
 xterm=$web/node_modules/@xterm/xterm
 
-# The page: the native camadas_medidas writes it from the shipped data, with
-# the terminal. Beside it, everything it loads: the terminal's script, the
-# module (the wasm inside) and xterm.js with its licence.
+# The page: everything it loads first (the terminal's script, the module
+# with the wasm inside, xterm.js with its licence), then the native
+# camadas_medidas writes it from the shipped data, with the terminal; it
+# refuses --terminal where the files it loads are missing.
 (cd "$raiz" && { [[ -f build/release/build.ninja ]] || cmake --preset release >/dev/null; } &&
   cmake --build --preset release --target camadas_medidas >/dev/null)
 rm -rf "$saida"
 mkdir -p "$saida"
-"$raiz/build/release/src/camadas_medidas" --html "$saida/index.html" --terminal 2>/dev/null
 cp "$web/pagina/terminal.js" "$saida/"
 cp "$raiz/build/wasm/src/modelo_camadas2a.js" "$saida/"
 cp "$xterm/lib/xterm.js" "$xterm/css/xterm.css" "$saida/"
 cp "$xterm/LICENSE" "$saida/xterm-LICENSE.txt"
+"$raiz/build/release/src/camadas_medidas" --html "$saida/index.html" --terminal 2>/dev/null
 
 total=$(du -cb "$saida"/* | awk 'END {print $1}')
 echo "wasm_build: page in $saida ($total bytes)"

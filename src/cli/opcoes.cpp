@@ -5,6 +5,7 @@
 #include "cli/programa.h"
 #include "comum/arquivo.h"
 #include "comum/linhas.h"
+#include "comum/texto.h"
 
 namespace cli {
 namespace {
@@ -21,6 +22,29 @@ std::string ajuda(const CLI::App& app) {
 }
 
 }  // namespace
+
+formato::formato(std::string mostrado, std::string nome)
+    : mostrado_(std::move(mostrado)), nome_(std::move(nome)) {}
+
+std::string formato::make_option_name(const CLI::Option* o, bool posicional) const {
+  return posicional ? mostrado_ : CLI::Formatter::make_option_name(o, posicional);
+}
+
+std::string formato::make_option_opts(const CLI::Option* o) const {
+  return o->get_option_text().empty() ? "" : " " + o->get_option_text();
+}
+
+std::string formato::make_option_usage(const CLI::Option* o) const {
+  return o->get_name() == nome_ ? "[" + mostrado_ + "]" : fora_do_uso;
+}
+
+std::string formato::make_option(const CLI::Option* o, bool posicional) const {
+  const std::string nome = "  " + make_option_name(o, posicional) + make_option_opts(o);
+  const std::size_t w = get_column_width();
+  std::string s = medidas::largura_texto(nome) < w ? medidas::preencher(nome, w)
+                                                   : nome + "\n" + std::string(w, ' ');
+  return s + make_option_desc(o) + "\n";
+}
 
 ajuda_versao preparar(CLI::App& app, const std::string& programa) {
   const auto f = app.get_formatter();
@@ -39,7 +63,7 @@ ajuda_versao preparar(CLI::App& app, const std::string& programa) {
                                                                   {"INT", "INTEIRO"}}) {
     f->label(chave, texto);
   }
-  app.option_defaults()->group("Opções");
+  app.option_defaults()->group("Opções")->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
   ajuda_versao r;
   r.ajuda = app.set_help_flag("-h,--help", "Mostra esta ajuda e termina");
   r.versao =

@@ -17,6 +17,23 @@ namespace cli {
 // of the help's usage line (the second word of a two-word argument).
 inline constexpr const char* fora_do_uso = "\x01";
 
+// The help's layout both programs share: the positional argument named as
+// the usage lines name it (mostrado, "NÚCLEO", for the option `nome`; a
+// second word, any other positional, is kept out of the usage line), each
+// option with its value's name only (which options go together is what the
+// usage lines in the footer say), padded by columns: the names hold accents.
+class formato : public CLI::Formatter {
+ public:
+  formato(std::string mostrado, std::string nome);
+  std::string make_option_name(const CLI::Option* o, bool posicional) const override;
+  std::string make_option_opts(const CLI::Option* o) const override;
+  std::string make_option_usage(const CLI::Option* o) const override;
+  std::string make_option(const CLI::Option* o, bool posicional) const override;
+
+ private:
+  std::string mostrado_, nome_;
+};
+
 struct ajuda_versao {
   CLI::Option* ajuda = nullptr;
   CLI::Option* versao = nullptr;
@@ -24,7 +41,8 @@ struct ajuda_versao {
 
 // CLI11's own words in Portuguese on the app's formatter (set a formatter of
 // one's own first), options in the group "Opções" unless placed elsewhere,
-// and the flags -h/--help and --version ("PROGRAMA 1.0.0").
+// an option given twice taking its last value (as in most commands), and
+// the flags -h/--help and --version ("PROGRAMA 1.0.0").
 ajuda_versao preparar(CLI::App& app, const std::string& programa);
 
 // What a program says for a refused line of its own options; "" leaves the

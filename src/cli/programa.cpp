@@ -1,5 +1,7 @@
 #include "cli/programa.h"
 
+#include <poll.h>
+
 #include <cerrno>
 #include <csignal>
 #include <cstdlib>
@@ -25,6 +27,11 @@ void erro(std::string_view programa, std::string_view mensagem) {
   t += mensagem;
   t += '\n';
   escrever_erro(t);
+}
+
+bool leitor_foi_embora(int fd) {
+  pollfd p{fd, 0, 0};
+  return ::poll(&p, 1, 0) == 1 && (p.revents & POLLERR) != 0;
 }
 
 void leitor_saiu() {

@@ -29,6 +29,11 @@ void escrever_erro(std::string_view texto);
 // leaves, so that a pipeline's status says the same.
 [[noreturn]] void leitor_saiu();
 
+// True when fd is a pipe whose reader has left (poll reports an error on
+// its end): a long computation asks between its writes, so that it ends at
+// once, not at its next write. False for a file, a terminal or a pipe read.
+bool leitor_foi_embora(int fd);
+
 // Runs the program's body and ends as the statuses above say: SIGPIPE is
 // ignored, so that a closed pipe shows as EPIPE on a write, which ends the
 // program by leitor_saiu; a data file that cannot be read, another failed

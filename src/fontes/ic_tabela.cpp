@@ -1,5 +1,6 @@
 #include "fontes/ic_tabela.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdio>
@@ -54,21 +55,36 @@ bool real(std::string_view s, double& v) { return s.size() <= 30 && ler_real(s, 
 
 }  // namespace
 
-std::string texto_csv_ic(const std::vector<estado_ic>& es) {
-  std::string s;
+std::string cabecalho_csv_ic(bool planilha) {
+  std::string s = planilha ? "\xef\xbb\xbf" : "";
   for (std::size_t k = 0; k < cabecalho.size(); ++k) {
-    s += k ? "," : "";
+    s += k ? (planilha ? ";" : ",") : "";
     s += cabecalho[k];
   }
-  s += "\r\n";
+  return s + "\r\n";
+}
+
+std::string linhas_csv_ic(const std::vector<estado_ic>& es, bool planilha) {
+  const std::string sep = planilha ? ";" : ",";
+  // A number in the dialect: its point a comma for a spreadsheet.
+  auto num = [planilha](std::string v) {
+    if (planilha) std::replace(v.begin(), v.end(), '.', ',');
+    return v;
+  };
+  std::string s;
   for (const estado_ic& e : es) {
-    s += std::to_string(e.z) + "," + std::to_string(e.a) + "," + std::to_string(e.n) + "," +
-         e.interacao + "," + std::to_string(e.dimensao) + "," + std::to_string(e.indice) + "," +
-         fixo(e.e) + "," + fixo(e.ex) + "," + std::to_string(e.dois_j) + "," +
-         (e.paridade > 0 ? "+" : "-") + "," + fixo(e.j2) + "," + (e.mu ? fixo(*e.mu) : "") + "," +
-         cientifico(e.residuo) + "," + std::string(versao) + "\r\n";
+    s += std::to_string(e.z) + sep + std::to_string(e.a) + sep + std::to_string(e.n) + sep +
+         e.interacao + sep + std::to_string(e.dimensao) + sep + std::to_string(e.indice) + sep +
+         num(fixo(e.e)) + sep + num(fixo(e.ex)) + sep + std::to_string(e.dois_j) + sep +
+         (e.paridade > 0 ? "+" : "-") + sep + num(fixo(e.j2)) + sep +
+         (e.mu ? num(fixo(*e.mu)) : "") + sep + num(cientifico(e.residuo)) + sep +
+         std::string(versao) + "\r\n";
   }
   return s;
+}
+
+std::string texto_csv_ic(const std::vector<estado_ic>& es, bool planilha) {
+  return cabecalho_csv_ic(planilha) + linhas_csv_ic(es, planilha);
 }
 
 const estado_ic* tabela_ic::fundamental(int z, int a) const {

@@ -34,7 +34,12 @@ struct estado_ic {
 };
 
 // The CSV text: the header row, then the rows in the order given, CR LF.
-std::string texto_csv_ic(const std::vector<estado_ic>& es);
+// For a spreadsheet set to Portuguese (planilha): semicolons between the
+// fields, decimal commas, and a UTF-8 byte-order mark before the header.
+// The two pieces apart, for a table written as it is computed.
+std::string texto_csv_ic(const std::vector<estado_ic>& es, bool planilha = false);
+std::string cabecalho_csv_ic(bool planilha = false);
+std::string linhas_csv_ic(const std::vector<estado_ic>& es, bool planilha = false);
 
 struct tabela_ic {
   std::vector<estado_ic> estados;  // in the files' order

@@ -30,6 +30,14 @@ std::string dobrar(std::string_view s) {
   return r;
 }
 
+nomes::nomes() {
+  for (std::size_t z = 0; z < elementos.size(); ++z) {
+    exato_.emplace(elementos[z].simbolo, static_cast<int>(z));
+    if (z > 0) z_.emplace(dobrar(elementos[z].simbolo), static_cast<int>(z));
+    z_.emplace(dobrar(elementos[z].nome), static_cast<int>(z));
+  }
+}
+
 nomes::nomes(const nubase& nb) {
   for (const estado_nubase& e : nb.estados) {
     std::size_t k = 0;
@@ -67,6 +75,20 @@ std::size_t distancia(const std::string& a, const std::string& b) {
 }
 
 bool numero(std::string_view s, int& v) { return ler_natural(s, v, 4); }
+
+// A word of digits, signed or not, however long: a number, so one out of
+// range is said to be, not taken for a name.
+bool numeral(std::string_view s) {
+  if (!s.empty() && (s[0] == '-' || s[0] == '+')) s.remove_prefix(1);
+  return !s.empty() && std::all_of(s.begin(), s.end(), [](char c) {
+    return std::isdigit(static_cast<unsigned char>(c));
+  });
+}
+
+std::string faixa_z(int z_minimo, std::string_view palavra) {
+  return "o número atômico Z vai de " + std::to_string(z_minimo) + " a " +
+         std::to_string(z_maximo) + ": " + citar(palavra);
+}
 
 bool letra(char c) { return std::isalpha(static_cast<unsigned char>(c)) || (c & 0x80) != 0; }
 
@@ -109,10 +131,24 @@ std::vector<std::string> nomes::proximos(std::string_view palavra, std::size_t n
   return r;
 }
 
-achado achar(const nomes& ns, const std::vector<std::string>& palavras) {
-  assert(!palavras.empty() && palavras.size() <= 2);
+achado achar(const nomes& ns, const std::vector<std::string>& palavras, int z_minimo) {
+  assert(!palavras.empty() && palavras.size() <= 2 && z_minimo >= 0);
   achado r;
   std::string_view letras, digitos;
+  auto regra = [&r](std::string m) {
+    r.erro = std::move(m);
+    r.uso = true;
+    return r;
+  };
+  // Z typed as a number: within its range, or the line is refused.
+  const bool z_numero = numeral(palavras[0]) &&
+                        (palavras.size() == 1 || palavras[1].empty() || !letra(palavras[1][0]));
+  if (z_numero) {
+    int z = 0;
+    if (!numero(palavras[0], z) || z < z_minimo || z > z_maximo) {
+      return regra(faixa_z(z_minimo, palavras[0]));
+    }
+  }
   if (palavras.size() == 2) {
     int x = 0;
     const bool primeiro = numero(palavras[0], x);
@@ -138,6 +174,10 @@ achado achar(const nomes& ns, const std::vector<std::string>& palavras) {
              "nome e A (bismuto 209)";
     return r;
   }
+  if (numeral(digitos) && (!numero(digitos, r.a) || r.a < 1 || r.a > a_maximo)) {
+    return regra("o número de massa A vai de 1 a " + std::to_string(a_maximo) + ": " +
+                 citar(digitos));
+  }
   if (!numero(digitos, r.a)) {
     r.erro = "o número de massa deve ser um inteiro: " + citar(digitos);
     return r;
@@ -148,7 +188,13 @@ achado achar(const nomes& ns, const std::vector<std::string>& palavras) {
       std::string s;
       for (const std::string& x : ns.proximos(letras, 3)) s += (s.empty() ? "" : ", ") + x;
       r.erro = "nenhum elemento se chama " + citar(letras) + "; os mais próximos: " + s;
+      return r;
     }
+    if (r.z < z_minimo) return regra(faixa_z(z_minimo, letras));
+  }
+  if (r.a < r.z) {
+    return regra("A = " + std::to_string(r.a) + " é menor que Z = " + std::to_string(r.z) +
+                 ": o número de massa conta os prótons e os nêutrons (A = Z + N, então A ≥ Z)");
   }
   return r;
 }

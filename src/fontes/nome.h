@@ -21,6 +21,9 @@ std::string dobrar(std::string_view s);
 
 class nomes {
  public:
+  // Every symbol and element name of the table alone, for a program that
+  // may run without the measured data (camadas_ic).
+  nomes();
   // Every symbol the data's names hold, and every element name of the table.
   explicit nomes(const nubase& nb);
   // Z of a symbol or an element name, in any case and with or without
@@ -40,10 +43,19 @@ struct achado {
   int z = 0, a = 0;
   bool so_numero = false;  // one bare number: Z without A
   std::string erro;        // empty: found
+  // The words break a rule of the command line (a number out of its range,
+  // A below Z), not a name: the programs refuse the line (status 2).
+  bool uso = false;
   bool ok() const { return erro.empty() && !so_numero; }
 };
 
-// Reads one or two words as a nucleus. Precondition: 1 <= palavras.size() <= 2.
-achado achar(const nomes& ns, const std::vector<std::string>& palavras);
+// The ranges a nucleus' numbers are read in: Z up to the last element of
+// the table, A up to three digits, and A >= Z (A = Z + N).
+inline constexpr int z_maximo = 118;
+inline constexpr int a_maximo = 999;
+
+// Reads one or two words as a nucleus, Z from z_minimo (0 takes the
+// neutron, "n 1"). Precondition: 1 <= palavras.size() <= 2, 0 <= z_minimo.
+achado achar(const nomes& ns, const std::vector<std::string>& palavras, int z_minimo = 0);
 
 }  // namespace medidas

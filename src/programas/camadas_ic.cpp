@@ -3,6 +3,7 @@
 // whole valence space, as a table or a CSV file.
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <csignal>
@@ -18,37 +19,53 @@
 #include "comum/arquivo.h"
 #include "comum/elementos.h"
 #include "comum/linhas.h"
+#include "comum/numero.h"
+#include "comum/prosa.h"
 #include "fontes/dados_medidos.h"
 #include "fontes/espaco.h"
 #include "fontes/ic_tabela.h"
 #include "fontes/niveis.h"
+#include "fontes/nome.h"
 #include "ic/espaco_modelo.h"
 #include "ic/ic.h"
 #include "ic/registro.h"
 #include "modelo/moments.h"
 #include "saidas/niveis_ic.h"
+#include "saidas/progresso_ic.h"
 #include "saidas/relatorio_ic.h"
 #include "saidas/tabela.h"
 
 namespace {
 
-// The shipped interactions' names, "ckpot, usdb, ..." (sep between them).
-std::string nomes_interacoes(const char* sep) {
-  std::string s;
+// The shipped interactions' names, "ckpot, usdb, ... e jun45" (`ultimo`
+// before the last).
+std::string nomes_interacoes(const char* ultimo) {
+  std::vector<std::string> ns;
   for (const ic::espaco_conhecido& e : ic::espacos)
     for (const ic::interacao_conhecida& i : e.interacoes)
-      if (i.nome != nullptr) s += (s.empty() ? "" : sep) + std::string(i.nome);
+      if (i.nome != nullptr) ns.emplace_back(i.nome);
+  std::string s;
+  for (std::size_t k = 0; k < ns.size(); ++k)
+    s += (k == 0 ? "" : k + 1 == ns.size() ? ultimo : ", ") + ns[k];
   return s;
 }
 
+// Every option the manual page lists, in the form each use takes.
 const std::string uso =
-    "uso: camadas_ic Z A [--interacao " + nomes_interacoes("|") +
-    "|ARQUIVO]\n"
-    "                    [--paridade +|-] [--estados K] [--csv] [--gs-efetivo FATOR]\n"
-    "                    [--max-dimensao N] [--max-memoria GB] [--dados PASTA] [--svg ARQUIVO]\n"
-    "     camadas_ic --tabela --interacao NOME [--csv] [--paridade +|-] [--estados K]\n"
-    "                [--max-dimensao N]\n"
-    "     camadas_ic --help | --version\n";
+    "uso: camadas_ic NÚCLEO [--interacao NOME] [--paridade +|-] [--estados K] [--gs-efetivo "
+    "FATOR]\n"
+    "                [--max-dimensao N] [--max-memoria GB] [--csv [--planilha]] [--saida ARQUIVO]\n"
+    "                [--dados PASTA] [--svg ARQUIVO]\n"
+    "     camadas_ic --tabela --interacao NOME [--paridade +|-] [--estados K] [--gs-efetivo "
+    "FATOR]\n"
+    "                [--max-dimensao N] [--max-memoria GB] [--csv [--planilha]] [--saida ARQUIVO]\n"
+    "                [--dados PASTA]\n"
+    "     camadas_ic --help | --version\n"
+    "NÚCLEO: Z e A (8 17), o símbolo e A (O 17, 17O) ou o nome e A (oxigênio 17)\n"
+    "NOME: " +
+    nomes_interacoes(" ou ") +
+    ", em qualquer caixa, ou o caminho\n"
+    "      de um arquivo .snt\n";
 
 constexpr const char* programa = "camadas_ic";
 
@@ -56,47 +73,79 @@ void erro(const std::string& m) { cli::erro(programa, m); }
 
 // The reasons of this program's own options; the rest are the shared ones.
 std::string motivo(const CLI::ParseError& e) {
-  if (dynamic_cast<const CLI::ConversionError*>(&e)) {
-    // CLI11 says "Could not convert: NAME = VALUE"; the name and value are what count.
-    std::string m = e.what();
-    const std::size_t k = m.find(": ");
-    return "não é um número: " + (k == std::string::npos ? m : m.substr(k + 2));
-  }
-  if (dynamic_cast<const CLI::ExcludesError*>(&e)) return "Z A e --tabela se excluem";
+  if (dynamic_cast<const CLI::ExcludesError*>(&e)) return "o núcleo e --tabela se excluem";
+  if (dynamic_cast<const CLI::RequiresError*>(&e)) return "--planilha só vale com --csv";
   return "";
 }
 
-// Progress on a terminal only, and only once a run has lasted a second: a
-// quick run or a pipe sees nothing extra.
+// Progress on a terminal only, once the run has lasted a second: a quick
+// run or a pipe sees nothing extra. The line says, in words, how far the
+// calculation is and how long it still takes.
 class progresso {
  public:
-  progresso() : ativo_(::isatty(2) == 1), inicio_(std::chrono::steady_clock::now()) {}
+  progresso() : ativo_(::isatty(2) == 1), inicio_(agora()) {}
   ~progresso() { limpar(); }
   progresso(const progresso&) = delete;
   progresso& operator=(const progresso&) = delete;
 
-  void ligar(ic::opcoes& o, const std::string& nucleo) {
-    if (!ativo_) return;
-    o.progresso = [this, nucleo](int produtos, double residuo) {
-      if (std::chrono::steady_clock::now() - inicio_ < std::chrono::seconds(1)) return;
-      char b[160];
-      std::snprintf(b, sizeof b, "\r\x1b[K%s: Lanczos, %d produtos H·v, resíduo %.1e MeV",
-                    nucleo.c_str(), produtos, residuo);
-      escrever(b);
-      escrito_ = true;
+  // Follows one calculation, named by `prefixo` ("48Cr", "núcleo 3 de 41, 24Mg").
+  // A reader of standard output that has left ends the run at once, even in
+  // the middle of a long calculation.
+  void ligar(ic::opcoes& o, const std::string& prefixo) {
+    const auto comeco = agora();
+    ritmo_.emplace(o.tolerancia);
+    if (ativo_ && segundos(inicio_) >= 1) mostrar(prefixo);
+    o.progresso = [this, prefixo, comeco, meta = o.tolerancia](int produtos, double residuo) {
+      if (cli::leitor_foi_embora(1)) cli::leitor_saiu();
+      if (!ativo_) return;
+      const double t = segundos(comeco);
+      ritmo_->marcar(t, produtos, residuo);
+      if (segundos(inicio_) < 1) return;
+      mostrar(
+          ic_programa::texto_progresso(prefixo, produtos, residuo, meta, t, ritmo_->restante()));
     };
   }
 
   void limpar() {
-    if (escrito_) escrever("\r\x1b[K");
+    if (escrito_) cli::escrever_erro("\r\x1b[K");
     escrito_ = false;
   }
 
  private:
-  static void escrever(const std::string& t) { cli::escrever_erro(t); }
+  using relogio = std::chrono::steady_clock;
+  static relogio::time_point agora() { return relogio::now(); }
+  static double segundos(relogio::time_point de) {
+    return std::chrono::duration<double>(agora() - de).count();
+  }
+  void mostrar(const std::string& t) {
+    cli::escrever_erro("\r\x1b[K" + t);
+    escrito_ = true;
+  }
   bool ativo_;
   bool escrito_ = false;
-  std::chrono::steady_clock::time_point inicio_;
+  relogio::time_point inicio_;
+  std::optional<ic_programa::ritmo> ritmo_;
+};
+
+// Where the results go: standard output piece by piece, as they are made
+// (a reader that leaves ends the program at the next piece), or a file
+// written whole at the end.
+class saida {
+ public:
+  explicit saida(std::string arquivo) : arquivo_(std::move(arquivo)) {}
+  void escrever(const std::string& t) {
+    if (arquivo_.empty()) {
+      medidas::escrever_fd(1, t, "stdout");
+    } else {
+      texto_ += t;
+    }
+  }
+  void fechar() {
+    if (!arquivo_.empty()) medidas::gravar(arquivo_, texto_);
+  }
+
+ private:
+  std::string arquivo_, texto_;
 };
 
 std::string ler_arquivo(const std::string& caminho) {
@@ -110,10 +159,30 @@ std::string ler_arquivo(const std::string& caminho) {
   return texto;
 }
 
-std::string texto_n(const char* forma, double x) {
-  char b[48];
-  std::snprintf(b, sizeof b, forma, x);
-  return b;
+// A shipped interaction's name in any case ("USDB"), lower-cased for the
+// registry; anything else (a path) as typed.
+std::string nome_registrado(const std::string& nome) {
+  std::string s = nome;
+  std::transform(s.begin(), s.end(), s.begin(),
+                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  return ic::por_nome(s).interacao != nullptr ? s : nome;
+}
+
+// A word after --interacao that names no shipped interaction and no file,
+// and does not look like a path: a misspelt name, to be told which exist.
+bool nome_desconhecido(const std::string& nome) {
+  if (ic::por_nome(nome_registrado(nome)).interacao != nullptr) return false;
+  if (nome.find('/') != std::string::npos || nome.ends_with(".snt")) return false;
+  std::error_code ec;
+  return !std::filesystem::exists(nome, ec);
+}
+
+// A number as a Portuguese speaker types it too: "0,75" is 0.75.
+bool ler_fator(std::string s, double& v) {
+  if (std::count(s.begin(), s.end(), ',') == 1 && s.find('.') == std::string::npos) {
+    std::replace(s.begin(), s.end(), ',', '.');
+  }
+  return s.size() <= 30 && medidas::ler_decimal(s, v);
 }
 
 // A name of the shipped ones, or the path of a file.
@@ -124,7 +193,8 @@ struct escolhida {
 };
 
 escolhida escolher(const std::string& nome, const std::string& pasta) {
-  if (const ic::interacao_no_espaco i = ic::por_nome(nome); i.interacao != nullptr) {
+  if (const ic::interacao_no_espaco i = ic::por_nome(nome_registrado(nome));
+      i.interacao != nullptr) {
     return {i.interacao->nome, i.espaco->nome, pasta + "/" + i.interacao->arquivo};
   }
   return {nome, "", nome};
@@ -133,26 +203,6 @@ escolhida escolher(const std::string& nome, const std::string& pasta) {
 // "2 ≤ Z ≤ 8".
 std::string faixa(int caroco, int capacidade, const char* x) {
   return std::to_string(caroco) + " ≤ " + x + " ≤ " + std::to_string(caroco + capacidade);
-}
-
-// calcula, with the way round a refusal for size added to its reason.
-ic::resultado calcula_ou_explica(const ic::interacao& h, int z, int a, const ic::opcoes& o) {
-  try {
-    return ic::calcula(h, z, a, o);
-  } catch (const ic::erro_calculo& e) {
-    const int p = z - h.nucleo_z, n = a - z - h.nucleo_n;
-    const std::int64_t d = ic::dimensao(h, p, n, o.paridade);
-    if (o.max_dimensao > 0 && d > o.max_dimensao)
-      throw ic::erro_calculo(std::string(e.what()) + "; sem --max-dimensao, ou com " +
-                             std::to_string(d) + ", o cálculo roda assim mesmo");
-    const std::int64_t mem = ic::memoria(h, p, n, o);
-    if (mem > o.max_memoria) {
-      const double gb = std::ceil(static_cast<double>(mem) / (1 << 30) * 10) / 10;
-      throw ic::erro_calculo(std::string(e.what()) + "; --max-memoria " + texto_n("%.1f", gb) +
-                             " o roda assim mesmo, se a máquina tiver essa memória livre");
-    }
-    throw;
-  }
 }
 
 // The parities computed apart as one result: every state, lowest first, Ex
@@ -175,9 +225,59 @@ ic::resultado juntos(const std::vector<ic::resultado>& rs) {
   double m = 0.0;
   for (const ic::estado& e : r.estados) m = std::max(m, e.residuo);
   throw ic::erro_calculo("o Lanczos não convergiu para " + medidas::nome_nucleo(r.z, r.a) + " em " +
-                         std::to_string(r.iteracoes) + " produtos H·v (resíduo " +
-                         texto_n("%.1e", m) + " MeV, acima de " + texto_n("%.0e", o.tolerancia) +
-                         " MeV): nenhum resultado");
+                         medidas::inteiro_prosa(r.iteracoes) + " produtos H·v (resíduo " +
+                         medidas::cientifico_prosa(m) + " MeV, acima de " +
+                         medidas::cientifico_prosa(o.tolerancia) + " MeV): nenhum resultado");
+}
+
+std::string texto_n(const char* forma, double x) {
+  char b[48];
+  std::snprintf(b, sizeof b, forma, x);
+  return b;
+}
+
+// The refusal of a basis above a limit, before anything is built, in the
+// program's words (the library refuses the same run the same way), with how
+// to run it anyway. For the parity of o.paridade.
+std::optional<std::string> acima_do_limite(const ic::interacao& h, int z, int a,
+                                           const ic::opcoes& o) {
+  const int pv = z - h.nucleo_z, nv = a - z - h.nucleo_n;
+  const std::int64_t d = ic::dimensao(h, pv, nv, o.paridade), mem = ic::memoria(h, pv, nv, o);
+  // The library's estimate of the whole run, the one its own refusal gives.
+  const double s = ic::segundos_estimados(d);
+  const std::string tempo =
+      (s < 1 ? "" : "cerca de ") + ic_programa::texto_duracao(s) + " de um núcleo de CPU";
+  const std::string base =
+      "a base de " + medidas::nome_nucleo(z, a) + " (Z = " + std::to_string(z) +
+      ", A = " + std::to_string(a) + ")" +
+      (ic::paridade_mista(h) ? std::string(" de paridade ") + (o.paridade > 0 ? "+" : "-")
+                             : std::string()) +
+      " tem " + medidas::inteiro_prosa(d) + (d == 1 ? " estado" : " estados");
+  if (o.max_dimensao > 0 && d > o.max_dimensao) {
+    return base + ", acima do limite de " + medidas::inteiro_prosa(o.max_dimensao) +
+           " dado por --max-dimensao (precisaria de " + medidas::memoria_prosa(mem) +
+           " de memória e " + tempo + "); sem --max-dimensao, ou com " + std::to_string(d) +
+           ", o cálculo roda assim mesmo";
+  }
+  if (mem > o.max_memoria) {
+    // The option's value as it is typed, rounded up to what suffices.
+    const double gb = std::ceil(static_cast<double>(mem) / (1 << 30) * 10) / 10;
+    return base + " e o cálculo precisaria de " + medidas::memoria_prosa(mem) +
+           " de memória, acima do limite de " + medidas::memoria_prosa(o.max_memoria) + ", e " +
+           tempo + "; --max-memoria " + texto_n("%.1f", gb) +
+           " o roda assim mesmo, se a máquina tiver essa memória livre";
+  }
+  return std::nullopt;
+}
+
+// Says before a long run how long it will be, so that a student can stop it.
+void anunciar(const std::string& nome, const ic::interacao& h, int pv, int nv,
+              const ic::opcoes& o) {
+  const std::int64_t d = ic::dimensao(h, pv, nv, o.paridade);
+  const double s = ic_programa::segundos_estimados(d, o.estados);
+  if (s >= ic_programa::segundos_para_avisar) {
+    erro(ic_programa::texto_estimativa(nome, d, ic::memoria(h, pv, nv, o), s));
+  }
 }
 
 int executar(int argc, char** argv) {
@@ -185,61 +285,123 @@ int executar(int argc, char** argv) {
       "Mistura de configurações nas camadas p, sd, pf e f5pg9: os estados mais baixos de um\n"
       "núcleo, com J^pi, <J^2> e momento magnético, ao lado do modelo extremo e da medida.",
       "camadas_ic"};
+  app.formatter(std::make_shared<cli::formato>("NÚCLEO", "NUCLEO"));
   cli::preparar(app, programa);
-  std::optional<int> z, a;
-  bool tabela = false, csv = false;
-  std::string interacao, dados, svg;
-  int estados = 6;
-  double fator_gs = 1.0;
-  std::int64_t max_dimensao = 0;  // 0: what fits in the memory limit
-  std::string paridade;           // "", "+" or "-"
-  double max_memoria_gb = 0.0;    // 0: the library's default
-  auto* oz = app.add_option("Z", z, "Número atômico do núcleo");
-  auto* oa = app.add_option("A", a, "Número de massa do núcleo");
+  app.get_formatter()->column_width(24);
+  app.footer(uso + "\n" +
+             "Níveis medidos (RIPL-3): os de até 1 MeV acima do estado calculado mais\n"
+             "alto, ao lado dos calculados.\n" +
+             comparacao::regra_pares);
+  std::string palavra1, palavra2;
+  bool tabela = false, csv = false, planilha = false;
+  std::string interacao, dados, arquivo, svg, estados_texto, fator_texto, max_texto, memoria_texto;
+  std::string paridade;  // "", "+" or "-"
+  // Two words at most; the second, hidden from the help, is A when the
+  // first is not the whole name.
+  auto* on = app.add_option("NUCLEO", palavra1,
+                            "O núcleo: Z e A, o símbolo e A ou o nome e A (veja abaixo)");
+  auto* on2 = app.add_option("A", palavra2)->group("");
   auto* ot = app.add_flag("--tabela", tabela, "Todos os núcleos do espaço dentro do limite");
-  app.add_option("--interacao", interacao, nomes_interacoes(", ") + " ou um arquivo .snt")
+  app.add_option("--interacao", interacao,
+                 "A interação: " + nomes_interacoes(", ") + " ou um arquivo .snt")
       ->option_text("NOME");
   app.add_option("--paridade", paridade,
                  "+ ou -: só os estados dessa paridade (as duas sem a opção, num espaço que as "
                  "tem)")
       ->option_text("+|-");
-  app.add_option("--estados", estados, "Quantos estados mais baixos (1 a 100; 6 sem a opção)")
+  app.add_option("--estados", estados_texto, "Quantos estados mais baixos (1 a 100; 6 sem a opção)")
       ->option_text("K");
-  app.add_flag("--csv", csv, "Os estados em CSV (RFC 4180), para uma planilha");
-  app.add_option("--gs-efetivo", fator_gs,
-                 "Fator dos g de spin, acima de 0 e até 1 (1 sem a opção)")
+  auto* oc = app.add_flag("--csv", csv, "Os estados em CSV (RFC 4180), para um programa");
+  app.add_flag("--planilha", planilha,
+               "O CSV para uma planilha em português: ponto e vírgula, vírgula decimal")
+      ->needs(oc);
+  app.add_option("--gs-efetivo", fator_texto,
+                 "Fator dos g de spin, acima de 0 e até 1 (1 sem a opção; 0.75 ou 0,75)")
       ->option_text("FATOR");
-  app.add_option("--max-dimensao", max_dimensao, "Maior dimensão da base aceita")->option_text("N");
-  app.add_option("--max-memoria", max_memoria_gb, "Maior memória aceita, em GB (2 sem a opção)")
+  app.add_option("--max-dimensao", max_texto, "Maior dimensão da base aceita")->option_text("N");
+  app.add_option("--max-memoria", memoria_texto,
+                 "Maior memória aceita, em GB (2 sem a opção; 2.5 ou 2,5)")
       ->option_text("GB");
+  app.add_option("--saida", arquivo, "Grava num arquivo em vez da saída padrão")
+      ->option_text("ARQUIVO");
   app.add_option("--dados", dados, "Pasta com as interações e os dados medidos")
       ->option_text("PASTA");
   app.add_option("--svg", svg, "O esquema de níveis calculado e medido em SVG")
       ->option_text("ARQUIVO");
-  app.footer(std::string("Níveis medidos (RIPL-3): os de até 1 MeV acima do estado calculado mais\n"
-                         "alto, ao lado dos calculados.\n") +
-             comparacao::regra_pares);
-  oz->excludes(ot);
-  oa->excludes(ot);
-  if (const auto fim = cli::ler(app, argc, argv, {programa, uso, motivo, {}}, [&] {
-        if (!tabela && !z) throw CLI::ValidationError("diga Z e A, ou --tabela");
-        if (z && !a) throw CLI::ValidationError("falta A depois de Z");
-        if (tabela && interacao.empty()) throw CLI::ValidationError("--tabela pede --interacao");
-        if (tabela && !svg.empty()) throw CLI::ValidationError("--svg pede Z A, não --tabela");
-        if (estados < 1 || estados > 100) throw CLI::ValidationError("--estados vai de 1 a 100");
-        if (!(fator_gs > 0.0 && fator_gs <= 1.0)) {
-          throw CLI::ValidationError("--gs-efetivo fica acima de 0 e até 1");
+  on->excludes(ot);
+  on2->excludes(ot)->needs(on);
+
+  int estados = 6;
+  double fator_gs = 1.0;
+  std::int64_t max_dimensao = 0;  // 0: what fits in the memory limit
+  double max_memoria_gb = 0.0;    // 0: the library's default
+  medidas::achado x;
+  const cli::linha_de_comando linha{programa,
+                                    uso,
+                                    motivo,
+                                    {{"--saida", "--saida precisa de um arquivo"},
+                                     {"--svg", "--svg precisa de um arquivo"},
+                                     {"--dados", "--dados precisa de uma pasta"},
+                                     {"--interacao", "--interacao precisa de um nome ou arquivo"}}};
+  if (const auto fim = cli::ler(app, argc, argv, linha, [&] {
+        std::vector<std::string> palavras;
+        for (const std::string* w : {&palavra1, &palavra2}) {
+          if (!w->empty()) palavras.push_back(*w);
         }
-        if (max_dimensao < 0) throw CLI::ValidationError("--max-dimensao deve ser positivo");
+        if (!tabela && palavras.empty()) {
+          throw CLI::ValidationError("diga o núcleo (8 17, O 17, 17O, oxigênio 17), ou --tabela");
+        }
+        if (tabela && interacao.empty()) throw CLI::ValidationError("--tabela pede --interacao");
+        if (tabela && !svg.empty()) throw CLI::ValidationError("--svg pede o núcleo, não --tabela");
+        if (!palavras.empty()) {
+          x = medidas::achar(medidas::nomes(), palavras, 1);
+          if (x.so_numero) throw CLI::ValidationError("falta A depois de Z");
+          if (x.uso) throw CLI::ValidationError(x.erro);
+        }
+        if (!estados_texto.empty() &&
+            (!medidas::ler_natural(estados_texto, estados, 3) || estados < 1 || estados > 100)) {
+          throw CLI::ValidationError("--estados precisa de um inteiro de 1 a 100: " +
+                                     medidas::citar(estados_texto));
+        }
+        if (!fator_texto.empty() &&
+            (!ler_fator(fator_texto, fator_gs) || !(fator_gs > 0.0 && fator_gs <= 1.0))) {
+          throw CLI::ValidationError(
+              "--gs-efetivo precisa de um número acima de 0 e até 1 (0.75 ou 0,75): " +
+              medidas::citar(fator_texto));
+        }
+        if (!max_texto.empty() &&
+            (max_texto.size() > 15 || !medidas::ler_inteiro(max_texto, max_dimensao) ||
+             max_dimensao < 0)) {
+          throw CLI::ValidationError(
+              "--max-dimensao precisa de um inteiro de 0 (sem limite) a 999 999 999 999 999: " +
+              medidas::citar(max_texto));
+        }
+        // 0 is the default; a million GB at most, so that the bytes fit the
+        // library's count.
+        if (!memoria_texto.empty() &&
+            (!ler_fator(memoria_texto, max_memoria_gb) ||
+             !(max_memoria_gb == 0 || (max_memoria_gb >= 0.01 && max_memoria_gb <= 1e6)))) {
+          throw CLI::ValidationError(
+              "--max-memoria precisa de um número de GB acima de 0 e até 1 000 000 (2.5 ou 2,5): " +
+              medidas::citar(memoria_texto));
+        }
         if (!paridade.empty() && paridade != "+" && paridade != "-") {
           throw CLI::ValidationError("--paridade é + ou -, não " + medidas::citar(paridade));
         }
-        if (max_memoria_gb < 0 || (max_memoria_gb > 0 && max_memoria_gb < 0.01)) {
-          throw CLI::ValidationError("--max-memoria é um número de GB acima de 0");
+        if (!interacao.empty() && nome_desconhecido(interacao)) {
+          throw CLI::ValidationError("interação desconhecida: " + medidas::citar(interacao) +
+                                     "; as conhecidas são " + nomes_interacoes(" e ") +
+                                     " (em qualquer caixa), e o caminho de um arquivo .snt "
+                                     "também serve");
         }
       })) {
     return *fim;
   }
+  if (!tabela && !x.ok()) {
+    erro(x.erro);  // a name that names no element
+    return cli::falhou;
+  }
+  const int z = x.z, a = x.a;
 
   camadas::modo_fp();
   const std::string pasta = medidas::pasta_dados(dados);
@@ -255,23 +417,23 @@ int executar(int argc, char** argv) {
                                                  : ic::espaco_modelo{});
     }
     std::string por_que;
-    const ic::espaco_conhecido* e = ic::padrao(*z, *a, lidos, por_que);
+    const ic::espaco_conhecido* e = ic::padrao(z, a, lidos, por_que);
     if (e == nullptr) {
       std::vector<std::string> fs;
       for (std::size_t k = 0; k < lidos.size(); ++k) {
-        const ic::espaco_modelo& x = lidos[k];
-        if (x.orbitas.empty()) continue;
+        const ic::espaco_modelo& m = lidos[k];
+        if (m.orbitas.empty()) continue;
         fs.push_back(std::string(ic::espacos[k].nome) + " (" +
-                     faixa(x.nucleo_z, ic::capacidade(x, -1), "Z") + ", " +
-                     faixa(x.nucleo_n, ic::capacidade(x, 1), "N") + ")");
+                     faixa(m.nucleo_z, ic::capacidade(m, -1), "Z") + ", " +
+                     faixa(m.nucleo_n, ic::capacidade(m, 1), "N") + ")");
       }
       std::string faixas;
       for (std::size_t k = 0; k < fs.size(); ++k)
         faixas += (k == 0 ? "" : k + 1 == fs.size() ? " e " : ", ") + fs[k];
       if (fs.empty()) faixas = "nenhuma interação padrão na pasta " + pasta;
-      erro(medidas::nome_nucleo(*z, *a) + " (Z = " + std::to_string(*z) +
-           ", N = " + std::to_string(*a - *z) + ") fora dos espaços de valência: " + faixas);
-      return 1;
+      erro(medidas::nome_nucleo(z, a) + " (Z = " + std::to_string(z) +
+           ", N = " + std::to_string(a - z) + ") fora dos espaços de valência: " + faixas);
+      return cli::falhou;
     }
     interacao = e->interacoes[0].nome;
     if (por_que != "o único espaço que o contém")
@@ -300,18 +462,31 @@ int executar(int argc, char** argv) {
   else
     paridades = {0};
   progresso prog;
+  saida out(arquivo);
 
   if (tabela) {
+    // The nuclei within the limit, known before any is computed: the table
+    // says how many there are and how long they will take.
+    // The header at once; the estimates of a large space take a while
+    // (tens of seconds for the pf shell), and a reader that leaves in the
+    // meantime ends the program.
+    out.escrever(csv ? medidas::cabecalho_csv_ic(planilha) : ic_programa::cabecalho_tabela_ic());
     const ic_programa::capacidade cap = ic_programa::capacidade_de(h);
-    std::vector<medidas::estado_ic> linhas;
+    struct nucleo {
+      int pv, nv;
+      std::vector<int> paridades;  // those it has, each computed apart
+    };
+    std::vector<nucleo> nucleos;
     std::size_t omitidos = 0;
+    double total = 0;
     for (int pv = 0; pv <= cap.protons; ++pv) {
       for (int nv = 0; nv <= cap.neutrons; ++nv) {
-        const int zz = h.nucleo_z + pv, aa = zz + h.nucleo_n + nv;
+        if (arquivo.empty() && cli::leitor_foi_embora(1)) cli::leitor_saiu();
         // A nucleus is in the table when every parity it has fits: the
         // limit applies to the larger basis.
         std::vector<int> tem;
         bool cabe = true;
+        double segundos = 0;
         for (int par : paridades) {
           ic::opcoes op = o;
           op.paridade = par;
@@ -320,74 +495,97 @@ int executar(int argc, char** argv) {
           tem.push_back(par);
           cabe = cabe && !(max_dimensao > 0 && d > max_dimensao) &&
                  ic::memoria(h, pv, nv, op) <= op.max_memoria;
+          segundos += ic_programa::segundos_estimados(d, estados);
         }
         if (!cabe || tem.empty()) {
           omitidos += !cabe;
           continue;
         }
-        std::vector<std::vector<medidas::estado_ic>> por_paridade;
-        for (int par : tem) {
-          ic::opcoes op = o;
-          op.paridade = par;
-          prog.ligar(op, medidas::nome_nucleo(zz, aa));
-          const ic::resultado r = ic::calcula(h, zz, aa, op);
-          if (!r.convergiu) nao_convergiu(r, op);
-          por_paridade.push_back(ic_programa::linhas_ic(r, esc.rotulo));
-        }
-        for (medidas::estado_ic& e : ic_programa::junta_paridades(std::move(por_paridade))) {
-          linhas.push_back(std::move(e));
-        }
+        nucleos.push_back({pv, nv, std::move(tem)});
+        total += segundos;
       }
     }
+    if (total >= ic_programa::segundos_para_avisar) {
+      erro("--tabela " + esc.rotulo + ": " +
+           medidas::inteiro_prosa(static_cast<std::int64_t>(nucleos.size())) +
+           " núcleos; tempo estimado: cerca de " + ic_programa::texto_duracao(total) +
+           " (estimativa grosseira)");
+    }
+    for (std::size_t k = 0; k < nucleos.size(); ++k) {
+      const nucleo& nu = nucleos[k];
+      const int zz = h.nucleo_z + nu.pv, aa = zz + h.nucleo_n + nu.nv;
+      const std::string nome = medidas::nome_nucleo(zz, aa);
+      const std::string prefixo =
+          "núcleo " + std::to_string(k + 1) + " de " + std::to_string(nucleos.size()) + ", " + nome;
+      std::vector<std::vector<medidas::estado_ic>> por_paridade;
+      for (int par : nu.paridades) {
+        ic::opcoes op = o;
+        op.paridade = par;
+        anunciar(prefixo, h, nu.pv, nu.nv, op);
+        prog.ligar(op, prefixo);
+        const ic::resultado r = ic::calcula(h, zz, aa, op);
+        if (!r.convergiu) nao_convergiu(r, op);
+        por_paridade.push_back(ic_programa::linhas_ic(r, esc.rotulo));
+      }
+      const std::vector<medidas::estado_ic> es =
+          ic_programa::junta_paridades(std::move(por_paridade));
+      prog.limpar();
+      out.escrever(csv ? medidas::linhas_csv_ic(es, planilha) : ic_programa::linhas_tabela_ic(es));
+    }
     prog.limpar();
-    medidas::escrever_fd(1,
-                         csv ? medidas::texto_csv_ic(linhas)
-                             : ic_programa::texto_tabela_ic(linhas, omitidos, max_dimensao),
-                         "stdout");
-    return 0;
+    if (!csv) out.escrever(ic_programa::rodape_tabela_ic(omitidos, max_dimensao));
+    out.fechar();
+    return cli::sucesso;
   }
 
-  if (const auto fora = ic_programa::fora_do_espaco(h, esc.rotulo, *z, *a)) {
+  if (const auto fora = ic_programa::fora_do_espaco(h, esc.rotulo, z, a)) {
     erro(*fora);
-    return 1;
+    return cli::falhou;
   }
-  std::vector<ic::resultado> rs;
+  // The parities to compute: in a space of both a nucleus may lack one
+  // (56Ni has only +): asked for, that is an error (the library's); by
+  // default, the other is computed alone. Each is refused before any is
+  // computed when its basis is above a limit.
+  std::vector<ic::opcoes> pedidas;
   for (int par : paridades) {
     ic::opcoes op = o;
     op.paridade = par;
-    // In a space of both parities a nucleus may lack one (56Ni has only +):
-    // asked for, that is an error; by default, the other is computed alone.
-    if (paridades.size() > 1 && ic::dimensao(h, *z - h.nucleo_z, *a - *z - h.nucleo_n, par) == 0)
+    if (paridades.size() > 1 && ic::dimensao(h, z - h.nucleo_z, a - z - h.nucleo_n, par) == 0)
       continue;
-    prog.ligar(op, medidas::nome_nucleo(*z, *a));
-    rs.push_back(calcula_ou_explica(h, *z, *a, op));
+    if (const auto acima = acima_do_limite(h, z, a, op)) {
+      erro(*acima);
+      return cli::falhou;
+    }
+    pedidas.push_back(op);
+  }
+  const std::string nome = medidas::nome_nucleo(z, a);
+  std::vector<ic::resultado> rs;
+  for (const ic::opcoes& op : pedidas) {
+    anunciar(nome, h, z - h.nucleo_z, a - z - h.nucleo_n, op);
+    ic::opcoes com_progresso = op;
+    prog.ligar(com_progresso, nome);
+    rs.push_back(ic::calcula(h, z, a, com_progresso));
     prog.limpar();
     if (!rs.back().convergiu) nao_convergiu(rs.back(), op);
   }
   const ic::resultado r = juntos(rs);
   // The measured levels of the nucleus, beside the report and in the figure.
   fontes::busca_niveis niveis;
-  if (!csv || !svg.empty()) niveis = fontes::buscar_niveis(pasta, *z, *a);
+  if (!csv || !svg.empty()) niveis = fontes::buscar_niveis(pasta, z, a);
   if (!svg.empty()) {
     if (!niveis.x) {
-      erro("--svg: nenhum nível medido de " + medidas::nome_nucleo(*z, *a) + " (" + niveis.sem +
-           ")");
-      return 1;
+      erro("--svg: nenhum nível medido de " + nome + " (" + niveis.sem + ")");
+      return cli::falhou;
     }
     medidas::gravar(svg, saidas::svg_niveis_ic(r, h, *niveis.x, esc.rotulo));
   }
   if (csv) {
     std::vector<std::vector<medidas::estado_ic>> por_paridade;
-    for (const ic::resultado& x : rs) por_paridade.push_back(ic_programa::linhas_ic(x, esc.rotulo));
-    medidas::escrever_fd(
-        1, medidas::texto_csv_ic(ic_programa::junta_paridades(std::move(por_paridade))), "stdout");
-    return 0;
-  }
-  const medidas::medidos m = medidas::carregar(pasta);
-  const medidas::nucleos_comparados j = medidas::juntar(m.nb, m.ia, m.es);
-  const medidas::nucleo_comparado* l = nullptr;
-  for (const medidas::nucleo_comparado& x : j.nucleos) {
-    if (x.p.z == *z && x.p.a == *a) l = &x;
+    for (const ic::resultado& y : rs) por_paridade.push_back(ic_programa::linhas_ic(y, esc.rotulo));
+    out.escrever(
+        medidas::texto_csv_ic(ic_programa::junta_paridades(std::move(por_paridade)), planilha));
+    out.fechar();
+    return cli::sucesso;
   }
   ic_programa::espaco_usado u;
   u.interacao = esc.rotulo;
@@ -396,10 +594,26 @@ int executar(int argc, char** argv) {
   u.caroco = medidas::nome_nucleo(h.nucleo_z, h.nucleo_z + h.nucleo_n);
   u.tolerancia = o.tolerancia;
   u.escolha = escolha;
-  medidas::escrever_fd(
-      1, ic_programa::texto_relatorio(rs, u, l) + "\n" + saidas::secao_niveis_ic(r, h, niveis),
-      "stdout");
-  return 0;
+  // A folder of interactions alone: the spectrum without the measurement.
+  const std::string nubase = pasta + "/nubase_3.mas20.txt";
+  std::error_code ec;
+  std::optional<medidas::medidos> m;
+  std::optional<medidas::nucleos_comparados> j;
+  const medidas::nucleo_comparado* l = nullptr;
+  if (!std::filesystem::exists(nubase, ec)) {
+    u.sem_medidas =
+        "sem os dados medidos (a pasta " + medidas::citar(pasta) + " não tem nubase_3.mas20.txt)";
+  } else {
+    m.emplace(medidas::carregar(pasta));
+    j.emplace(medidas::juntar(m->nb, m->ia, m->es));
+    for (const medidas::nucleo_comparado& y : j->nucleos) {
+      if (y.p.z == z && y.p.a == a) l = &y;
+    }
+  }
+  out.escrever(ic_programa::texto_relatorio(rs, u, l) + "\n" +
+               saidas::secao_niveis_ic(r, h, niveis));
+  out.fechar();
+  return cli::sucesso;
 }
 
 }  // namespace

@@ -13,7 +13,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <iostream>
+#include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -54,6 +56,27 @@ constexpr const char* uso =
 constexpr const char* programa = "camadas_medidas";
 
 void erro(const std::string& m) { cli::erro(programa, m); }
+
+// The shipped data's fields that cannot be read, known and listed in the
+// README: a run on the shipped data names them only under --avisos. Any
+// other unreadable field, or any in a folder of the user's own, is warned.
+struct campo_conhecido {
+  const char* arquivo;
+  std::size_t linha;
+  const char* campo;
+  const char* texto;
+};
+constexpr campo_conhecido conhecidos[] = {
+    {"magn_mom_recomm.csv", 2013, "magnetic dipole", "Ref. estimated +4.14(4)"},
+    {"magn_mom_recomm.csv", 2087, "spin", "if 1-"},
+};
+
+bool conhecido(const medidas::aviso& a) {
+  const std::string nome = std::filesystem::path(a.arquivo).filename().string();
+  return std::any_of(std::begin(conhecidos), std::end(conhecidos), [&](const campo_conhecido& c) {
+    return nome == c.arquivo && a.linha == c.linha && a.campo == c.campo && a.texto == c.texto;
+  });
+}
 
 void avisar(const medidas::aviso& a) {
   erro("aviso: " + a.arquivo + ": linha " + std::to_string(a.linha) + ": campo " + a.campo +
@@ -110,6 +133,15 @@ std::string texto_resumo(const medidas::medidos& m, const medidas::nucleos_compa
          medidas::texto_lado_a_lado(medidas::comparar_modelos(j));
 }
 
+// A whole file's bytes, for a copy.
+std::string ler_tudo(const std::string& caminho) {
+  std::ifstream f(caminho, std::ios::binary);
+  if (!f) throw medidas::erro_dados(caminho + ": não pôde ser lido");
+  std::ostringstream b;
+  b << f.rdbuf();
+  return b.str();
+}
+
 // The figures and the page asked for, each file written whole; false when
 // none was asked.
 struct figuras {
@@ -133,6 +165,37 @@ struct figuras {
     for (auto* o : criadas) o->excludes(n);
   }
   std::vector<CLI::Option*> criadas;
+  // The files the page with the terminal loads beside it, besides the data
+  // script it gets from the program: the dialogue built to WebAssembly and
+  // the terminal. The installed page's folder has them.
+  static constexpr const char* da_pagina[] = {"terminal.js", "modelo_camadas2a.js", "xterm.js",
+                                              "xterm.css"};
+  static constexpr const char* licenca = "xterm-LICENSE.txt";
+  std::string pasta_html() const {
+    const std::size_t barra = html.rfind('/');
+    return barra == std::string::npos ? "" : html.substr(0, barra + 1);
+  }
+  // Where the page's files come from: the page's own folder when they are
+  // there already, else the installed page (share/modelo_camadas2a/web).
+  // Refused, before anything is written, when neither has them all.
+  std::string fonte_do_terminal(const std::string& dados) const {
+    std::error_code ec;
+    auto todos_em = [&](const std::string& p) {
+      return std::all_of(std::begin(da_pagina), std::end(da_pagina),
+                         [&](const char* f) { return std::filesystem::exists(p + f, ec); });
+    };
+    const std::string aqui = pasta_html().empty() ? "./" : pasta_html();
+    if (todos_em(aqui)) return "";
+    const std::string instalada = dados + "/web/";
+    if (todos_em(instalada)) return instalada;
+    throw CLI::ValidationError(
+        "--terminal precisa, ao lado de " + medidas::citar(html) +
+        ", dos arquivos da página do terminal (terminal.js, modelo_camadas2a.js, xterm.js e "
+        "xterm.css), que não estão lá nem em " +
+        medidas::citar(instalada) +
+        ": faça a página com bash tools/wasm_build.sh, ou use a instalada pelo pacote");
+  }
+  std::string origem;  // where the page's files are copied from; "" for none
   bool gravar(const medidas::medidos& m, const medidas::nucleos_comparados& j) const {
     if (!alguma()) return false;
     const medidas::diagrama_schmidt d = medidas::fazer_schmidt(j.nucleos);
@@ -143,37 +206,19 @@ struct figuras {
       const medidas::resumo r = medidas::resumir(j, m.nb, m.ia);
       medidas::gravar(html, medidas::pagina_html(j.nucleos, r, d, c, terminal));
       if (terminal) {
-        const std::size_t barra = html.rfind('/');
-        const std::string pasta = barra == std::string::npos ? "" : html.substr(0, barra + 1);
+        const std::string pasta = pasta_html();
         medidas::gravar(pasta + medidas::arquivo_carga, medidas::carga_pagina(j.nucleos, d, c));
+        if (!origem.empty()) {
+          std::vector<std::string> copiar(std::begin(da_pagina), std::end(da_pagina));
+          std::error_code ec;
+          if (std::filesystem::exists(origem + licenca, ec)) copiar.push_back(licenca);
+          for (const std::string& f : copiar) {
+            medidas::gravar(pasta + f, ler_tudo(origem + f));
+          }
+        }
       }
     }
     return true;
-  }
-};
-
-// The help's layout: the nucleus named as the footer's usage names it, and
-// each option with its value's name only; which options go together is what
-// the footer's usage lines say.
-class formato : public CLI::Formatter {
- public:
-  std::string make_option_name(const CLI::Option* o, bool posicional) const override {
-    return posicional ? "NÚCLEO" : CLI::Formatter::make_option_name(o, posicional);
-  }
-  std::string make_option_opts(const CLI::Option* o) const override {
-    return o->get_option_text().empty() ? "" : " " + o->get_option_text();
-  }
-  // The nucleus' second word is part of NÚCLEO: the help drops its mark.
-  std::string make_option_usage(const CLI::Option* o) const override {
-    return o->get_name() == "NUCLEO" ? "[NÚCLEO]" : cli::fora_do_uso;
-  }
-  // Padded by columns, not bytes: the names hold accents.
-  std::string make_option(const CLI::Option* o, bool posicional) const override {
-    const std::string nome = "  " + make_option_name(o, posicional) + make_option_opts(o);
-    const std::size_t w = get_column_width();
-    std::string s = medidas::largura_texto(nome) < w ? medidas::preencher(nome, w)
-                                                     : nome + "\n" + std::string(w, ' ');
-    return s + make_option_desc(o) + "\n";
   }
 };
 
@@ -196,7 +241,7 @@ int executar(int argc, char** argv) {
       "Põe as previsões do modelo de camadas ao lado do spin, da paridade e do momento\n"
       "magnético medidos dos estados fundamentais (NUBASE2020 e tabela de momentos da IAEA).",
       "camadas_medidas"};
-  app.formatter(std::make_shared<formato>());
+  app.formatter(std::make_shared<cli::formato>("NÚCLEO", "NUCLEO"));
   const cli::ajuda_versao av = cli::preparar(app, programa);
   av.ajuda->group("Ajuda");
   av.versao->group("Ajuda");
@@ -257,6 +302,11 @@ int executar(int argc, char** argv) {
         for (const std::string* w : {&nucleo1, &nucleo2}) {
           if (!w->empty()) nucleo.push_back(*w);
         }
+        if (fig.terminal && fig.html.empty()) {
+          throw CLI::ValidationError(
+              "--terminal só vale com --html: a página que leva o terminal (--html "
+              "PASTA/index.html --terminal)");
+        }
         if (!tabela && !resumo && nucleo.empty() && !fig.alguma()) {
           throw CLI::ValidationError("diga um núcleo, --tabela, --resumo, --html ou --svg-...");
         }
@@ -274,9 +324,7 @@ int executar(int argc, char** argv) {
             !r.empty()) {
           throw CLI::ValidationError(r);
         }
-        if (fig.terminal && fig.html.empty()) {
-          throw CLI::ValidationError("--terminal só vale com --html");
-        }
+        if (fig.terminal) fig.origem = fig.fonte_do_terminal(medidas::pasta_dados(dados));
       })) {
     return *fim;
   }
@@ -302,7 +350,9 @@ int executar(int argc, char** argv) {
     }
     if (!x.ok()) {
       erro(x.erro);
-      return 1;
+      if (!x.uso) return cli::falhou;
+      cli::escrever_erro(uso);
+      return cli::uso_errado;
     }
     const medidas::estado_nubase* e = nullptr;
     for (const auto& y : m.nb.estados) {
@@ -322,11 +372,12 @@ int executar(int argc, char** argv) {
            std::to_string(x.a - x.z) + "): só Z até 112, A até 285 e contagens ímpares até 184");
       return 1;
     }
+    const bool todos = avisos || !dados.empty();
     for (const auto& w : m.nb.avisos) {
-      if (w.linha == e->linha) avisar(w);
+      if (w.linha == e->linha && (todos || !conhecido(w))) avisar(w);
     }
     for (const auto& w : m.ia.avisos) {
-      if (l->m != nullptr && w.linha == l->m->linha) avisar(w);
+      if (l->m != nullptr && w.linha == l->m->linha && (todos || !conhecido(w))) avisar(w);
     }
     // The lowest measured levels, from a data folder that holds the level
     // library; one of the user's own may leave it out.
@@ -341,17 +392,13 @@ int executar(int argc, char** argv) {
     return 0;
   }
 
-  // The shipped files' few unreadable fields are known: one line counts
-  // them. A folder of the user's own is warned in full.
-  const std::size_t n_avisos = m.nb.avisos.size() + m.ia.avisos.size();
-  if (avisos || !dados.empty()) {
-    for (const auto& w : m.nb.avisos) avisar(w);
-    for (const auto& w : m.ia.avisos) avisar(w);
-  } else if (n_avisos > 0) {
-    erro("aviso: " + std::to_string(n_avisos) +
-         (n_avisos == 1 ? " campo dos dados não pôde ser lido"
-                        : " campos dos dados não puderam ser lidos") +
-         "; --avisos os lista");
+  // The shipped files' few unreadable fields are known (the README lists
+  // them): named under --avisos only. A folder of the user's own, or a field
+  // not among the known ones, is warned in full.
+  for (const std::vector<medidas::aviso>* ws : {&m.nb.avisos, &m.ia.avisos}) {
+    for (const auto& w : *ws) {
+      if (avisos || !dados.empty() || !conhecido(w)) avisar(w);
+    }
   }
   if (fig.gravar(m, j) && !tabela && !resumo) return 0;
   if (resumo) {

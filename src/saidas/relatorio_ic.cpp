@@ -7,6 +7,7 @@
 
 #include "comum/elementos.h"
 #include "comum/linhas.h"
+#include "comum/prosa.h"
 #include "comum/texto.h"
 #include "fontes/espaco.h"
 #include "fontes/jpi.h"
@@ -41,10 +42,11 @@ double residuo_maximo(const ic::resultado& r) {
   return m;
 }
 
+// A verdict is a sentence: its tolerance has the decimal comma.
 std::string texto_perto(const std::optional<bool>& p) {
   if (!p) return "";
   return std::string("; mu ") + (*p ? "dentro" : "fora") + " de " +
-         num("%.1f", medidas::tolerancia_mu) + " muN do medido";
+         medidas::decimal_prosa(medidas::tolerancia_mu, 1) + " muN do medido";
 }
 
 // The extreme model's J^pi and moment, as the comparison program shows them.
@@ -136,15 +138,27 @@ std::string texto_relatorio(const std::vector<ic::resultado>& rs, const espaco_u
     s += "\n\n";
   }
   s += "Estados mais baixos (energia de valência, sem a do caroço)\n";
-  s += "   n     E (MeV)   Ex (MeV)   J^pi     <J^2>   mu (muN)\n";
+  s += "  estado     E (MeV)   Ex (MeV)   J^pi     <J^2>   mu (muN)\n";
   const std::vector<medidas::estado_ic> es = linhas_ic(r, u.interacao);
   for (const medidas::estado_ic& e : es) {
-    s += alinhar_direita(std::to_string(e.indice + 1), 4) + alinhar_direita(num("%.3f", e.e), 12) +
+    s += alinhar_direita(std::to_string(e.indice + 1), 8) + alinhar_direita(num("%.3f", e.e), 12) +
          alinhar_direita(num("%.3f", e.ex), 11) + alinhar_direita(medidas::texto_jpi_ic(e), 7) +
          alinhar_direita(num("%.4f", e.j2), 10) + alinhar_direita(texto_mu(e), 11) + "\n";
   }
   s += "Resíduo alcançado: " + num("%.1e", residuo_maximo(r)) + " MeV (no máximo " +
-       num("%.0e", u.tolerancia) + "), em " + std::to_string(r.iteracoes) + " produtos H·v\n\n";
+       num("%.0e", u.tolerancia) + "), em " + std::to_string(r.iteracoes) + " produtos H·v\n";
+  s += std::string(nota_energia) + "\n";
+  // With each kind of nucleon absent from the shell or filling it, there is
+  // one way to place them: the closed core and nothing above it. In a space
+  // of both parities that is one state in both bases together.
+  std::int64_t dimensoes = 0;
+  for (const ic::resultado& x : rs) dimensoes += x.dimensao;
+  if (dimensoes == 1) {
+    s += "Um só estado: os núcleons de valência vazios ou cheios na camada só se arranjam de um "
+         "modo, e neste espaço o caroço não se excita (os estados excitados deste núcleo têm "
+         "núcleons fora do espaço)\n";
+  }
+  s += "\n";
 
   const medidas::estado_ic& f = es[0];
   s += "Estado fundamental\n";
@@ -160,6 +174,10 @@ std::string texto_relatorio(const std::vector<ic::resultado>& rs, const espaco_u
   }
   s += "  Mistura de configurações: J^pi " + medidas::texto_jpi_ic(f) + ", mu " +
        (f.mu ? texto_mu(f) + " muN" : std::string("- (J = 0)")) + "\n";
+  if (!u.sem_medidas.empty()) {
+    s += "  Modelo extremo e medida: " + u.sem_medidas + "\n";
+    return s;
+  }
   if (l == nullptr) {
     s += "  Modelo extremo e medida: o NUBASE2020 não tem este estado fundamental\n";
     return s;
@@ -194,27 +212,44 @@ std::string texto_relatorio(const std::vector<ic::resultado>& rs, const espaco_u
   return s;
 }
 
-std::string texto_tabela_ic(const std::vector<medidas::estado_ic>& es, std::size_t omitidos,
-                            std::int64_t limite) {
-  std::string s = preencher("Núcleo", 7) + alinhar_direita("Z", 4) + alinhar_direita("N", 4) +
-                  alinhar_direita("dimensão", 12) + alinhar_direita("n", 4) +
-                  alinhar_direita("E (MeV)", 13) + alinhar_direita("Ex (MeV)", 11) +
-                  alinhar_direita("J^pi", 7) + alinhar_direita("<J^2>", 10) +
-                  alinhar_direita("mu (muN)", 11) + "\n";
+const char* const nota_energia =
+    "E: energia nuclear dos núcleons de valência, sem a do caroço e sem a coulombiana (núcleos "
+    "espelho têm o mesmo E; não serve para energias de separação)";
+
+std::string cabecalho_tabela_ic() {
+  return preencher("Núcleo", 7) + alinhar_direita("Z", 4) + alinhar_direita("N", 4) +
+         alinhar_direita("dimensão", 12) + alinhar_direita("estado", 8) +
+         alinhar_direita("E (MeV)", 13) + alinhar_direita("Ex (MeV)", 11) +
+         alinhar_direita("J^pi", 7) + alinhar_direita("<J^2>", 10) +
+         alinhar_direita("mu (muN)", 11) + "\n";
+}
+
+std::string linhas_tabela_ic(const std::vector<medidas::estado_ic>& es) {
+  std::string s;
   for (const medidas::estado_ic& e : es) {
     s += preencher(medidas::nome_nucleo(e.z, e.a), 7) + alinhar_direita(std::to_string(e.z), 4) +
          alinhar_direita(std::to_string(e.n), 4) + alinhar_direita(std::to_string(e.dimensao), 12) +
-         alinhar_direita(std::to_string(e.indice + 1), 4) + alinhar_direita(num("%.6f", e.e), 13) +
+         alinhar_direita(std::to_string(e.indice + 1), 8) + alinhar_direita(num("%.6f", e.e), 13) +
          alinhar_direita(num("%.6f", e.ex), 11) + alinhar_direita(medidas::texto_jpi_ic(e), 7) +
          alinhar_direita(num("%.4f", e.j2), 10) + alinhar_direita(texto_mu(e), 11) + "\n";
   }
+  return s;
+}
+
+std::string rodape_tabela_ic(std::size_t omitidos, std::int64_t limite) {
+  std::string s;
   if (omitidos > 0) {
-    s += std::to_string(omitidos) + (omitidos == 1 ? " núcleo" : " núcleos") +
-         " do espaço acima do limite (" +
-         (limite > 0 ? "dimensão " + std::to_string(limite) : std::string("memória")) +
+    s += medidas::inteiro_prosa(static_cast<std::int64_t>(omitidos)) +
+         (omitidos == 1 ? " núcleo" : " núcleos") + " do espaço acima do limite (" +
+         (limite > 0 ? "dimensão " + medidas::inteiro_prosa(limite) : std::string("memória")) +
          (omitidos == 1 ? ") ficou de fora\n" : ") ficaram de fora\n");
   }
-  return s;
+  return s + nota_energia + "\n";
+}
+
+std::string texto_tabela_ic(const std::vector<medidas::estado_ic>& es, std::size_t omitidos,
+                            std::int64_t limite) {
+  return cabecalho_tabela_ic() + linhas_tabela_ic(es) + rodape_tabela_ic(omitidos, limite);
 }
 
 }  // namespace ic_programa

@@ -25,6 +25,9 @@ struct espaco_usado {
   std::string orbitas;    // "0d5/2 1s1/2 0d3/2"
   std::string caroco;     // "16O"
   double tolerancia = 1e-6;
+  // Why the extreme model and the measurement are not shown, when the
+  // data folder holds only interactions; "" when they were read.
+  std::string sem_medidas;
   // Why this space, when more than one holds the nucleus and none was named
   // ("f5pg9: cabe nos espaços pf e f5pg9; ..."); empty otherwise.
   std::string escolha;
@@ -47,8 +50,17 @@ std::string texto_relatorio(const std::vector<ic::resultado>& rs, const espaco_u
                             const medidas::nucleo_comparado* l);
 
 // The aligned table of `camadas_ic --tabela`: one line per state, then how
-// many nuclei of the space lie above the dimension limit and were left out.
+// many nuclei of the space lie above the dimension limit and were left out,
+// and what E is. Every column has a fixed width, so that the pieces can be
+// written one after another as the nuclei are computed.
 std::string texto_tabela_ic(const std::vector<medidas::estado_ic>& es, std::size_t omitidos,
                             std::int64_t limite);
+std::string cabecalho_tabela_ic();
+std::string linhas_tabela_ic(const std::vector<medidas::estado_ic>& es);
+std::string rodape_tabela_ic(std::size_t omitidos, std::int64_t limite);
+
+// What E is, said wherever it is printed: the valence nucleons' nuclear
+// energy, without the core's and without the Coulomb energy.
+extern const char* const nota_energia;
 
 }  // namespace ic_programa

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <cassert>
+#include <cctype>
 #include <cstdio>
 #include <map>
 #include <utility>
@@ -206,30 +207,32 @@ std::string aditivo(const nucleo_comparado& l) {
   return l.c.aditivo ? texto_real(static_cast<float>(*l.c.aditivo)) : std::string();
 }
 
+// The order in which columns go when the table must fit (the highest
+// number first; 0 stays): the reference, the single-particle moment,
+// Nordheim's rule and the source first, the mixing verdict among the last,
+// beside the measured moment, as the README says.
 const coluna colunas[] = {
     {"Núcleo", [](const nucleo_comparado& l) { return visivel(l.e->nome); }, 0},
-    {"Z", [](const nucleo_comparado& l) { return std::to_string(l.p.z); }, 6},
-    {"N", [](const nucleo_comparado& l) { return std::to_string(l.p.n); }, 6},
-    {"Nível(is)", [](const nucleo_comparado& l) { return texto_niveis(l.p); }, 5, 20},
+    {"Z", [](const nucleo_comparado& l) { return std::to_string(l.p.z); }, 8},
+    {"N", [](const nucleo_comparado& l) { return std::to_string(l.p.n); }, 8},
+    {"Nível(is)", [](const nucleo_comparado& l) { return texto_niveis(l.p); }, 6, 20},
     {"J^pi previsto", [](const nucleo_comparado& l) { return texto_previsto(l.p); }, 0},
     {"J^pi medido", jpi_medido, 0},
     {"Veredito", veredito_curto, 0, 30},
-    {"Nordheim", nordheim, 9, 10},
-    {"mu part. única", [](const nucleo_comparado& l) { return texto_mu(l.p, l.p.mu); }, 10},
-    {"mu Schmidt", [](const nucleo_comparado& l) { return texto_mu(l.p, l.p.muschmidt); }, 4},
-    {"mu aditivo", aditivo, 7},
-    {"mu medido", texto_momento, 3, 16},
-    {"Fonte", [](const nucleo_comparado& l) { return std::string(texto_fonte(l)); }, 8},
+    {"Nordheim", nordheim, 12, 10},
+    {"mu part. única", [](const nucleo_comparado& l) { return texto_mu(l.p, l.p.mu); }, 13},
+    {"mu Schmidt", [](const nucleo_comparado& l) { return texto_mu(l.p, l.p.muschmidt); }, 5},
+    {"mu aditivo", aditivo, 10},
+    {"mu medido", texto_momento, 4, 16},
+    {"Fonte", [](const nucleo_comparado& l) { return std::string(texto_fonte(l)); }, 11},
     {"Ref.",
      [](const nucleo_comparado& l) {
        return l.m ? visivel(l.m->referencia.substr(0, l.m->referencia.find(','))) : std::string();
      },
-     11, 10},
-    // The mixing columns go first when the table must fit: they are there
-    // only for the sd and pf nuclei.
-    {"J^pi mistura", jpi_ic, 12},
-    {"mu mistura", mu_ic, 14},
-    {"Veredito mistura", veredito_ic, 13, 30},
+     14, 10},
+    {"J^pi mistura", jpi_ic, 7},
+    {"mu mistura", mu_ic, 9},
+    {"Veredito mistura", veredito_ic, 3, 30},
 };
 
 // The widths of the columns shown within `largura` columns in all: the
@@ -336,6 +339,31 @@ std::string texto_csv(const std::vector<nucleo_comparado>& ls, dialeto d) {
     if (planilha) std::replace(v.begin(), v.end(), '.', ',');
     return v;
   };
+  // A text that holds a number ("-1.2981(5)"): its decimal points too, so
+  // that the file has one decimal mark.
+  auto num_texto = [&](std::string v) {
+    if (!planilha) return v;
+    for (std::size_t k = 1; k + 1 < v.size(); ++k) {
+      if (v[k] == '.' && std::isdigit(static_cast<unsigned char>(v[k - 1])) &&
+          std::isdigit(static_cast<unsigned char>(v[k + 1]))) {
+        v[k] = ',';
+      }
+    }
+    return v;
+  };
+  // J as "1/2" is a date to a spreadsheet (1 February): it gets 2J, a whole
+  // number, and the column's name says so.
+  auto j = [&](int dois_j) { return planilha ? std::to_string(dois_j) : texto_j(dois_j); };
+  // A J^pi text without its parity ("1/2", the second source's spin) is a
+  // date too: the spreadsheet's cell says that the parity is missing.
+  auto jpi = [&](std::string v) {
+    const std::size_t barra = v.find('/');
+    const bool so_j = barra != std::string::npos && barra > 0 && barra + 1 < v.size() &&
+                      std::all_of(v.begin(), v.end(), [](char c) {
+                        return c == '/' || std::isdigit(static_cast<unsigned char>(c));
+                      });
+    return planilha && so_j ? v + " (sem paridade)" : v;
+  };
   static const char* const cabecalho[] = {"nucleo",
                                           "z",
                                           "n",
@@ -374,7 +402,13 @@ std::string texto_csv(const std::vector<nucleo_comparado>& ls, dialeto d) {
     }
     s += "\r\n";
   };
-  linha_csv(std::vector<std::string>(std::begin(cabecalho), std::end(cabecalho)));
+  std::vector<std::string> titulos(std::begin(cabecalho), std::end(cabecalho));
+  if (planilha) {
+    for (std::string& t : titulos) {
+      if (t.starts_with("j_previsto_")) t = "dois_" + t;
+    }
+  }
+  linha_csv(titulos);
   for (const nucleo_comparado& l : ls) {
     // Numbers for a spreadsheet: only a single reading has one value.
     std::string valor, mais, menos, sg;
@@ -394,22 +428,22 @@ std::string texto_csv(const std::vector<nucleo_comparado>& ls, dialeto d) {
                std::to_string(l.p.n),
                std::to_string(l.p.a),
                texto_niveis(l.p),
-               texto_j(l.p.dois_j_min),
-               texto_j(l.p.dois_j_max),
+               j(l.p.dois_j_min),
+               j(l.p.dois_j_max),
                l.p.paridade > 0 ? "+" : "-",
                num(texto_real(l.p.mu)),
                num(texto_real(l.p.muschmidt)),
-               l.e->jp.texto,
+               jpi(l.e->jp.texto),
                texto_bandeiras(l.e->jp),
                texto_veredito(l.c.v),
                l.c.tentativo ? "sim" : "não",
                nordheim(l),
-               texto_momento(l),
+               num_texto(texto_momento(l)),
                valor,
                mais,
                menos,
                sg,
-               l.m ? l.m->jp.texto : "",
+               jpi(l.m ? l.m->jp.texto : ""),
                entre,
                l.c.junto_camada_fechada ? "sim" : "não",
                l.m ? l.m->referencia : "",

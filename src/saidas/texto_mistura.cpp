@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <utility>
 
+#include "comum/linhas.h"
 #include "comum/texto.h"
 #include "fontes/jpi.h"
 
@@ -34,6 +35,15 @@ std::string mu_ic_perto(const nucleo_comparado& l) {
 }
 
 std::string texto_nucleo_ic(const nucleo_comparado& l) {
+  // A nucleus of the pf space that the committed table leaves out (its basis
+  // above the table's limit): camadas_ic computes it, given the time.
+  const int z = l.p.z, n = l.p.n;
+  if (!l.ic && z >= 20 && z <= 40 && n >= 20 && n <= 40 && !(z == 20 && n == 20)) {
+    return "\nMistura de configurações: " + visivel(l.e->nome) +
+           " não está na tabela gxpf1a, que guarda só os núcleos da camada pf com até 200 000 "
+           "estados na base (data/ic_tabelas.md); calcule-o com: camadas_ic " +
+           std::to_string(z) + " " + std::to_string(l.p.a) + "\n";
+  }
   if (!l.ic) return "";
   const estado_ic& s = *l.ic;
   std::string r = "\nMistura de configurações (tabela " + s.interacao + ", dimensão " +

@@ -93,7 +93,7 @@ TEST(Nome, WhatNamesNothing) {
        {"oro197"},
        "nenhum elemento se chama \"oro\"; os mais próximos: boro (B), ouro (Au), oxigênio (O)"},
       {"A is not a number", {"Bi", "2O9"}, "o número de massa deve ser um inteiro: \"2O9\""},
-      {"A too long to be one", {"Bi", "20900"}, "o número de massa deve ser um inteiro: \"20900\""},
+
       {"letters on both sides", {"Bi209Bi"}, "o número de massa deve ser um inteiro: \"209Bi\""},
       {"a control byte is quoted escaped",
        {"\x1b[2J", "1"},
@@ -108,12 +108,86 @@ TEST(Nome, WhatNamesNothing) {
     SCOPED_TRACE(c.canto);
     const achado r = achar(ns, c.palavras);
     EXPECT_FALSE(r.ok());
+    EXPECT_FALSE(r.uso) << "a name, not a rule of the line";
     EXPECT_EQ(r.erro, c.erro);
   }
   // One bare number is Z without its A: the caller asks for A.
   const achado z = achar(ns, {"83"});
   EXPECT_TRUE(z.so_numero);
   EXPECT_EQ(z.z, 83);
+}
+
+// Numbers out of their range, and A below Z, break a rule of the command
+// line: the message names the rule, and the programs refuse the line.
+TEST(Nome, NumbersOutsideTheirRanges) {
+  const nomes ns(shipped());
+  struct caso {
+    const char* canto;
+    std::vector<std::string> palavras;
+    int z_minimo;
+    std::string erro;
+  };
+  const caso linhas[] = {
+      {"a negative Z", {"-8", "17"}, 0, "o número atômico Z vai de 0 a 118: \"-8\""},
+      {"a negative Z alone", {"-8"}, 0, "o número atômico Z vai de 0 a 118: \"-8\""},
+      {"Z beyond the table", {"119", "300"}, 0, "o número atômico Z vai de 0 a 118: \"119\""},
+      {"Z too large to read",
+       {"999999999999", "17"},
+       1,
+       "o número atômico Z vai de 1 a 118: \"999999999999\""},
+      {"the neutron where Z starts at 1",
+       {"n", "1"},
+       1,
+       "o número atômico Z vai de 1 a 118: \"n\""},
+      {"Z = 0 where Z starts at 1", {"0", "1"}, 1, "o número atômico Z vai de 1 a 118: \"0\""},
+      {"a negative A", {"8", "-17"}, 0, "o número de massa A vai de 1 a 999: \"-17\""},
+      {"A = 0", {"8", "0"}, 0, "o número de massa A vai de 1 a 999: \"0\""},
+      {"A too long", {"Bi", "20900"}, 0, "o número de massa A vai de 1 a 999: \"20900\""},
+      {"A with a plus", {"O", "+17"}, 0, "o número de massa A vai de 1 a 999: \"+17\""},
+      {"A below Z",
+       {"20", "10"},
+       0,
+       "A = 10 é menor que Z = 20: o número de massa conta os prótons e os nêutrons (A = Z + N, "
+       "então A ≥ Z)"},
+      {"A below Z, by symbol",
+       {"10Ca"},
+       0,
+       "A = 10 é menor que Z = 20: o número de massa conta os prótons e os nêutrons (A = Z + N, "
+       "então A ≥ Z)"},
+  };
+  for (const caso& c : linhas) {
+    SCOPED_TRACE(c.canto);
+    const achado r = achar(ns, c.palavras, c.z_minimo);
+    EXPECT_FALSE(r.ok());
+    EXPECT_TRUE(r.uso);
+    EXPECT_EQ(r.erro, c.erro);
+  }
+  // At the edges of the ranges, a nucleus.
+  EXPECT_TRUE(achar(ns, {"118", "999"}).ok());
+  EXPECT_TRUE(achar(ns, {"n", "1"}).ok());
+  EXPECT_TRUE(achar(ns, {"1", "1"}, 1).ok());
+  EXPECT_TRUE(achar(ns, {"8", "8"}).ok());
+}
+
+// Without the data the table alone names the elements, and every form
+// reads as with the data (camadas_ic may run on a folder of interactions).
+TEST(Nome, TheTableAloneReadsTheSame) {
+  const nomes sem_dados;
+  const nomes com_dados(shipped());
+  for (const std::vector<std::string>& p :
+       std::vector<std::vector<std::string>>{{"17O"},
+                                             {"O", "17"},
+                                             {"oxigênio", "17"},
+                                             {"8", "17"},
+                                             {"n", "1"},
+                                             {"N", "14"},
+                                             {"Og", "294"},
+                                             {"bismuta", "209"}}) {
+    const achado a = achar(sem_dados, p), b = achar(com_dados, p);
+    EXPECT_EQ(a.z, b.z) << p[0];
+    EXPECT_EQ(a.a, b.a) << p[0];
+    EXPECT_EQ(a.erro, b.erro) << p[0];
+  }
 }
 
 TEST(Nome, FoldingDropsCaseAndAccents) {

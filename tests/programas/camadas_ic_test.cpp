@@ -3,6 +3,11 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <csignal>
 #include <regex>
 #include <string>
@@ -10,17 +15,28 @@
 
 #include "programas/rodar.h"
 
+extern char** environ;
+
 namespace teste {
 namespace {
 
 const std::string programa = MC_IC;
 const std::string uso =
-    "uso: camadas_ic Z A [--interacao ckpot|usdb|usda|w|gxpf1a|kb3g|jun45|ARQUIVO]\n"
-    "                    [--paridade +|-] [--estados K] [--csv] [--gs-efetivo FATOR]\n"
-    "                    [--max-dimensao N] [--max-memoria GB] [--dados PASTA] [--svg ARQUIVO]\n"
-    "     camadas_ic --tabela --interacao NOME [--csv] [--paridade +|-] [--estados K]\n"
-    "                [--max-dimensao N]\n"
-    "     camadas_ic --help | --version\n";
+    "uso: camadas_ic NÚCLEO [--interacao NOME] [--paridade +|-] [--estados K] [--gs-efetivo "
+    "FATOR]\n"
+    "                [--max-dimensao N] [--max-memoria GB] [--csv [--planilha]] [--saida ARQUIVO]\n"
+    "                [--dados PASTA] [--svg ARQUIVO]\n"
+    "     camadas_ic --tabela --interacao NOME [--paridade +|-] [--estados K] [--gs-efetivo "
+    "FATOR]\n"
+    "                [--max-dimensao N] [--max-memoria GB] [--csv [--planilha]] [--saida ARQUIVO]\n"
+    "                [--dados PASTA]\n"
+    "     camadas_ic --help | --version\n"
+    "NÚCLEO: Z e A (8 17), o símbolo e A (O 17, 17O) ou o nome e A (oxigênio 17)\n"
+    "NOME: ckpot, usdb, usda, w, gxpf1a, kb3g ou jun45, em qualquer caixa, ou o caminho\n"
+    "      de um arquivo .snt\n";
+const std::string nota_e =
+    "E: energia nuclear dos núcleons de valência, sem a do caroço e sem a coulombiana (núcleos "
+    "espelho têm o mesmo E; não serve para energias de separação)\n";
 const std::string cabecalho =
     "z,a,n,interacao,dimensao,indice,e_mev,ex_mev,dois_j,paridade,j2,mu,residuo_mev,formato\r\n";
 
@@ -60,58 +76,59 @@ TEST(CamadasIc, OneNucleus) {
             "Dimensão da base (M = 1/2): 3\n"
             "\n"
             "Estados mais baixos (energia de valência, sem a do caroço)\n"
-            "   n     E (MeV)   Ex (MeV)   J^pi     <J^2>   mu (muN)\n"
-            "   1      -3.926      0.000   5/2+    8.7500     +4.793\n"
-            "   2      -3.208      0.718   1/2+    0.7500     +2.793\n"
-            "   3       2.112      6.037   3/2+    3.7500     +0.124\n"
-            "Resíduo alcançado: R MeV (no máximo 1e-06), em P produtos H·v\n"
-            "\n"
-            "Estado fundamental\n"
-            "  Mistura de configurações: J^pi 5/2+, mu +4.793 muN\n"
-            "  Modelo extremo: J^pi 5/2+ (próton 1d5/2), mu de Schmidt 4.795 muN\n"
-            "  Medido: J^pi 5/2+ (NUBASE2020), mu +4.7213(3) muN (IAEA)\n"
-            "  Veredito da mistura: J^pi concorda; mu dentro de 0.3 muN do medido\n"
-            "  Veredito do modelo extremo: J^pi concorda; mu dentro de 0.3 muN do medido\n"
-            "\n"
-            "Níveis medidos de 17F (RIPL-3, IAEA 2023, de ENSDF) até 7.037 MeV\n"
-            "  Completo (todo nível com J^pi firme) abaixo de Ec = 5.682 MeV: o nível 10, "
-            "J^pi \"(5/2-)\" (tentativa), é o primeiro sem J^pi firme\n"
-            "\n"
-            "  Estado calculado              Nível medido par\n"
-            "   n   J^pi   Ex (MeV)     nível   J^pi     E (MeV)   calc. - med.\n"
-            "   1   5/2+      0.000         1   5/2+    0.000000          0.000\n"
-            "   2   1/2+      0.718         2   1/2+    0.495330         +0.222\n"
-            "   3   3/2+      6.037         6   3/2+    5.000000         +1.037\n"
-            "  3 pares, raiz da média dos quadrados das diferenças 0.613 MeV\n"
-            "\n"
-            "  Níveis medidos sem par\n"
-            "     nível    E (MeV)   J^pi              atribuição    por quê\n"
-            "         3   3.104000   1/2-              firme         paridade fora do "
-            "espaço\n"
-            "         4   3.857000   5/2-              firme         paridade fora do "
-            "espaço\n"
-            "         5   4.640000   3/2-              firme         paridade fora do "
-            "espaço\n"
-            "         7   5.220000   9/2-              firme         paridade fora do "
-            "espaço\n"
-            "         8   5.488000   3/2-              firme         paridade fora do "
-            "espaço\n"
-            "         9   5.672000   7/2-              firme         paridade fora do "
-            "espaço\n"
-            "        10   5.682000   (5/2-)            tentativa     J^pi não firme\n"
-            "        11   5.820000   3/2+              firme         acima da energia até "
-            "onde o esquema medido está completo\n"
-            "        12   6.037000   1/2-              firme         paridade fora do "
-            "espaço\n"
-            "        13   6.560000   1/2+              firme         acima da energia até "
-            "onde o esquema medido está completo\n"
-            "        14   6.697000   5/2+              firme         acima da energia até "
-            "onde o esquema medido está completo\n"
-            "        15   6.774000   (3/2+)            tentativa     J^pi não firme\n"
-            "        16   7.027000   5/2-              firme         paridade fora do "
-            "espaço\n"
-            "  Pares: o n-ésimo estado calculado de um J^pi com o n-ésimo nível medido "
-            "desse J^pi, só atribuições firmes, só abaixo de Ec (camadas_ic --help)\n");
+            "  estado     E (MeV)   Ex (MeV)   J^pi     <J^2>   mu (muN)\n"
+            "       1      -3.926      0.000   5/2+    8.7500     +4.793\n"
+            "       2      -3.208      0.718   1/2+    0.7500     +2.793\n"
+            "       3       2.112      6.037   3/2+    3.7500     +0.124\n"
+            "Resíduo alcançado: R MeV (no máximo 1e-06), em P produtos H·v\n" +
+                nota_e +
+                "\n"
+                "Estado fundamental\n"
+                "  Mistura de configurações: J^pi 5/2+, mu +4.793 muN\n"
+                "  Modelo extremo: J^pi 5/2+ (próton 1d5/2), mu de Schmidt 4.795 muN\n"
+                "  Medido: J^pi 5/2+ (NUBASE2020), mu +4.7213(3) muN (IAEA)\n"
+                "  Veredito da mistura: J^pi concorda; mu dentro de 0,3 muN do medido\n"
+                "  Veredito do modelo extremo: J^pi concorda; mu dentro de 0,3 muN do medido\n"
+                "\n"
+                "Níveis medidos de 17F (RIPL-3, IAEA 2023, de ENSDF) até 7.037 MeV\n"
+                "  Completo (todo nível com J^pi firme) abaixo de Ec = 5.682 MeV: o nível 10, "
+                "J^pi \"(5/2-)\" (tentativa), é o primeiro sem J^pi firme\n"
+                "\n"
+                "  Estado calculado              Nível medido par\n"
+                "   n   J^pi   Ex (MeV)     nível   J^pi     E (MeV)   calc. - med.\n"
+                "   1   5/2+      0.000         1   5/2+    0.000000          0.000\n"
+                "   2   1/2+      0.718         2   1/2+    0.495330         +0.222\n"
+                "   3   3/2+      6.037         6   3/2+    5.000000         +1.037\n"
+                "  3 pares, raiz da média dos quadrados das diferenças 0.613 MeV\n"
+                "\n"
+                "  Níveis medidos sem par\n"
+                "     nível    E (MeV)   J^pi              atribuição    por quê\n"
+                "         3   3.104000   1/2-              firme         paridade fora do "
+                "espaço\n"
+                "         4   3.857000   5/2-              firme         paridade fora do "
+                "espaço\n"
+                "         5   4.640000   3/2-              firme         paridade fora do "
+                "espaço\n"
+                "         7   5.220000   9/2-              firme         paridade fora do "
+                "espaço\n"
+                "         8   5.488000   3/2-              firme         paridade fora do "
+                "espaço\n"
+                "         9   5.672000   7/2-              firme         paridade fora do "
+                "espaço\n"
+                "        10   5.682000   (5/2-)            tentativa     J^pi não firme\n"
+                "        11   5.820000   3/2+              firme         acima da energia até "
+                "onde o esquema medido está completo\n"
+                "        12   6.037000   1/2-              firme         paridade fora do "
+                "espaço\n"
+                "        13   6.560000   1/2+              firme         acima da energia até "
+                "onde o esquema medido está completo\n"
+                "        14   6.697000   5/2+              firme         acima da energia até "
+                "onde o esquema medido está completo\n"
+                "        15   6.774000   (3/2+)            tentativa     J^pi não firme\n"
+                "        16   7.027000   5/2-              firme         paridade fora do "
+                "espaço\n"
+                "  Pares: o n-ésimo estado calculado de um J^pi com o n-ésimo nível medido "
+                "desse J^pi, só atribuições firmes, só abaixo de Ec (camadas_ic --help)\n");
 }
 
 // A space of both parities: the two bases, the spectra as one list, and
@@ -130,19 +147,20 @@ TEST(CamadasIc, BothParities) {
             "Dimensão da base (M = 1/2): 1 (paridade +) e 3 (paridade -)\n"
             "\n"
             "Estados mais baixos (energia de valência, sem a do caroço)\n"
-            "   n     E (MeV)   Ex (MeV)   J^pi     <J^2>   mu (muN)\n"
-            "   1      -9.828      0.000   3/2-    3.7500     -1.913\n"
-            "   2      -8.709      1.119   5/2-    8.7500     +1.366\n"
-            "   3      -6.262      3.566   9/2+   24.7500     -1.913\n"
-            "Resíduo alcançado: R MeV (no máximo 1e-06), em P produtos H·v\n"
-            "\n"
-            "Estado fundamental\n"
-            "  Paridade -: o estado mais baixo de paridade + está 3.566 MeV acima\n"
-            "  Mistura de configurações: J^pi 3/2-, mu -1.913 muN\n"
-            "  Modelo extremo: J^pi 3/2- (nêutron 2p3/2), mu de Schmidt -1.915 muN\n"
-            "  Medido: J^pi 3/2- (NUBASE2020), mu -0.7975(14) muN (IAEA)\n"
-            "  Veredito da mistura: J^pi concorda; mu fora de 0.3 muN do medido\n"
-            "  Veredito do modelo extremo: J^pi concorda; mu fora de 0.3 muN do medido\n");
+            "  estado     E (MeV)   Ex (MeV)   J^pi     <J^2>   mu (muN)\n"
+            "       1      -9.828      0.000   3/2-    3.7500     -1.913\n"
+            "       2      -8.709      1.119   5/2-    8.7500     +1.366\n"
+            "       3      -6.262      3.566   9/2+   24.7500     -1.913\n"
+            "Resíduo alcançado: R MeV (no máximo 1e-06), em P produtos H·v\n" +
+                nota_e +
+                "\n"
+                "Estado fundamental\n"
+                "  Paridade -: o estado mais baixo de paridade + está 3.566 MeV acima\n"
+                "  Mistura de configurações: J^pi 3/2-, mu -1.913 muN\n"
+                "  Modelo extremo: J^pi 3/2- (nêutron 2p3/2), mu de Schmidt -1.915 muN\n"
+                "  Medido: J^pi 3/2- (NUBASE2020), mu -0.7975(14) muN (IAEA)\n"
+                "  Veredito da mistura: J^pi concorda; mu fora de 0,3 muN do medido\n"
+                "  Veredito do modelo extremo: J^pi concorda; mu fora de 0,3 muN do medido\n");
 }
 
 // Where two spaces hold a nucleus the report says which was taken and why.
@@ -203,21 +221,23 @@ TEST(CamadasIc, TableWithinALimit) {
       ic({"--tabela", "--interacao", "usdb", "--max-dimensao", "3", "--estados", "1"});
   EXPECT_EQ(r.status, 0);
   EXPECT_EQ(r.erro, "");
-  EXPECT_EQ(r.saida,
-            "Núcleo    Z   N    dimensão   n      E (MeV)   Ex (MeV)   J^pi     <J^2>   mu (muN)\n"
-            "16O       8   8           1   1     0.000000   0.000000     0+    0.0000          -\n"
-            "17O       8   9           3   1    -3.925700   0.000000   5/2+    8.7500     -1.913\n"
-            "27O       8  19           3   1   -38.713061   0.000000   3/2+    3.7500     +1.148\n"
-            "28O       8  20           1   1   -38.885534   0.000000     0+    0.0000          -\n"
-            "17F       9   8           3   1    -3.925700   0.000000   5/2+    8.7500     +4.793\n"
-            "29F       9  20           3   1   -62.262743   0.000000   5/2+    8.7500     +4.793\n"
-            "27K      19   8           3   1   -38.713061   0.000000   3/2+    3.7500     +0.124\n"
-            "39K      19  20           3   1  -264.495782   0.000000   3/2+    3.7500     +0.124\n"
-            "28Ca     20   8           1   1   -38.885534   0.000000     0+    0.0000          -\n"
-            "29Ca     20   9           3   1   -62.262743   0.000000   5/2+    8.7500     -1.913\n"
-            "39Ca     20  19           3   1  -264.495782   0.000000   3/2+    3.7500     +1.148\n"
-            "40Ca     20  20           1   1  -279.960701   0.000000     0+    0.0000          -\n"
-            "157 núcleos do espaço acima do limite (dimensão 3) ficaram de fora\n");
+  EXPECT_EQ(
+      r.saida,
+      "Núcleo    Z   N    dimensão  estado      E (MeV)   Ex (MeV)   J^pi     <J^2>   mu (muN)\n"
+      "16O       8   8           1       1     0.000000   0.000000     0+    0.0000          -\n"
+      "17O       8   9           3       1    -3.925700   0.000000   5/2+    8.7500     -1.913\n"
+      "27O       8  19           3       1   -38.713061   0.000000   3/2+    3.7500     +1.148\n"
+      "28O       8  20           1       1   -38.885534   0.000000     0+    0.0000          -\n"
+      "17F       9   8           3       1    -3.925700   0.000000   5/2+    8.7500     +4.793\n"
+      "29F       9  20           3       1   -62.262743   0.000000   5/2+    8.7500     +4.793\n"
+      "27K      19   8           3       1   -38.713061   0.000000   3/2+    3.7500     +0.124\n"
+      "39K      19  20           3       1  -264.495782   0.000000   3/2+    3.7500     +0.124\n"
+      "28Ca     20   8           1       1   -38.885534   0.000000     0+    0.0000          -\n"
+      "29Ca     20   9           3       1   -62.262743   0.000000   5/2+    8.7500     -1.913\n"
+      "39Ca     20  19           3       1  -264.495782   0.000000   3/2+    3.7500     +1.148\n"
+      "40Ca     20  20           1       1  -279.960701   0.000000     0+    0.0000          -\n"
+      "157 núcleos do espaço acima do limite (dimensão 3) ficaram de fora\n" +
+          nota_e);
   const corrida c =
       ic({"--tabela", "--interacao", "usdb", "--max-dimensao", "1", "--estados", "1", "--csv"});
   EXPECT_EQ(c.status, 0);
@@ -228,6 +248,9 @@ TEST(CamadasIc, TableWithinALimit) {
                          "20,40,20,usdb,1,0,-279.960701,0.000000,0,+,0.000000,,R,2\r\n");
 }
 
+// The command lines a student mistypes, each refused with its reason whole
+// and its status: 2 and the usage for a line the program cannot take, 1 for
+// a request it reads but cannot meet. Nothing is built for any of them.
 TEST(CamadasIc, Refusals) {
   struct caso {
     const char* canto;
@@ -238,18 +261,21 @@ TEST(CamadasIc, Refusals) {
   const std::string ruim = MC_RUIM;
   const std::string caroco = MC_CAROCO;
   const caso linhas[] = {
-      {"nothing asked", {}, 2, "camadas_ic: diga Z e A, ou --tabela\n" + uso},
+      // The shape of the line.
+      {"nothing asked",
+       {},
+       2,
+       "camadas_ic: diga o núcleo (8 17, O 17, 17O, oxigênio 17), ou --tabela\n" + uso},
       {"an unknown option",
        {"8", "17", "--cor"},
        2,
        "camadas_ic: opção desconhecida: \"--cor\"\n" + uso},
-      // The option left without its value is named.
       {"an option without its value",
        {"8", "17", "--interacao"},
        2,
-       "camadas_ic: --interacao precisa de um valor\n" + uso},
-      {"not a number", {"Si", "28"}, 2, "camadas_ic: não é um número: Z = Si\n" + uso},
+       "camadas_ic: --interacao precisa de um nome ou arquivo\n" + uso},
       {"Z without A", {"8"}, 2, "camadas_ic: falta A depois de Z\n" + uso},
+      {"three words", {"8", "17", "O"}, 2, "camadas_ic: argumento a mais: \"O\"\n" + uso},
       {"the table without an interaction",
        {"--tabela"},
        2,
@@ -257,19 +283,77 @@ TEST(CamadasIc, Refusals) {
       {"the figure of the table",
        {"--tabela", "--interacao", "usdb", "--svg", "x.svg"},
        2,
-       "camadas_ic: --svg pede Z A, não --tabela\n" + uso},
+       "camadas_ic: --svg pede o núcleo, não --tabela\n" + uso},
       {"a nucleus and the table",
        {"8", "17", "--tabela", "--interacao", "usdb"},
        2,
-       "camadas_ic: Z A e --tabela se excluem\n" + uso},
+       "camadas_ic: o núcleo e --tabela se excluem\n" + uso},
+      {"the spreadsheet without the CSV",
+       {"8", "17", "--planilha"},
+       2,
+       "camadas_ic: --planilha só vale com --csv\n" + uso},
+
+      // The nucleus' numbers: the rule A >= Z >= 1 and the ranges, named.
+      {"Z above A",
+       {"20", "10"},
+       2,
+       "camadas_ic: A = 10 é menor que Z = 20: o número de massa conta os prótons e os nêutrons "
+       "(A = Z + N, então A ≥ Z)\n" +
+           uso},
+      {"A = 0", {"8", "0"}, 2, "camadas_ic: o número de massa A vai de 1 a 999: \"0\"\n" + uso},
+      {"a negative Z",
+       {"-8", "17"},
+       2,
+       "camadas_ic: o número atômico Z vai de 1 a 118: \"-8\"\n" + uso},
+      {"a negative A",
+       {"8", "-17"},
+       2,
+       "camadas_ic: o número de massa A vai de 1 a 999: \"-17\"\n" + uso},
+      {"a number too large to read",
+       {"999999999999", "17"},
+       2,
+       "camadas_ic: o número atômico Z vai de 1 a 118: \"999999999999\"\n" + uso},
+      {"a name that names no element",
+       {"Xx", "17"},
+       1,
+       "camadas_ic: nenhum elemento se chama \"Xx\"; os mais próximos: xenônio (Xe), hidrogênio "
+       "(H), hélio (He)\n"},
+
+      // The options' values.
       {"no states",
        {"8", "17", "--estados", "0"},
        2,
-       "camadas_ic: --estados vai de 1 a 100\n" + uso},
+       "camadas_ic: --estados precisa de um inteiro de 1 a 100: \"0\"\n" + uso},
+      {"a count of states too large to read",
+       {"8", "17", "--estados", "99999999999"},
+       2,
+       "camadas_ic: --estados precisa de um inteiro de 1 a 100: \"99999999999\"\n" + uso},
       {"a spin factor that quenches nothing away",
        {"8", "17", "--gs-efetivo", "1.5"},
        2,
-       "camadas_ic: --gs-efetivo fica acima de 0 e até 1\n" + uso},
+       "camadas_ic: --gs-efetivo precisa de um número acima de 0 e até 1 (0.75 ou 0,75): "
+       "\"1.5\"\n" +
+           uso},
+      {"a spin factor that is no number",
+       {"8", "17", "--gs-efetivo", "0,7,5"},
+       2,
+       "camadas_ic: --gs-efetivo precisa de um número acima de 0 e até 1 (0.75 ou 0,75): "
+       "\"0,7,5\"\n" +
+           uso},
+      {"a negative limit",
+       {"8", "17", "--max-dimensao", "-1"},
+       2,
+       "camadas_ic: --max-dimensao precisa de um inteiro de 0 (sem limite) a 999 999 999 999 999: "
+       "\"-1\"\n" +
+           uso},
+      {"an interaction of no known name",
+       {"8", "17", "--interacao", "kb3x"},
+       2,
+       "camadas_ic: interação desconhecida: \"kb3x\"; as conhecidas são ckpot, usdb, usda, w, "
+       "gxpf1a, kb3g e jun45 (em qualquer caixa), e o caminho de um arquivo .snt também serve\n" +
+           uso},
+
+      // Requests the program reads but cannot meet.
       {"a nucleus outside every space",
        {"26", "86"},
        1,
@@ -314,18 +398,20 @@ TEST(CamadasIc, Refusals) {
        "camadas_ic: " + ruim +
            ": linha 20: linha de um corpo malformada: esperados i, j e a "
            "energia\n"},
+      // Counts in a sentence: digits grouped by spaces, the decimal comma.
       {"a basis above the limit given",
        {"24", "48", "--max-dimensao", "1000"},
        1,
-       "camadas_ic: a base de Z = 24, A = 48 tem 1.963.461 estados, acima do limite de 1.000 "
-       "(precisaria de 735 MB de memória e cerca de 4 min de um núcleo de CPU); sem "
-       "--max-dimensao, ou com 1963461, o cálculo roda assim mesmo\n"},
+       "camadas_ic: a base de 48Cr (Z = 24, A = 48) tem 1 963 461 estados, acima do limite de 1000 "
+       "dado por --max-dimensao (precisaria de 734,9 MB de memória e cerca de 4 min de um núcleo "
+       "de CPU); sem --max-dimensao, ou com 1963461, o cálculo roda assim mesmo\n"},
       {"a basis far above the default memory",
        {"30", "60"},
        1,
-       "camadas_ic: a base de Z = 30, A = 60 tem 2.292.604.744 estados e o cálculo precisaria de "
-       "690.9 GB de memória, acima do limite de 2.0 GB, e cerca de 23 dias de um núcleo de CPU; "
-       "--max-memoria 690.9 o roda assim mesmo, se a máquina tiver essa memória livre\n"},
+       "camadas_ic: a base de 60Zn (Z = 30, A = 60) tem 2 292 604 744 estados e o cálculo "
+       "precisaria de 690,9 GB de memória, acima do limite de 2,0 GB, e cerca de 560 h 14 min de "
+       "um núcleo de CPU; --max-memoria 690.9 o roda assim mesmo, se a máquina tiver essa memória "
+       "livre\n"},
   };
   for (const caso& c : linhas) {
     SCOPED_TRACE(c.canto);
@@ -336,6 +422,139 @@ TEST(CamadasIc, Refusals) {
     // Refused before anything was built: a huge basis costs no memory.
     EXPECT_LT(r.pico_kb, 100 * 1024);
   }
+}
+
+// Every way of typing the same request gives the same output: the nucleus
+// as camadas_medidas reads it, the interaction's name in any case, the
+// decimal comma, an option given twice (the last one counts).
+TEST(CamadasIc, TheSameRequestTypedAnotherWay) {
+  const std::vector<std::string> opcoes{"--estados", "2", "--csv"};
+  auto com = [&](std::vector<std::string> a) {
+    a.insert(a.end(), opcoes.begin(), opcoes.end());
+    return a;
+  };
+  const corrida base = ic(com({"8", "17"}));
+  ASSERT_EQ(base.status, 0);
+  ASSERT_EQ(base.saida, cabecalho +
+                            "8,17,9,usdb,3,0,-3.925700,0.000000,5,+,8.750000,-1.913000,R,2\r\n"
+                            "8,17,9,usdb,3,1,-3.207900,0.717800,1,+,0.750000,-1.913000,R,2\r\n");
+  for (const std::vector<std::string>& a :
+       {com({"17O"}), com({"O", "17"}), com({"o17"}), com({"oxigênio", "17"}),
+        com({"Oxigenio", "17"}), com({"17", "O"}), com({"8", "17", "--interacao", "USDB"}),
+        com({"8", "17", "--interacao", "Usdb"}), com({"8", "17", "--estados", "5"})}) {
+    SCOPED_TRACE(a[0] + " " + a[1] + " " + a[2]);
+    const corrida r = ic(a);
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.erro, "");
+    EXPECT_EQ(r.saida, base.saida);
+  }
+  // --estados 5 then the options' --estados 2: the last one counts.
+  const corrida virgula = ic({"8", "17", "--gs-efetivo", "0,7", "--estados", "1", "--csv"});
+  const corrida ponto = ic({"8", "17", "--gs-efetivo", "0.7", "--estados", "1", "--csv"});
+  EXPECT_EQ(virgula.status, 0);
+  EXPECT_EQ(virgula.saida, ponto.saida);
+  EXPECT_NE(virgula.saida, ic({"8", "17", "--estados", "1", "--csv"}).saida);
+}
+
+// For a spreadsheet set to Portuguese: semicolons and decimal commas, a
+// byte-order mark first; into a file with --saida, the same bytes.
+TEST(CamadasIc, SpreadsheetAndFile) {
+  const corrida r = rodar_programa(programa, {"9", "17", "--estados", "1", "--csv", "--planilha"});
+  EXPECT_EQ(r.status, 0);
+  const std::string inicio =
+      "\xef\xbb\xbfz;a;n;interacao;dimensao;indice;e_mev;ex_mev;dois_j;paridade;j2;mu;"
+      "residuo_mev;formato\r\n"
+      "9;17;8;usdb;3;0;-3,925700;0,000000;5;+;8,750000;4,793000;";
+  ASSERT_EQ(r.saida.substr(0, inicio.size()), inicio);
+  const std::string residuo = r.saida.substr(inicio.size());
+  EXPECT_TRUE(std::regex_match(residuo, std::regex("[0-9],[0-9]e-[0-9]+;2\r\n"))) << residuo;
+  const std::string pasta = pasta_temporaria();
+  for (const std::vector<std::string>& a :
+       {std::vector<std::string>{"9", "17"},
+        {"9", "17", "--csv"},
+        {"--tabela", "--interacao", "usdb", "--max-dimensao", "1"}}) {
+    std::vector<std::string> com_saida = a;
+    com_saida.insert(com_saida.end(), {"--saida", pasta + "/saida.txt"});
+    const corrida f = rodar_programa(programa, com_saida);
+    EXPECT_EQ(f.status, 0) << a[0];
+    EXPECT_EQ(f.saida, "") << a[0];
+    EXPECT_EQ(sem_residuo(ler(pasta + "/saida.txt")), ic(a).saida) << a[0];
+  }
+  limpar(pasta);
+}
+
+// A folder with an interaction and nothing else: the spectrum, and a word
+// that the measurement is not there, instead of a failure on the missing
+// NUBASE file.
+TEST(CamadasIc, AFolderOfInteractionsAlone) {
+  const std::string pasta = pasta_temporaria();
+  escrever(pasta + "/usdb.snt", ler(std::string(MC_DADOS) + "/usdb.snt"));
+  const corrida r = ic({"9", "17", "--dados", pasta});
+  EXPECT_EQ(r.status, 0);
+  EXPECT_EQ(r.erro, "");
+  const std::string fim =
+      "Estado fundamental\n"
+      "  Mistura de configurações: J^pi 5/2+, mu +4.793 muN\n"
+      "  Modelo extremo e medida: sem os dados medidos (a pasta \"" +
+      pasta +
+      "\" não tem nubase_3.mas20.txt)\n"
+      "\n"
+      "Níveis medidos de 17F: nenhum (a pasta de dados não tem niveis/)\n";
+  ASSERT_GE(r.saida.size(), fim.size());
+  EXPECT_EQ(r.saida.substr(r.saida.size() - fim.size()), fim);
+  limpar(pasta);
+}
+
+// The core not excited: a basis of one state says why there is one state.
+TEST(CamadasIc, OneStateSaysWhy) {
+  for (const std::vector<std::string>& a :
+       {std::vector<std::string>{"8", "16"}, {"20", "40"}, {"8", "28"}}) {
+    const corrida r = ic(a);
+    EXPECT_EQ(r.status, 0);
+    EXPECT_NE(
+        r.saida.find(nota_e + "Um só estado: os núcleons de valência vazios ou cheios na camada só "
+                              "se arranjam de um modo, e neste espaço o caroço não se excita (os "
+                              "estados excitados deste núcleo têm núcleons fora do espaço)\n\n"),
+        std::string::npos)
+        << a[0] << " " << a[1] << "\n"
+        << r.saida;
+  }
+  EXPECT_EQ(ic({"8", "17"}).saida.find("Um só estado"), std::string::npos);
+}
+
+// `camadas_ic --tabela | head -1`: the header is written first and each
+// nucleus's rows as soon as they are computed, and a reader that has closed
+// the pipe ends the program at once, by SIGPIPE, even while it estimates
+// the space or computes a nucleus. The whole pf table takes hours: a program
+// that wrote at the end would never give that first line.
+TEST(CamadasIc, TableToAReaderOfOneLine) {
+  int cano[2];
+  ASSERT_EQ(::pipe(cano), 0);
+  posix_spawn_file_actions_t fa;
+  posix_spawn_file_actions_init(&fa);
+  posix_spawn_file_actions_addopen(&fa, 0, "/dev/null", O_RDONLY, 0);
+  posix_spawn_file_actions_adddup2(&fa, cano[1], 1);
+  posix_spawn_file_actions_addclose(&fa, cano[0]);
+  posix_spawn_file_actions_addopen(&fa, 2, "/dev/null", O_WRONLY, 0);
+  std::vector<std::string> args{programa, "--tabela", "--interacao", "gxpf1a"};
+  std::vector<char*> argv;
+  for (std::string& x : args) argv.push_back(x.data());
+  argv.push_back(nullptr);
+  pid_t pid = 0;
+  ASSERT_EQ(posix_spawn(&pid, programa.c_str(), &fa, nullptr, argv.data(), environ), 0);
+  posix_spawn_file_actions_destroy(&fa);
+  ::close(cano[1]);
+  std::string linha;
+  char c = 0;
+  while (::read(cano[0], &c, 1) == 1 && c != '\n') linha += c;
+  ::close(cano[0]);
+  int st = 0;
+  ASSERT_EQ(::waitpid(pid, &st, 0), pid);
+  EXPECT_EQ(
+      linha,
+      "Núcleo    Z   N    dimensão  estado      E (MeV)   Ex (MeV)   J^pi     <J^2>   mu (muN)");
+  EXPECT_TRUE(WIFSIGNALED(st));
+  EXPECT_EQ(WIFSIGNALED(st) ? WTERMSIG(st) : 0, SIGPIPE);
 }
 
 // A reader that leaves early (`camadas_ic 8 17 | head -1`): the program ends

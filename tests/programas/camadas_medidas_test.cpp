@@ -173,6 +173,25 @@ TEST(CamadasMedidas, Refusals) {
        {"Bi", "2O9", "--dados", fixture},
        1,
        "camadas_medidas: o número de massa deve ser um inteiro: \"2O9\"\n"},
+      // The nucleus' numbers: their ranges and A >= Z, named, as usage errors.
+      {"a negative Z",
+       {"-8", "17", "--dados", fixture},
+       2,
+       "camadas_medidas: o número atômico Z vai de 0 a 118: \"-8\"\n" + uso},
+      {"a negative A",
+       {"8", "-17", "--dados", fixture},
+       2,
+       "camadas_medidas: o número de massa A vai de 1 a 999: \"-17\"\n" + uso},
+      {"A below Z",
+       {"20", "10", "--dados", fixture},
+       2,
+       "camadas_medidas: A = 10 é menor que Z = 20: o número de massa conta os prótons e os "
+       "nêutrons (A = Z + N, então A ≥ Z)\n" +
+           uso},
+      {"a number too large to read",
+       {"999999999999", "17", "--dados", fixture},
+       2,
+       "camadas_medidas: o número atômico Z vai de 0 a 118: \"999999999999\"\n" + uso},
       {"an element nobody has heard of: the nearest names",
        {"bismuta", "209", "--dados", fixture},
        1,
@@ -201,7 +220,25 @@ TEST(CamadasMedidas, Refusals) {
       {"the terminal without the page it goes into",
        {"--resumo", "--terminal"},
        2,
-       "camadas_medidas: --terminal só vale com --html\n" + uso},
+       "camadas_medidas: --terminal só vale com --html: a página que leva o terminal (--html "
+       "PASTA/index.html --terminal)\n" +
+           uso},
+      {"the terminal alone",
+       {"--terminal"},
+       2,
+       "camadas_medidas: --terminal só vale com --html: a página que leva o terminal (--html "
+       "PASTA/index.html --terminal)\n" +
+           uso},
+      {"the terminal where the files it loads are not",
+       {"--html", "/nao/existe/index.html", "--terminal", "--dados", fixture},
+       2,
+       "camadas_medidas: --terminal precisa, ao lado de \"/nao/existe/index.html\", dos arquivos "
+       "da página do terminal (terminal.js, modelo_camadas2a.js, xterm.js e xterm.css), que não "
+       "estão lá nem em \"" +
+           fixture +
+           "/web/\": faça a página com bash tools/wasm_build.sh, ou use a instalada pelo "
+           "pacote\n" +
+           uso},
       {"an option without its value",
        {"--tabela", "--saida"},
        2,
@@ -307,8 +344,7 @@ TEST(CamadasMedidas, NucleusByNameAndIntoAFile) {
 
 // A reader that leaves early (`camadas_medidas --tabela | head`): the
 // program ends quietly, by SIGPIPE, as cat and grep do, so that a pipeline
-// reports it the same way; nothing is said on standard error but the one
-// line about the shipped data's known unreadable fields.
+// reports it the same way; nothing is said on standard error.
 TEST(CamadasMedidas, ReaderThatLeavesEndsQuietly) {
   for (const std::vector<std::string>& args :
        {std::vector<std::string>{"--tabela"}, {"--tabela", "--csv"}, {"--resumo"}, {"83", "209"}}) {
@@ -316,20 +352,29 @@ TEST(CamadasMedidas, ReaderThatLeavesEndsQuietly) {
     const corrida r = rodar_leitor_saiu(args);
     EXPECT_EQ(r.status, -1);
     EXPECT_EQ(r.sinal, SIGPIPE);
-    EXPECT_EQ(r.erro, args[0] == "83" ? ""
-                                      : "camadas_medidas: aviso: 2 campos dos dados não puderam "
-                                        "ser lidos; --avisos os lista\n");
+    EXPECT_EQ(r.erro, "");
   }
 }
 
-// The shipped data's two known unreadable fields: one line by default,
-// each field with --avisos.
+// The shipped data's two unreadable fields are known (the README lists
+// them): nothing is said of them unless --avisos asks; the same fields in a
+// folder of the user's own are warned.
 TEST(CamadasMedidas, KnownUnreadableFieldsOfTheShippedData) {
-  const corrida r = rodar({"--resumo"});
-  EXPECT_EQ(r.status, 0);
-  EXPECT_EQ(
-      r.erro,
-      "camadas_medidas: aviso: 2 campos dos dados não puderam ser lidos; --avisos os lista\n");
+  for (const std::vector<std::string>& a :
+       {std::vector<std::string>{"--resumo"}, {"--tabela", "--csv"}, {"At", "211"}}) {
+    const corrida r = rodar(a);
+    EXPECT_EQ(r.status, 0) << a[0];
+    EXPECT_EQ(r.erro, "") << a[0];
+  }
+  const std::string pasta = pasta_temporaria();
+  for (const char* f : {"nubase_3.mas20.txt", "magn_mom_recomm.csv", "isotopedata_easyspin.txt",
+                        "ic_usdb.csv", "ic_gxpf1a.csv"}) {
+    escrever(pasta + "/" + f, ler(std::string(MC_DADOS) + "/" + f));
+  }
+  const corrida copia = rodar({"--resumo", "--dados", pasta});
+  EXPECT_EQ(copia.status, 0);
+  EXPECT_EQ(std::count(copia.erro.begin(), copia.erro.end(), '\n'), 2) << copia.erro;
+  limpar(pasta);
   const corrida a = rodar({"--resumo", "--avisos"});
   EXPECT_EQ(a.status, 0);
   EXPECT_EQ(std::count(a.erro.begin(), a.erro.end(), '\n'), 2);
@@ -657,6 +702,52 @@ TEST(CamadasMedidas, LowestMeasuredLevels) {
   EXPECT_EQ(f.status, 0);
   EXPECT_NE(f.saida.find("Veredito"), std::string::npos);
   EXPECT_EQ(f.saida.find("Níveis medidos"), std::string::npos);
+}
+
+// The page with the terminal loads four files beside it: the program
+// copies them, byte for byte, from the installed page's folder when the
+// page's folder lacks them, with the data script it writes itself.
+TEST(CamadasMedidas, TerminalPageGetsEveryFileItLoads) {
+  const std::string dados = pasta_temporaria();
+  for (const char* f : {"nubase_3.mas20.txt", "magn_mom_recomm.csv", "isotopedata_easyspin.txt",
+                        "ic_usdb.csv", "ic_gxpf1a.csv"}) {
+    escrever(dados + "/" + f, ler(fixture + "/" + f));
+  }
+  ASSERT_EQ(rodar_programa("/bin/mkdir", {dados + "/web"}).status, 0);
+  for (const char* f :
+       {"terminal.js", "modelo_camadas2a.js", "xterm.js", "xterm.css", "xterm-LICENSE.txt"}) {
+    escrever(dados + "/web/" + f, std::string("conteúdo de ") + f + "\n");
+  }
+  const std::string saida = pasta_temporaria();
+  const corrida r = rodar({"--html", saida + "/index.html", "--terminal", "--dados", dados});
+  EXPECT_EQ(r.status, 0) << r.erro;
+  for (const char* f :
+       {"terminal.js", "modelo_camadas2a.js", "xterm.js", "xterm.css", "xterm-LICENSE.txt"}) {
+    EXPECT_EQ(ler(saida + "/" + f), std::string("conteúdo de ") + f + "\n") << f;
+  }
+  EXPECT_NE(ler(saida + "/dados_pagina.js"), "<ausente>");
+  EXPECT_NE(ler(saida + "/index.html").find("<script src=\"terminal.js\"></script>"),
+            std::string::npos);
+  limpar(saida);
+  limpar(dados);
+}
+
+// A pf nucleus that the committed mixing table leaves out gets a word why
+// and the command that computes it; a nucleus in the table, its numbers.
+TEST(CamadasMedidas, NucleusOutsideTheMixingTable) {
+  const corrida ti = rodar({"Ti", "47"});
+  EXPECT_EQ(ti.status, 0);
+  const std::string fim =
+      "\nMistura de configurações: 47Ti não está na tabela gxpf1a, que guarda só os núcleos da "
+      "camada pf com até 200 000 estados na base (data/ic_tabelas.md); calcule-o com: "
+      "camadas_ic 22 47\n";
+  // The measured levels' list follows the report.
+  EXPECT_NE(ti.saida.find(fim + "\nNíveis medidos mais baixos (RIPL-3"), std::string::npos)
+      << ti.saida;
+  const corrida ca = rodar({"Ca", "43"});
+  EXPECT_NE(ca.saida.find("\nMistura de configurações (tabela gxpf1a, dimensão 145)\n"),
+            std::string::npos);
+  EXPECT_EQ(ca.saida.find("não está na tabela"), std::string::npos);
 }
 
 }  // namespace

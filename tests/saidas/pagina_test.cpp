@@ -204,9 +204,17 @@ TEST(Pagina, WithTheTerminalTheDataGoBesideThePage) {
   const dados d = carregar_fixture();
   const pasta_temporaria t;
   const std::string h = (t.p / "index.html").string();
+  // The files the page loads are there already, as tools/wasm_build.sh puts
+  // them: the program writes only the page and its data beside them.
+  for (const char* f : {"terminal.js", "modelo_camadas2a.js", "xterm.js", "xterm.css"}) {
+    std::ofstream(t.p / f) << "// " << f << "\n";
+  }
   const resultado r = rodar({"--html", h, "--terminal"});
   EXPECT_EQ(r.status, 0) << r.erro;
-  EXPECT_EQ(t.conteudo(), (std::vector<std::string>{"dados_pagina.js", "index.html"}));
+  EXPECT_EQ(t.conteudo(),
+            (std::vector<std::string>{"dados_pagina.js", "index.html", "modelo_camadas2a.js",
+                                      "terminal.js", "xterm.css", "xterm.js"}));
+  EXPECT_EQ(ler(t.p / "xterm.js"), "// xterm.js\n");
   const diagrama_schmidt ds = fazer_schmidt(d.j.nucleos);
   const carta_nuclideos dc = fazer_carta(d.j.nucleos);
   const std::string p = ler(h);

@@ -54,7 +54,7 @@ struct fixture {
   }
 };
 
-const espaco_usado usdb{"usdb", "sd", "0d3/2 0d5/2 1s1/2", "16O", 1e-6, ""};
+const espaco_usado usdb{"usdb", "sd", "0d3/2 0d5/2 1s1/2", "16O", 1e-6, "", ""};
 
 // The whole report: header, spectrum, the residual, then the ground state
 // of each model beside the measurement and both verdicts.
@@ -71,18 +71,20 @@ TEST(Relatorio, OddNeutronBesideTheExtremeModelAndTheMeasurement) {
             "Dimensão da base (M = 1/2): 3\n"
             "\n"
             "Estados mais baixos (energia de valência, sem a do caroço)\n"
-            "   n     E (MeV)   Ex (MeV)   J^pi     <J^2>   mu (muN)\n"
-            "   1      -3.926      0.000   5/2+    8.7500     -1.913\n"
-            "   2      -3.208      0.718   1/2+    0.7500     -1.913\n"
-            "   3       2.112      6.037   3/2+    3.7500     +1.148\n"
-            "Resíduo alcançado: 3.0e-07 MeV (no máximo 1e-06), em 9 produtos H·v\n"
-            "\n"
-            "Estado fundamental\n"
-            "  Mistura de configurações: J^pi 5/2+, mu -1.913 muN\n"
-            "  Modelo extremo: J^pi 5/2+ (nêutron 1d5/2), mu de Schmidt -1.915 muN\n"
-            "  Medido: J^pi 5/2+* (NUBASE2020), mu -1.893543(10) muN (IAEA)\n"
-            "  Veredito da mistura: J^pi concorda; mu dentro de 0.3 muN do medido\n"
-            "  Veredito do modelo extremo: J^pi concorda; mu dentro de 0.3 muN do medido\n");
+            "  estado     E (MeV)   Ex (MeV)   J^pi     <J^2>   mu (muN)\n"
+            "       1      -3.926      0.000   5/2+    8.7500     -1.913\n"
+            "       2      -3.208      0.718   1/2+    0.7500     -1.913\n"
+            "       3       2.112      6.037   3/2+    3.7500     +1.148\n"
+            "Resíduo alcançado: 3.0e-07 MeV (no máximo 1e-06), em 9 produtos H·v\n" +
+                std::string(nota_energia) +
+                "\n"
+                "\n"
+                "Estado fundamental\n"
+                "  Mistura de configurações: J^pi 5/2+, mu -1.913 muN\n"
+                "  Modelo extremo: J^pi 5/2+ (nêutron 1d5/2), mu de Schmidt -1.915 muN\n"
+                "  Medido: J^pi 5/2+* (NUBASE2020), mu -1.893543(10) muN (IAEA)\n"
+                "  Veredito da mistura: J^pi concorda; mu dentro de 0,3 muN do medido\n"
+                "  Veredito do modelo extremo: J^pi concorda; mu dentro de 0,3 muN do medido\n");
 }
 
 // The verdict lines where the models differ and where nothing can be
@@ -103,7 +105,7 @@ TEST(Relatorio, VerdictLines) {
        "  Modelo extremo: J^pi 0 a 5, + (próton 1d5/2, nêutron 1d5/2), mu de Schmidt 2.88 muN "
        "(a soma)\n"
        "  Medido: J^pi 5+ (NUBASE2020), mu +2.803(4) muN (IAEA)\n"
-       "  Veredito da mistura: J^pi discorda; mu fora de 0.3 muN do medido\n"
+       "  Veredito da mistura: J^pi discorda; mu fora de 0,3 muN do medido\n"
        "  Veredito do modelo extremo: J medido dentro do intervalo\n"},
       {"two readings of the moment: no moment verdict", 16, 35, 3, 1.0,
        "Estado fundamental\n"
@@ -142,13 +144,16 @@ TEST(Relatorio, RowsAndTable) {
       "z,a,n,interacao,dimensao,indice,e_mev,ex_mev,dois_j,paridade,j2,mu,residuo_mev,formato\r\n"
       "8,18,10,usdb,3,0,-11.932000,0.000000,0,+,0.000000,,1.0e-09,2\r\n"
       "8,18,10,usdb,3,1,-9.900000,2.032000,4,+,6.000000,-0.750000,2.0e-09,2\r\n");
-  EXPECT_EQ(texto_tabela_ic(es, 2, 5000),
-            "Núcleo    Z   N    dimensão   n      E (MeV)   Ex (MeV)   J^pi     <J^2>   mu (muN)\n"
-            "18O       8  10           3   1   -11.932000   0.000000     0+    0.0000          -\n"
-            "18O       8  10           3   2    -9.900000   2.032000     2+    6.0000     -0.750\n"
-            "2 núcleos do espaço acima do limite (dimensão 5000) ficaram de fora\n");
+  EXPECT_EQ(
+      texto_tabela_ic(es, 2, 5000),
+      "Núcleo    Z   N    dimensão  estado      E (MeV)   Ex (MeV)   J^pi     <J^2>   mu (muN)\n"
+      "18O       8  10           3       1   -11.932000   0.000000     0+    0.0000          -\n"
+      "18O       8  10           3       2    -9.900000   2.032000     2+    6.0000     -0.750\n"
+      "2 núcleos do espaço acima do limite (dimensão 5000) ficaram de fora\n" +
+          std::string(nota_energia) + "\n");
   EXPECT_EQ(texto_tabela_ic({}, 1, 0).substr(texto_tabela_ic({}, 1, 0).find('\n') + 1),
-            "1 núcleo do espaço acima do limite (memória) ficou de fora\n");
+            "1 núcleo do espaço acima do limite (memória) ficou de fora\n" +
+                std::string(nota_energia) + "\n");
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -61,8 +62,11 @@ std::size_t coluna(const registros& r, const std::string& nome) {
   return static_cast<std::size_t>(k - r[0].begin());
 }
 
-// Both dialects hold the same fields; the spreadsheet's numbers have a
-// decimal comma where RFC 4180's have a point, and nothing else differs.
+// Both dialects hold the same fields. The spreadsheet's file has one
+// decimal mark, the comma, in its numbers and in the texts that hold one
+// (the moment as the source writes it), and no J a spreadsheet set to
+// Portuguese reads as a date ("1/2" is 1 February): J is 2J there, and the
+// column's name says so. Read back with libcsv.
 TEST(Tabela, BothCsvDialectsReadBack) {
   const std::string rfc = texto_csv(fixture().j.nucleos);
   const std::string pl = texto_csv(fixture().j.nucleos, dialeto::planilha);
@@ -72,12 +76,19 @@ TEST(Tabela, BothCsvDialectsReadBack) {
   const registros b = ler_csv(pl.substr(3), ';');
   ASSERT_EQ(a.size(), fixture().j.nucleos.size() + 1);
   ASSERT_EQ(b.size(), a.size());
-  EXPECT_EQ(a[0], b[0]);
-  const std::vector<std::string> numericas = {"mu_particula_unica", "mu_schmidt",
-                                              "mu_valor",           "mu_incerteza_mais",
-                                              "mu_incerteza_menos", "mu_aditivo"};
+  std::vector<std::string> titulos = a[0];
+  for (std::string& t : titulos) {
+    if (t == "j_previsto_min" || t == "j_previsto_max") t = "dois_" + t;
+  }
+  EXPECT_EQ(b[0], titulos);
+  const std::vector<std::string> numericas = {
+      "mu_particula_unica", "mu_schmidt", "mu_valor",  "mu_incerteza_mais",
+      "mu_incerteza_menos", "mu_aditivo", "mu_mistura"};
   std::vector<std::size_t> ks;
   for (const std::string& n : numericas) ks.push_back(coluna(a, n));
+  const std::size_t medido = coluna(a, "mu_medido");
+  const std::vector<std::size_t> jpis = {coluna(a, "jpi_medido"), coluna(a, "spin_do_momento")};
+  const std::size_t jmin = coluna(a, "j_previsto_min"), jmax = coluna(a, "j_previsto_max");
   for (std::size_t r = 1; r < a.size(); ++r) {
     ASSERT_EQ(a[r].size(), a[0].size());
     ASSERT_EQ(b[r].size(), a[0].size());
@@ -86,17 +97,36 @@ TEST(Tabela, BothCsvDialectsReadBack) {
       if (std::find(ks.begin(), ks.end(), c) != ks.end()) {
         std::replace(esperado.begin(), esperado.end(), '.', ',');
       }
+      if (c == medido) {
+        esperado = std::regex_replace(esperado, std::regex("([0-9])[.]([0-9])"), "$1,$2");
+      }
+      if (std::find(jpis.begin(), jpis.end(), c) != jpis.end() &&
+          std::regex_match(esperado, std::regex("[0-9]+/[0-9]+"))) {
+        esperado += " (sem paridade)";
+      }
+      if (c == jmin || c == jmax) {
+        // "5/2" is 2J = 5; a whole J, "3", is 2J = 6.
+        const std::size_t barra = esperado.find('/');
+        esperado = barra != std::string::npos ? esperado.substr(0, barra)
+                                              : std::to_string(2 * std::stoi(esperado));
+      }
       EXPECT_EQ(b[r][c], esperado) << a[r][0] << " " << a[0][c];
+      // No cell a spreadsheet could take for a date, none with a point
+      // between digits.
+      EXPECT_FALSE(std::regex_match(b[r][c], std::regex("[0-9]+/[0-9]+"))) << b[r][c];
+      EXPECT_FALSE(std::regex_search(b[r][c], std::regex("[0-9][.][0-9]"))) << b[r][c];
     }
   }
-  // 17O, read back: its numbers in each dialect, its moment's text as the
-  // source writes it in both.
+  // 17O, read back: its numbers in each dialect.
   const std::size_t o17 = 5;
   ASSERT_EQ(a[o17][0], "17O");
   EXPECT_EQ(a[o17][coluna(a, "mu_valor")], "-1.893543");
   EXPECT_EQ(b[o17][coluna(a, "mu_valor")], "-1,893543");
   EXPECT_EQ(b[o17][coluna(a, "mu_schmidt")], "-1,915");
-  EXPECT_EQ(b[o17][coluna(a, "mu_medido")], "-1.893543(10)");
+  EXPECT_EQ(a[o17][coluna(a, "mu_medido")], "-1.893543(10)");
+  EXPECT_EQ(b[o17][coluna(a, "mu_medido")], "-1,893543(10)");
+  EXPECT_EQ(a[o17][jmin], "5/2");
+  EXPECT_EQ(b[o17][jmin], "5");
   EXPECT_EQ(b[o17][coluna(a, "tentativo")], "não");
 }
 
@@ -119,15 +149,16 @@ TEST(Tabela, FitsAWidth) {
     EXPECT_EQ(t.rfind("Núcleo", 0), 0u);
   }
   // The corners, worked by hand. At 100: the long cells cut (Nível(is) to
-  // 20, Veredito 30, mu medido 16, Nordheim and Ref. 10), 186 columns; then
-  // Ref., mu part. única, Nordheim, Fonte, mu aditivo, Z and N, Nível(is) go,
-  // which leaves 94. At 40: the four that stay take 64; the widest is cut by
-  // one at a time, Veredito from 28 down to 13, then each of the widest in
-  // turn, to 6, 9, 9 and 10.
+  // 20, Veredito 30, mu medido 16, Nordheim and Ref. 10, Veredito mistura
+  // 30); then Ref., mu part. única, Nordheim, Fonte, mu aditivo, mu mistura,
+  // Z and N, J^pi mistura, Nível(is) and mu Schmidt go, and the mixing
+  // verdict stays beside the measured moment. At 40: the four that stay
+  // take 64; the widest is cut by one at a time, Veredito from 28 down to
+  // 13, then each of the widest in turn, to 6, 9, 9 and 10.
   const std::string t100 = texto_tabela(ls, 100);
   EXPECT_EQ(t100.substr(0, t100.find('\n')),
-            "Núcleo  J^pi previsto  J^pi medido  Veredito                      mu Schmidt  mu "
-            "medido");
+            "Núcleo  J^pi previsto  J^pi medido  Veredito                      mu medido         "
+            "Veredito mistura");
   const std::string t40 = texto_tabela(ls, 40);
   EXPECT_EQ(t40.substr(0, t40.find('\n')), "Núcleo  J^pi pre…  J^pi med…  Veredito");
   EXPECT_NE(t40.find("\n40K     2 a 5, -   4-*        J medido …\n"), std::string::npos);

@@ -1,0 +1,57 @@
+// What camadas_ic says about a long run, in words a student reads: before
+// the work, the size of the basis, the memory and a rough time; during it,
+// the iterations, the residual and its goal, the time gone and the time
+// left. The library reports only products and residuals; the clock and the
+// estimates are the program's.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+namespace ic_programa {
+
+// A rough time for a run, in seconds: the products of H·v that the lowest
+// `estados` states usually take (20 per state and 30 more), each costing
+// about a microsecond per basis state on one core of a current PC (24Mg,
+// 28 503 states: 101 products in 2 s; 46Ti, 86 810 states: 137 in 17 s).
+// Good to a factor of about 3. Preconditions: dimensao >= 0, estados >= 1.
+double segundos_estimados(std::int64_t dimensao, int estados);
+
+// Runs estimated at this or longer are announced before they start.
+inline constexpr double segundos_para_avisar = 10.0;
+
+// "menos de 1 s", "40 s", "4 min", "2 h 10 min". Precondition: s >= 0.
+std::string texto_duracao(double s);
+
+// "48Cr: a base tem 1 963 461 estados e o cálculo usa cerca de 150,7 MB
+// de memória; tempo estimado: cerca de 5 min (estimativa grosseira)".
+std::string texto_estimativa(const std::string& nucleo, std::int64_t dimensao, std::int64_t bytes,
+                             double segundos);
+
+// The time left, from how fast the residual falls: it falls about
+// geometrically, so the products still needed are its logarithmic distance
+// to the goal over its logarithmic fall per product so far.
+class ritmo {
+ public:
+  // Precondition: meta > 0.
+  explicit ritmo(double meta);
+  // One report of the library: seconds since the start, products so far,
+  // largest residual of the wanted states.
+  void marcar(double segundos, int produtos, double residuo);
+  // Seconds left, or nothing while the residual has not fallen yet.
+  std::optional<double> restante() const;
+
+ private:
+  double meta_;
+  bool primeiro_ = true;
+  int p0_ = 0, p_ = 0;
+  double r0_ = 0.0, r_ = 0.0, t_ = 0.0;
+};
+
+// "48Cr: 120 iterações, resíduo 3,2e-03 MeV (meta 1,0e-06 MeV); 35 s
+// decorridos, faltam cerca de 20 s", or "... tempo restante ainda incerto".
+std::string texto_progresso(const std::string& prefixo, int produtos, double residuo, double meta,
+                            double decorrido, std::optional<double> restante);
+
+}  // namespace ic_programa
