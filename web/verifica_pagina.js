@@ -2,7 +2,8 @@
 // driven by the same puppeteer-core: the page is opened from disk, typed at
 // as a user types, and
 //   - the terminal's text compared with the screen the dialogue must leave;
-//   - the panel follows each calculation, and lists the run's earlier ones;
+//   - the program's hook tells each calculation, with the values its report
+//     wrote, and the panel follows it and lists the run's earlier ones;
 //   - a search in each accepted form, a click on the chart and on a table
 //     row select exactly one nucleus;
 //   - the level diagrams' occupancy, read back from the page, holds Z and N
@@ -189,7 +190,28 @@ async function abrir(page) {
     timeout: 30000,
     polling: 20,
   });
+  // Every calculation the terminal tells, as the page receives it.
+  await page.evaluate(() => {
+    window.calculosVistos = [];
+    window.addEventListener("mc-calculo", (e) => window.calculosVistos.push(JSON.stringify(e.detail)));
+  });
 }
+
+// What the program's hook tells of one calculation, built from the numbers
+// its report wrote on the screen (the reals as the single-precision values
+// those texts name).
+const f32 = (t) => Math.fround(Number(t));
+const nucleonDito = (l, j, spin, paridade, mu, muSchmidt) => ({ l, j, spin, paridade, mu: f32(mu), muSchmidt: f32(muSchmidt) });
+function calculoDito(z, a, n, valido, proton, neutron, combinado) {
+  return JSON.stringify({ z, a, n, valido, proton, neutron, combinado });
+}
+const dito19 = calculoDito(19, 40, 21, true, nucleonDito(2, 1.5, "3/2", 1, "0.12600002", "0.12299995"),
+  nucleonDito(3, 3.5, "7/2", -1, "-1.91", "-1.915"),
+  { spinMenor: 2, spinMaior: 5, paridade: -1, mu: f32("-1.7839999"), muSchmidt: f32("-1.792") });
+const dito83 = calculoDito(83, 209, 126, true, nucleonDito(5, 4.5, "9/2", -1, "2.6263638", "2.6222727"), null, null);
+const dito6 = calculoDito(6, 12, 6, true, null, null, null);
+const dito200 = calculoDito(200, 57, -143, false, null, null, null);
+const ditos = (page) => page.evaluate(() => window.calculosVistos.join("\n"));
 
 const texto = (page) => page.evaluate(() => window.modeloCamadas.texto());
 const noPainel = (page) => page.evaluate(() => {
@@ -237,6 +259,7 @@ async function dialogo(page) {
   await ate(page, "the repeat question after 19 40", telaTermina(repetir.trimEnd()));
   confere("the odd-odd report of 19 40", await texto(page), impar19.concat([repetir.trimEnd()]).join("\n"));
   confere("the panel follows the calculation: 40K", await noPainel(page), "40K");
+  confere("the program's hook tells the calculation of 19 40 as its report wrote it", await ditos(page), dito19);
   await teclar("s");
   await tecla("Enter");
   await ate(page, "the second Z question", `window.modeloCamadas.texto().split("\\n").length < 12 && ${telaTermina(pedidoZ.trimEnd())}`);
@@ -247,6 +270,7 @@ async function dialogo(page) {
   await tecla("Enter");
   await ate(page, "the repeat question after 83 209", telaTermina(repetir.trimEnd()));
   confere("the panel follows the second calculation: 209Bi", await noPainel(page), "209Bi");
+  confere("the hook tells the second calculation, once", await ditos(page), [dito19, dito83].join("\n"));
   confere(
     "the run's calculations listed, the last first",
     await page.$$eval("#historico li button", (bs) => bs.map((b) => b.textContent).join(" ")),
@@ -280,6 +304,7 @@ async function dialogo(page) {
   await ate(page, "the repeat question after 6 12", telaTermina(repetir.trimEnd()));
   confere("Backspace: the program reads 6 and 12", await texto(page), carbono.concat([repetir.trimEnd()]).join("\n"));
   confere("the panel follows what the program read: 12C", await noPainel(page), "12C");
+  confere("the hook tells what the program read after Backspace: 6 12", await ditos(page), [dito19, dito83, dito6].join("\n"));
   await teclar("n");
   await tecla("Enter");
   await ate(page, "the pause of the second run", telaTermina(pausa));
@@ -328,6 +353,7 @@ async function dialogo(page) {
   await page.evaluate(() => window.modeloCamadas.terminal.paste("19\n40\nn\n\n"));
   await ate(page, "the end of the fifth run", fimDaExecucao(5));
   confere("a pasted session", await texto(page), impar19.concat([repetir + "n", pausa, "", estadoFinal(0)]).join("\n"));
+  confere("runs cut short by the end of input tell no calculation", await ditos(page), [dito19, dito83, dito6, dito19].join("\n"));
 
   // Values the model does not take: the panel says so in one line.
   await tecla("Enter");
@@ -339,6 +365,7 @@ async function dialogo(page) {
     await noPainel(page),
     "aviso: Z = 200, A = 57: o programa respondeu “Valor invalido para Z e/ou A”; o modelo não cobre este núcleo.",
   );
+  confere("the hook tells values the model does not take as not valid", (await ditos(page)).split("\n").pop(), dito200);
   return primeiro;
 }
 
