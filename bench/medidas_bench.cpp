@@ -4,9 +4,9 @@
 
 #include <string>
 
-#include "medidas/dados_medidos.h"
-#include "medidas/tabela.h"
-#include "shell/moments.h"
+#include "fontes/dados_medidos.h"
+#include "modelo/moments.h"
+#include "saidas/tabela.h"
 
 namespace {
 

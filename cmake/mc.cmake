@@ -19,8 +19,16 @@ endfunction()
 
 # mc_test(name SOURCES... LIBS... [LABELS...]): a GoogleTest program with the
 # project's warning flags, registered with CTest.
+# mc_test(name COMMAND command args... [LABELS...]): a check that is not a
+# GoogleTest program (a script, a CMake script, a program of the build); it
+# passes when the command exits 0.
 function(mc_test name)
-  cmake_parse_arguments(T "" "" "SOURCES;LIBS;LABELS" ${ARGN})
+  cmake_parse_arguments(T "" "" "SOURCES;LIBS;LABELS;COMMAND" ${ARGN})
+  if(T_COMMAND)
+    add_test(NAME ${name} COMMAND ${T_COMMAND})
+    set_tests_properties(${name} PROPERTIES LABELS "${T_LABELS}")
+    return()
+  endif()
   add_executable(${name} ${T_SOURCES})
   target_link_libraries(${name} PRIVATE ${T_LIBS} GTest::gtest GTest::gtest_main mc_flags)
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests)

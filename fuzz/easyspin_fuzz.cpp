@@ -4,7 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "medidas/easyspin.h"
+#include "fontes/easyspin.h"
 #include "medidas_fuzz.h"
 
 namespace {

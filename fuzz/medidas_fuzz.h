@@ -8,12 +8,12 @@
 #include <string_view>
 #include <type_traits>
 
-#include "medidas/iaea.h"
-#include "medidas/linhas.h"
-#include "medidas/nubase.h"
-#include "medidas/resumo.h"
-#include "medidas/tabela.h"
-#include "shell/moments.h"
+#include "comum/linhas.h"
+#include "fontes/iaea.h"
+#include "fontes/nubase.h"
+#include "modelo/moments.h"
+#include "saidas/resumo.h"
+#include "saidas/tabela.h"
 
 namespace fuzz {
 

@@ -6,7 +6,7 @@
 #include "console/channels.h"
 #include "dialogue/dados.h"
 #include "dialogue/program.h"
-#include "shell/moments.h"
+#include "modelo/moments.h"
 
 namespace teste {
 namespace {

@@ -1,6 +1,6 @@
 // The filling order, checked against properties recomputed here from the
 // physics rather than copied from the table.
-#include "shell/levels.h"
+#include "modelo/levels.h"
 
 #include <gtest/gtest.h>
 

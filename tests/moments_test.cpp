@@ -1,6 +1,6 @@
 // The moment table for every pair of l and j of the scheme, to the last
 // digit of the rendered text, and the records calmup writes.
-#include "shell/moments.h"
+#include "modelo/moments.h"
 
 #include <gtest/gtest.h>
 
@@ -9,8 +9,8 @@
 
 #include "console/bits.h"
 #include "console/real.h"
+#include "dialogue/report.h"
 #include "harness.h"
-#include "shell/report.h"
 
 namespace camadas {
 namespace {

@@ -1,5 +1,5 @@
 // The report of every outcome, byte for byte, as whole sessions.
-#include "shell/report.h"
+#include "dialogue/report.h"
 
 #include <gtest/gtest.h>
 

@@ -4,8 +4,8 @@
 #include "console/input.h"
 #include "console/output.h"
 #include "dialogue/dados.h"
-#include "shell/moments.h"
-#include "shell/report.h"
+#include "dialogue/report.h"
+#include "modelo/moments.h"
 
 namespace programa {
 

@@ -1,0 +1,148 @@
+#include "fontes/ic_tabela.h"
+
+#include <array>
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+
+#include "comum/linhas.h"
+
+namespace medidas {
+namespace {
+
+constexpr std::array<std::string_view, 13> cabecalho = {
+    "z",      "a",      "n",        "interacao", "dimensao", "indice",     "e_mev",
+    "ex_mev", "dois_j", "paridade", "j2",        "mu",       "residuo_mev"};
+
+std::string fixo(double x) {
+  char b[48];
+  std::snprintf(b, sizeof b, "%.6f", x);
+  // A value that rounds to zero is written without a sign.
+  if (std::string_view(b) == "-0.000000") return "0.000000";
+  return b;
+}
+
+std::string cientifico(double x) {
+  char b[48];
+  std::snprintf(b, sizeof b, "%.1e", x);
+  return b;
+}
+
+bool inteiro(std::string_view s, std::int64_t& v) {
+  if (s.empty() || s.size() > 12) return false;
+  const auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
+  return ec == std::errc{} && p == s.data() + s.size();
+}
+
+bool real(std::string_view s, double& v) {
+  if (s.empty() || s.size() > 30) return false;
+  const auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
+  return ec == std::errc{} && p == s.data() + s.size() && std::isfinite(v);
+}
+
+}  // namespace
+
+std::string texto_csv_ic(const std::vector<estado_ic>& es) {
+  std::string s;
+  for (std::size_t k = 0; k < cabecalho.size(); ++k) {
+    s += k ? "," : "";
+    s += cabecalho[k];
+  }
+  s += "\r\n";
+  for (const estado_ic& e : es) {
+    s += std::to_string(e.z) + "," + std::to_string(e.a) + "," + std::to_string(e.n) + "," +
+         e.interacao + "," + std::to_string(e.dimensao) + "," + std::to_string(e.indice) + "," +
+         fixo(e.e) + "," + fixo(e.ex) + "," + std::to_string(e.dois_j) + "," +
+         (e.paridade > 0 ? "+" : "-") + "," + fixo(e.j2) + "," + (e.mu ? fixo(*e.mu) : "") + "," +
+         cientifico(e.residuo) + "\r\n";
+  }
+  return s;
+}
+
+const estado_ic* tabela_ic::fundamental(int z, int a) const {
+  const auto k = fundamentais.find({z, a});
+  return k == fundamentais.end() ? nullptr : &estados[k->second];
+}
+
+void ler_tabela_ic(const std::string& caminho, tabela_ic& t) {
+  leitor_linhas f(caminho);
+  std::string_view l;
+  bool primeira = true;
+  const std::size_t inicio = t.estados.size();
+  while (f.proxima(l)) {
+    const std::size_t numero = f.numero();
+    if (!l.empty() && l.back() == '\r') l.remove_suffix(1);
+    std::vector<std::string_view> c;
+    for (std::size_t de = 0;;) {
+      const std::size_t v = l.find(',', de);
+      c.push_back(l.substr(de, v == std::string_view::npos ? v : v - de));
+      if (v == std::string_view::npos) break;
+      de = v + 1;
+    }
+    if (c.size() != cabecalho.size()) {
+      falha(caminho, numero,
+            std::to_string(c.size()) + " campos em vez de " + std::to_string(cabecalho.size()));
+    }
+    if (primeira) {
+      for (std::size_t k = 0; k < cabecalho.size(); ++k) {
+        if (c[k] != cabecalho[k]) {
+          falha(caminho, numero,
+                "cabeçalho inesperado: " + citar(c[k]) + " em vez de " + citar(cabecalho[k]));
+        }
+      }
+      primeira = false;
+      continue;
+    }
+    estado_ic e;
+    std::int64_t z = 0, a = 0, n = 0, ind = 0, dj = 0;
+    const bool ok = inteiro(c[0], z) && inteiro(c[1], a) && inteiro(c[2], n) &&
+                    inteiro(c[4], e.dimensao) && inteiro(c[5], ind) && real(c[6], e.e) &&
+                    real(c[7], e.ex) && inteiro(c[8], dj) && (c[9] == "+" || c[9] == "-") &&
+                    real(c[10], e.j2) && real(c[12], e.residuo) && !c[3].empty();
+    double mu = 0.0;
+    if (!ok || (!c[11].empty() && !real(c[11], mu))) {
+      falha(caminho, numero, "campo ilegível: " + citar(l));
+    }
+    if (z < 1 || z > 200 || a < z || a > 400 || n != a - z || ind < 0 || dj < 0 || dj > 400 ||
+        e.dimensao < 1) {
+      falha(caminho, numero, "valores impossíveis: " + citar(l));
+    }
+    e.z = static_cast<int>(z);
+    e.a = static_cast<int>(a);
+    e.n = static_cast<int>(n);
+    e.interacao = std::string(c[3]);
+    e.indice = static_cast<int>(ind);
+    e.dois_j = static_cast<int>(dj);
+    e.paridade = c[9] == "+" ? 1 : -1;
+    if (!c[11].empty()) e.mu = mu;
+    // A nucleus' rows come together, lowest first, numbered from 0.
+    const estado_ic* antes = t.estados.size() > inicio ? &t.estados.back() : nullptr;
+    const bool mesmo = antes && antes->z == e.z && antes->a == e.a;
+    if (mesmo ? e.indice != antes->indice + 1 : e.indice != 0) {
+      falha(caminho, numero, "estado fora de ordem: " + citar(l));
+    }
+    // A nucleus on the border of two spaces (40Ca: the sd shell full, the
+    // pf shell empty) is in both tables; the first file read gives it.
+    if (e.indice == 0) {
+      const auto [k, novo] = t.fundamentais.emplace(std::pair{e.z, e.a}, t.estados.size());
+      if (!novo && k->second >= inicio) {
+        falha(caminho, numero,
+              "núcleo repetido: Z = " + std::to_string(e.z) + ", A = " + std::to_string(e.a));
+      }
+    }
+    t.estados.push_back(std::move(e));
+  }
+  if (primeira) falha(caminho, 0, "arquivo vazio");
+}
+
+tabela_ic ler_tabelas_ic(const std::string& pasta) {
+  tabela_ic t;
+  for (const char* a : arquivos_ic) ler_tabela_ic(pasta + "/" + a, t);
+  return t;
+}
+
+std::string texto_jpi_ic(const estado_ic& s) {
+  return texto_j(s.dois_j) + (s.paridade > 0 ? "+" : "-");
+}
+
+}  // namespace medidas

@@ -1,0 +1,57 @@
+// The configuration-mixing tables that camadas_ic computes and the data
+// folder ships (ic_usdb.csv, ic_gxpf1a.csv): one CSV row per state, the
+// lowest states of each nucleus of a space. This unit writes and reads that
+// format, so that both programs read the same rows without camadas_medidas
+// recomputing anything; the rules that judge a row are comparacao/veredito.h.
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "fontes/iaea.h"
+#include "fontes/nubase.h"
+
+namespace medidas {
+
+inline constexpr const char* arquivos_ic[] = {"ic_usdb.csv", "ic_gxpf1a.csv"};
+
+// One state of one nucleus, as a row holds it.
+struct estado_ic {
+  int z = 0, a = 0, n = 0;
+  std::string interacao;  // "usdb"
+  std::int64_t dimensao = 0;
+  int indice = 0;  // 0 for the lowest state
+  double e = 0.0, ex = 0.0;
+  int dois_j = 0;
+  int paridade = 1;
+  double j2 = 0.0;
+  std::optional<double> mu;  // none for J = 0
+  double residuo = 0.0;
+};
+
+// The CSV text: the header row, then the rows in the order given, CR LF.
+std::string texto_csv_ic(const std::vector<estado_ic>& es);
+
+struct tabela_ic {
+  std::vector<estado_ic> estados;  // in the files' order
+  // The ground state of each nucleus, by (Z, A): an index into estados.
+  std::map<std::pair<int, int>, std::size_t> fundamentais;
+  const estado_ic* fundamental(int z, int a) const;
+};
+
+// Reads the rows of one table into t; erro_dados names the file and the line
+// of a row that is not of this format or out of order (a nucleus' rows
+// together, index 0 first, each nucleus once in a file). A nucleus that an
+// earlier file gave keeps that file's ground state.
+void ler_tabela_ic(const std::string& caminho, tabela_ic& t);
+// Every file of arquivos_ic from the folder.
+tabela_ic ler_tabelas_ic(const std::string& pasta);
+
+// "5/2+", "0+".
+std::string texto_jpi_ic(const estado_ic& s);
+
+}  // namespace medidas

@@ -1,0 +1,195 @@
+#include "fontes/nome.h"
+
+#include <algorithm>
+#include <cassert>
+#include <cctype>
+#include <charconv>
+
+#include "comum/linhas.h"
+
+namespace medidas {
+
+const std::array<elemento, 119> elementos = {{
+    {"n", "nêutron"},       {"H", "hidrogênio"},  {"He", "hélio"},       {"Li", "lítio"},
+    {"Be", "berílio"},      {"B", "boro"},        {"C", "carbono"},      {"N", "nitrogênio"},
+    {"O", "oxigênio"},      {"F", "flúor"},       {"Ne", "neônio"},      {"Na", "sódio"},
+    {"Mg", "magnésio"},     {"Al", "alumínio"},   {"Si", "silício"},     {"P", "fósforo"},
+    {"S", "enxofre"},       {"Cl", "cloro"},      {"Ar", "argônio"},     {"K", "potássio"},
+    {"Ca", "cálcio"},       {"Sc", "escândio"},   {"Ti", "titânio"},     {"V", "vanádio"},
+    {"Cr", "cromo"},        {"Mn", "manganês"},   {"Fe", "ferro"},       {"Co", "cobalto"},
+    {"Ni", "níquel"},       {"Cu", "cobre"},      {"Zn", "zinco"},       {"Ga", "gálio"},
+    {"Ge", "germânio"},     {"As", "arsênio"},    {"Se", "selênio"},     {"Br", "bromo"},
+    {"Kr", "criptônio"},    {"Rb", "rubídio"},    {"Sr", "estrôncio"},   {"Y", "ítrio"},
+    {"Zr", "zircônio"},     {"Nb", "nióbio"},     {"Mo", "molibdênio"},  {"Tc", "tecnécio"},
+    {"Ru", "rutênio"},      {"Rh", "ródio"},      {"Pd", "paládio"},     {"Ag", "prata"},
+    {"Cd", "cádmio"},       {"In", "índio"},      {"Sn", "estanho"},     {"Sb", "antimônio"},
+    {"Te", "telúrio"},      {"I", "iodo"},        {"Xe", "xenônio"},     {"Cs", "césio"},
+    {"Ba", "bário"},        {"La", "lantânio"},   {"Ce", "cério"},       {"Pr", "praseodímio"},
+    {"Nd", "neodímio"},     {"Pm", "promécio"},   {"Sm", "samário"},     {"Eu", "európio"},
+    {"Gd", "gadolínio"},    {"Tb", "térbio"},     {"Dy", "disprósio"},   {"Ho", "hólmio"},
+    {"Er", "érbio"},        {"Tm", "túlio"},      {"Yb", "itérbio"},     {"Lu", "lutécio"},
+    {"Hf", "háfnio"},       {"Ta", "tântalo"},    {"W", "tungstênio"},   {"Re", "rênio"},
+    {"Os", "ósmio"},        {"Ir", "irídio"},     {"Pt", "platina"},     {"Au", "ouro"},
+    {"Hg", "mercúrio"},     {"Tl", "tálio"},      {"Pb", "chumbo"},      {"Bi", "bismuto"},
+    {"Po", "polônio"},      {"At", "astato"},     {"Rn", "radônio"},     {"Fr", "frâncio"},
+    {"Ra", "rádio"},        {"Ac", "actínio"},    {"Th", "tório"},       {"Pa", "protactínio"},
+    {"U", "urânio"},        {"Np", "netúnio"},    {"Pu", "plutônio"},    {"Am", "amerício"},
+    {"Cm", "cúrio"},        {"Bk", "berquélio"},  {"Cf", "califórnio"},  {"Es", "einstênio"},
+    {"Fm", "férmio"},       {"Md", "mendelévio"}, {"No", "nobélio"},     {"Lr", "laurêncio"},
+    {"Rf", "rutherfórdio"}, {"Db", "dúbnio"},     {"Sg", "seabórgio"},   {"Bh", "bóhrio"},
+    {"Hs", "hássio"},       {"Mt", "meitnério"},  {"Ds", "darmstádtio"}, {"Rg", "roentgênio"},
+    {"Cn", "copernício"},   {"Nh", "nihônio"},    {"Fl", "fleróvio"},    {"Mc", "moscóvio"},
+    {"Lv", "livermório"},   {"Ts", "tenessino"},  {"Og", "oganessônio"},
+}};
+
+std::string dobrar(std::string_view s) {
+  // The Latin-1 letters U+00C0 to U+00FF, as UTF-8 C3 80 to C3 BF, by their
+  // base letter ('.' for the few that have none).
+  static constexpr char base[] = "aaaaaaaceeeeiiii.nooooo.ouuuuy..aaaaaaaceeeeiiii.nooooo.ouuuuy.y";
+  std::string r;
+  r.reserve(s.size());
+  for (std::size_t i = 0; i < s.size(); ++i) {
+    const auto c = static_cast<unsigned char>(s[i]);
+    if (c == 0xc3 && i + 1 < s.size()) {
+      const auto d = static_cast<unsigned char>(s[i + 1]);
+      if (d >= 0x80 && d <= 0xbf && base[d - 0x80] != '.') {
+        r += base[d - 0x80];
+        ++i;
+        continue;
+      }
+    }
+    r += static_cast<char>(std::tolower(c));
+  }
+  return r;
+}
+
+nomes::nomes(const nubase& nb) {
+  for (const estado_nubase& e : nb.estados) {
+    std::size_t k = 0;
+    while (k < e.nome.size() && std::isdigit(static_cast<unsigned char>(e.nome[k]))) ++k;
+    if (k == e.nome.size()) continue;
+    exato_.emplace(e.nome.substr(k), e.z);
+    if (e.z > 0) z_.emplace(dobrar(e.nome.substr(k)), e.z);
+  }
+  for (std::size_t z = 0; z < elementos.size(); ++z) {
+    z_.emplace(dobrar(elementos[z].nome), static_cast<int>(z));
+  }
+}
+
+int nomes::z_de(std::string_view palavra) const {
+  if (const auto e = exato_.find(std::string(palavra)); e != exato_.end()) return e->second;
+  const auto k = z_.find(dobrar(palavra));
+  return k == z_.end() ? -1 : k->second;
+}
+
+namespace {
+
+std::size_t distancia(const std::string& a, const std::string& b) {
+  std::vector<std::size_t> linha(b.size() + 1);
+  for (std::size_t j = 0; j <= b.size(); ++j) linha[j] = j;
+  for (std::size_t i = 1; i <= a.size(); ++i) {
+    std::size_t diagonal = linha[0];
+    linha[0] = i;
+    for (std::size_t j = 1; j <= b.size(); ++j) {
+      const std::size_t acima = linha[j];
+      linha[j] = std::min({linha[j] + 1, linha[j - 1] + 1, diagonal + (a[i - 1] != b[j - 1])});
+      diagonal = acima;
+    }
+  }
+  return linha[b.size()];
+}
+
+bool numero(std::string_view s, int& v) {
+  if (s.empty() || s.size() > 4) return false;
+  for (const char c : s) {
+    if (!std::isdigit(static_cast<unsigned char>(c))) return false;
+  }
+  return std::from_chars(s.data(), s.data() + s.size(), v).ec == std::errc{};
+}
+
+bool letra(char c) { return std::isalpha(static_cast<unsigned char>(c)) || (c & 0x80) != 0; }
+
+// "209Bi", "Bi-209", "bi209": the letters and the digits, in either order,
+// a '-' or a blank between them allowed.
+bool partir(std::string_view s, std::string_view& letras, std::string_view& digitos) {
+  std::size_t i = 0;
+  while (i < s.size() && letra(s[i])) ++i;
+  if (i > 0) {
+    letras = s.substr(0, i);
+    std::size_t j = i;
+    if (j < s.size() && (s[j] == '-' || s[j] == ' ')) ++j;
+    digitos = s.substr(j);
+    return !digitos.empty();
+  }
+  while (i < s.size() && std::isdigit(static_cast<unsigned char>(s[i]))) ++i;
+  digitos = s.substr(0, i);
+  std::size_t j = i;
+  if (j < s.size() && (s[j] == '-' || s[j] == ' ')) ++j;
+  letras = s.substr(j);
+  return !digitos.empty() && !letras.empty() && std::all_of(letras.begin(), letras.end(), letra);
+}
+
+}  // namespace
+
+std::vector<std::string> nomes::proximos(std::string_view palavra, std::size_t n) const {
+  const std::string p = dobrar(palavra);
+  std::vector<std::pair<std::size_t, std::size_t>> d;  // distance, Z
+  for (std::size_t z = 1; z < elementos.size(); ++z) {
+    const std::size_t por_nome = distancia(p, dobrar(elementos[z].nome));
+    const std::size_t por_simbolo = distancia(p, dobrar(elementos[z].simbolo));
+    d.emplace_back(std::min(por_nome, por_simbolo), z);
+  }
+  std::stable_sort(d.begin(), d.end());
+  std::vector<std::string> r;
+  for (std::size_t k = 0; k < d.size() && k < n; ++k) {
+    const elemento& e = elementos[d[k].second];
+    r.push_back(std::string(e.nome) + " (" + e.simbolo + ")");
+  }
+  return r;
+}
+
+achado achar(const nomes& ns, const std::vector<std::string>& palavras) {
+  assert(!palavras.empty() && palavras.size() <= 2);
+  achado r;
+  std::string_view letras, digitos;
+  if (palavras.size() == 2) {
+    int x = 0;
+    const bool primeiro = numero(palavras[0], x);
+    if (primeiro && !palavras[1].empty() && letra(palavras[1][0])) {
+      // "209 Bi": A, then the element.
+      digitos = palavras[0];
+      letras = palavras[1];
+    } else {
+      digitos = palavras[1];
+      if (primeiro) {
+        r.z = x;
+      } else {
+        letras = palavras[0];
+      }
+    }
+  } else if (int z = 0; numero(palavras[0], z)) {
+    r.z = z;
+    r.so_numero = true;
+    return r;
+  } else if (!partir(palavras[0], letras, digitos)) {
+    r.erro = "não entendo " + citar(palavras[0]) +
+             " como núcleo: diga Z e A (83 209), o símbolo e A (Bi 209, 209Bi, Bi-209) ou o "
+             "nome e A (bismuto 209)";
+    return r;
+  }
+  if (!numero(digitos, r.a)) {
+    r.erro = "o número de massa deve ser um inteiro: " + citar(digitos);
+    return r;
+  }
+  if (!letras.empty()) {
+    r.z = ns.z_de(letras);
+    if (r.z < 0) {
+      std::string s;
+      for (const std::string& x : ns.proximos(letras, 3)) s += (s.empty() ? "" : ", ") + x;
+      r.erro = "nenhum elemento se chama " + citar(letras) + "; os mais próximos: " + s;
+    }
+  }
+  return r;
+}
+
+}  // namespace medidas

@@ -1,0 +1,443 @@
+// camadas_medidas: sets the shell model's predictions beside the measured
+// ground-state spins, parities and magnetic moments (NUBASE2020, the IAEA
+// table of recommended moments and, where it has no ground state, Stone's
+// 2014 table through EasySpin's file), nucleus by nucleus, as a table, a CSV
+// file, the summary counts, the figures or a page. Every text is Portuguese.
+#include <sys/ioctl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <CLI/CLI.hpp>
+
+#include <algorithm>
+#include <cerrno>
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <iostream>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "comum/arquivo.h"
+#include "comum/linhas.h"
+#include "comum/texto.h"
+#include "fontes/dados_medidos.h"
+#include "fontes/nome.h"
+#include "modelo/moments.h"
+#include "saidas/figuras.h"
+#include "saidas/pagina.h"
+#include "saidas/resumo.h"
+#include "saidas/svg.h"
+#include "saidas/tabela.h"
+#include "saidas/texto_mistura.h"
+
+namespace {
+
+constexpr const char* uso =
+    "uso: camadas_medidas NÚCLEO [--saida ARQUIVO] [--dados PASTA]\n"
+    "     camadas_medidas --tabela [--csv [--planilha] | --largura N] [--saida ARQUIVO]\n"
+    "                     [--dados PASTA]\n"
+    "     camadas_medidas --resumo [--saida ARQUIVO] [--dados PASTA]\n"
+    "     camadas_medidas [--html ARQUIVO [--terminal]] [--svg-schmidt ARQUIVO]\n"
+    "                     [--svg-carta ARQUIVO] [--dados PASTA]\n"
+    "     camadas_medidas --help | --version\n"
+    "NÚCLEO: Z e A (83 209), o símbolo e A (Bi 209, 209Bi, Bi-209) ou o nome e A (bismuto 209)\n";
+
+void erro(const std::string& m) {
+  const std::string t = "camadas_medidas: " + m + "\n";
+  try {
+    medidas::escrever_fd(2, t, "stderr");
+  } catch (const medidas::erro_saida&) {
+    // Nowhere left to say it; the exit status still tells.
+  }
+}
+
+void avisar(const medidas::aviso& a) {
+  erro("aviso: " + a.arquivo + ": linha " + std::to_string(a.linha) + ": campo " + a.campo +
+       " ilegível: " + medidas::citar(a.texto));
+}
+
+constexpr const char* largura_texto_erro = "--largura precisa de um número de 40 a 1000";
+
+// What each option with a value needs, for the message when it is missing.
+const std::pair<const char*, const char*> valores[] = {
+    {"--saida", "--saida precisa de um arquivo"},
+    {"--dados", "--dados precisa de uma pasta"},
+    {"--html", "--html precisa de um arquivo"},
+    {"--svg-schmidt", "--svg-schmidt precisa de um arquivo"},
+    {"--svg-carta", "--svg-carta precisa de um arquivo"},
+    {"--largura", largura_texto_erro},
+};
+
+// The reason for a refused command line, in the program's language.
+std::string motivo(const CLI::App& app, const CLI::ParseError& e) {
+  if (dynamic_cast<const CLI::ExtrasError*>(&e)) {
+    const std::vector<std::string> resto = app.remaining();
+    std::string s =
+        !resto.empty() && resto[0].starts_with("-") ? "opção desconhecida:" : "argumento a mais:";
+    for (const std::string& x : resto) s += " " + medidas::citar(x);
+    return s;
+  }
+  if (dynamic_cast<const CLI::RequiresError*>(&e)) {
+    const std::string m = e.what();
+    if (m.starts_with("--planilha")) return "--planilha só vale com --csv";
+    if (m.starts_with("--largura")) return "--largura só vale com --tabela";
+    return "--csv só vale com --tabela";
+  }
+  if (dynamic_cast<const CLI::ConversionError*>(&e)) return largura_texto_erro;
+  if (dynamic_cast<const CLI::ExcludesError*>(&e)) {
+    if (std::string(e.what()).find("--largura") != std::string::npos) {
+      return "--largura é para a tabela alinhada, não para o CSV";
+    }
+    return "opções que se excluem: um núcleo vale sozinho, e --tabela e --resumo um de cada vez";
+  }
+  if (dynamic_cast<const CLI::ArgumentMismatch*>(&e)) {
+    // CLI11 names the option first: "--html: 1 required TEXT missing".
+    const std::string m = e.what();
+    for (const auto& [nome, texto] : valores) {
+      if (m.starts_with(std::string(nome) + ":")) return texto;
+    }
+    return "falta o valor de uma opção";
+  }
+  return e.what();
+}
+
+// The same file named twice for two outputs: by its path, or, when it
+// exists, by its device and inode (a link or another spelling of it).
+std::string repetido(const std::vector<std::pair<const char*, std::string>>& saidas) {
+  for (std::size_t i = 0; i < saidas.size(); ++i) {
+    for (std::size_t k = i + 1; k < saidas.size(); ++k) {
+      const std::string& a = saidas[i].second;
+      const std::string& b = saidas[k].second;
+      if (a.empty() || b.empty()) continue;
+      bool mesmo = std::filesystem::path(a).lexically_normal() ==
+                   std::filesystem::path(b).lexically_normal();
+      struct stat sa {
+      }, sb{};
+      if (::stat(a.c_str(), &sa) == 0 && ::stat(b.c_str(), &sb) == 0) {
+        mesmo = mesmo || (sa.st_dev == sb.st_dev && sa.st_ino == sb.st_ino);
+      }
+      if (mesmo) {
+        return std::string(saidas[i].first) + " e " + saidas[k].first +
+               " nomeiam o mesmo arquivo: " + medidas::citar(b);
+      }
+    }
+  }
+  return "";
+}
+
+// The summary counts, then the two models side by side.
+std::string texto_resumo(const medidas::medidos& m, const medidas::juncao& j) {
+  return medidas::texto_resumo(medidas::resumir(j, m.nb, m.ia)) +
+         medidas::texto_lado_a_lado(medidas::comparar_modelos(j));
+}
+
+// The figures and the page asked for, each file written whole; false when
+// none was asked.
+struct figuras {
+  std::string html, schmidt, carta;
+  bool terminal = false;
+  bool alguma() const { return !html.empty() || !schmidt.empty() || !carta.empty(); }
+  void opcoes(CLI::App& app, CLI::Option* n) {
+    const char* grupo = "Figuras e página";
+    for (auto* o : {app.add_option("--html", html, "Uma página HTML com resumo, figuras e tabela"),
+                    app.add_option("--svg-schmidt", schmidt, "O diagrama de Schmidt em SVG"),
+                    app.add_option("--svg-carta", carta, "A carta de nuclídeos em SVG")}) {
+      o->excludes(n)->group(grupo)->option_text("ARQUIVO");
+      criadas.push_back(o);
+    }
+    app.add_flag("--terminal", terminal,
+                 "A página leva o terminal do programa (xterm.js e modelo_camadas2a.js ao "
+                 "lado); figuras e dados vão para dados_pagina.js ao lado dela")
+        ->group(grupo);
+  }
+  void opcoes_excluem(CLI::Option* n) {
+    for (auto* o : criadas) o->excludes(n);
+  }
+  std::vector<CLI::Option*> criadas;
+  bool gravar(const medidas::medidos& m, const medidas::juncao& j) const {
+    if (!alguma()) return false;
+    const medidas::diagrama_schmidt d = medidas::fazer_schmidt(j.linhas);
+    const medidas::carta_nuclideos c = medidas::fazer_carta(j.linhas);
+    if (!schmidt.empty()) medidas::gravar(schmidt, medidas::svg_schmidt(d, true));
+    if (!carta.empty()) medidas::gravar(carta, medidas::svg_carta(c, true));
+    if (!html.empty()) {
+      const medidas::resumo r = medidas::resumir(j, m.nb, m.ia);
+      medidas::gravar(html, medidas::pagina_html(j.linhas, r, d, c, terminal));
+      if (terminal) {
+        const std::size_t barra = html.rfind('/');
+        const std::string pasta = barra == std::string::npos ? "" : html.substr(0, barra + 1);
+        medidas::gravar(pasta + medidas::arquivo_carga, medidas::carga_pagina(j.linhas, d, c));
+      }
+    }
+    return true;
+  }
+};
+
+// The help's layout: the nucleus named as the footer's usage names it, and
+// each option with its value's name only; which options go together is what
+// the footer's usage lines say.
+class formato : public CLI::Formatter {
+ public:
+  std::string make_option_name(const CLI::Option* o, bool posicional) const override {
+    return posicional ? "NÚCLEO" : CLI::Formatter::make_option_name(o, posicional);
+  }
+  std::string make_option_opts(const CLI::Option* o) const override {
+    return o->get_option_text().empty() ? "" : " " + o->get_option_text();
+  }
+  // The nucleus' second word is part of NÚCLEO: the help drops its mark.
+  std::string make_option_usage(const CLI::Option* o) const override {
+    return o->get_name() == "NUCLEO" ? "[NÚCLEO]" : segunda;
+  }
+  static constexpr const char* segunda = "\x01";
+  // Padded by columns, not bytes: the names hold accents.
+  std::string make_option(const CLI::Option* o, bool posicional) const override {
+    const std::string nome = "  " + make_option_name(o, posicional) + make_option_opts(o);
+    const std::size_t w = get_column_width();
+    std::string s = medidas::largura_texto(nome) < w ? medidas::preencher(nome, w)
+                                                     : nome + "\n" + std::string(w, ' ');
+    return s + make_option_desc(o) + "\n";
+  }
+};
+
+// CLI11's own words in the help, in Portuguese.
+void rotulos(CLI::App& app) {
+  app.formatter(std::make_shared<formato>());
+  const auto f = app.get_formatter();
+  for (const auto& [chave, texto] :
+       std::initializer_list<std::pair<const char*, const char*>>{{"Usage", "Uso"},
+                                                                  {"OPTIONS", "OPÇÕES"},
+                                                                  {"Positionals", "Argumentos"},
+                                                                  {"REQUIRED", "OBRIGATÓRIO"},
+                                                                  {"Excludes", "Exclui"},
+                                                                  {"Needs", "Requer"},
+                                                                  {"Env", "Ambiente"},
+                                                                  {"SUBCOMMAND", "SUBCOMANDO"},
+                                                                  {"SUBCOMMANDS", "SUBCOMANDOS"},
+                                                                  {"TEXT", "TEXTO"},
+                                                                  {"INT", "INTEIRO"}}) {
+    f->label(chave, texto);
+  }
+  f->column_width(26);
+}
+
+// The terminal's width when standard output is one, at least 40; else 0.
+int largura_terminal() {
+  if (::isatty(1) == 0) return 0;
+  winsize w{};
+  int c = ::ioctl(1, TIOCGWINSZ, &w) == 0 ? w.ws_col : 0;
+  if (c == 0) {
+    const char* e = std::getenv("COLUMNS");
+    c = e != nullptr ? std::atoi(e) : 80;
+  }
+  return std::clamp(c, 40, 1000);
+}
+
+// Where a write failed because its reader left: text tools end quietly,
+// by the signal itself, so that a pipeline's status says the same.
+[[noreturn]] void leitor_saiu() {
+  std::signal(SIGPIPE, SIG_DFL);
+  std::raise(SIGPIPE);
+  std::_Exit(128 + SIGPIPE);
+}
+
+int executar(int argc, char** argv) {
+  CLI::App app{
+      "Põe as previsões do modelo de camadas ao lado do spin, da paridade e do momento\n"
+      "magnético medidos dos estados fundamentais (NUBASE2020 e tabela de momentos da IAEA).",
+      "camadas_medidas"};
+  rotulos(app);
+  app.option_defaults()->group("Opções");
+  app.set_help_flag("-h,--help", "Mostra esta ajuda e termina")->group("Ajuda");
+  app.set_version_flag("--version", std::string("camadas_medidas ") + MC_VERSAO,
+                       "Mostra a versão e termina")
+      ->group("Ajuda");
+  app.footer(uso);
+  std::string nucleo1, nucleo2;
+  bool tabela = false, csv = false, planilha = false, resumo = false, avisos = false;
+  int largura = 0;
+  std::string saida, dados;
+  // Two words at most; the second, hidden from the help, is A when the
+  // first is not the whole name.
+  auto* on = app.add_option("NUCLEO", nucleo1,
+                            "O núcleo: Z e A, o símbolo e A ou o nome e A (veja abaixo)")
+                 ->group("Um núcleo");
+  auto* on2 = app.add_option("A", nucleo2)->group("");
+  const char* g_tabela = "Tabela e resumo";
+  auto* ot =
+      app.add_flag("--tabela", tabela, "Todos os estados fundamentais cobertos, um por linha")
+          ->group(g_tabela);
+  auto* oc =
+      app.add_flag("--csv", csv, "A tabela em CSV (RFC 4180), para uma planilha")->group(g_tabela);
+  auto* op = app.add_flag("--planilha", planilha,
+                          "O CSV para uma planilha em português: ponto e vírgula, vírgula decimal")
+                 ->group(g_tabela);
+  auto* ol = app.add_option("--largura", largura,
+                            "A tabela em N colunas de texto (num terminal: a largura dele)")
+                 ->option_text("N")
+                 ->group(g_tabela);
+  auto* orr =
+      app.add_flag("--resumo", resumo, "As contagens de acertos do modelo")->group(g_tabela);
+  app.add_option("--saida", saida, "Grava num arquivo em vez da saída padrão")
+      ->option_text("ARQUIVO")
+      ->group(g_tabela);
+  app.add_option("--dados", dados, "Pasta com os arquivos de dados")
+      ->option_text("PASTA")
+      ->group("Dados");
+  app.add_flag("--avisos", avisos, "Lista cada campo ilegível dos dados")->group("Dados");
+  oc->needs(ot);
+  op->needs(oc);
+  ol->needs(ot)->excludes(oc);
+  ot->excludes(orr);
+  on->excludes(ot)->excludes(orr);
+  on2->excludes(ot)->excludes(orr)->needs(on);
+  figuras fig;
+  fig.opcoes(app, on);
+  fig.opcoes_excluem(on2);
+  std::vector<std::string> nucleo;
+  try {
+    app.parse(argc, argv);
+    for (const std::string* w : {&nucleo1, &nucleo2}) {
+      if (!w->empty()) nucleo.push_back(*w);
+    }
+    if (!tabela && !resumo && nucleo.empty() && !fig.alguma()) {
+      throw CLI::ValidationError("diga um núcleo, --tabela, --resumo, --html ou --svg-...");
+    }
+    // The figures name their own files; --saida is for a text.
+    if (!saida.empty() && !tabela && !resumo && nucleo.empty()) {
+      throw CLI::ValidationError("--saida só vale com um núcleo, --tabela ou --resumo");
+    }
+    if (ol->count() > 0 && (largura < 40 || largura > 1000)) {
+      throw CLI::ValidationError(largura_texto_erro);
+    }
+    if (const std::string r = repetido({{"--saida", saida},
+                                        {"--html", fig.html},
+                                        {"--svg-schmidt", fig.schmidt},
+                                        {"--svg-carta", fig.carta}});
+        !r.empty()) {
+      throw CLI::ValidationError(r);
+    }
+    if (fig.terminal && fig.html.empty()) {
+      throw CLI::ValidationError("--terminal só vale com --html");
+    }
+  } catch (const CLI::CallForHelp&) {
+    // CLI11 leaves two blank lines between groups; one is enough.
+    std::string h = app.help();
+    for (std::size_t k; (k = h.find("\n\n\n")) != std::string::npos;) h.erase(k, 1);
+    if (const std::size_t k = h.find(std::string(" ") + formato::segunda); k != std::string::npos) {
+      h.erase(k, 2);
+    }
+    medidas::escrever_fd(1, h, "stdout");
+    return 0;
+  } catch (const CLI::CallForVersion&) {
+    medidas::escrever_fd(1, app.version() + "\n", "stdout");
+    return 0;
+  } catch (const CLI::ParseError& e) {
+    erro(motivo(app, e));
+    try {
+      medidas::escrever_fd(2, uso, "stderr");
+    } catch (const medidas::erro_saida&) {
+    }
+    return 2;
+  }
+
+  camadas::modo_fp();
+  const medidas::medidos m = medidas::carregar(medidas::pasta_dados(dados));
+  medidas::juncao j = medidas::juntar(m.nb, m.ia, m.es);
+  medidas::ligar_ic(j, m.ic);
+  auto escrever = [&](const std::string& texto) {
+    if (saida.empty()) {
+      medidas::escrever_fd(1, texto, "stdout");
+    } else {
+      medidas::gravar(saida, texto);
+    }
+  };
+
+  if (!nucleo.empty()) {
+    const medidas::achado x = medidas::achar(medidas::nomes(m.nb), nucleo);
+    if (x.so_numero) {
+      erro("falta A depois de Z");
+      try {
+        medidas::escrever_fd(2, uso, "stderr");
+      } catch (const medidas::erro_saida&) {
+      }
+      return 2;
+    }
+    if (!x.ok()) {
+      erro(x.erro);
+      return 1;
+    }
+    const medidas::estado_nubase* e = nullptr;
+    for (const auto& y : m.nb.estados) {
+      if (y.z == x.z && y.a == x.a) e = &y;
+    }
+    if (e == nullptr) {
+      erro("o NUBASE2020 não tem estado fundamental com Z = " + std::to_string(x.z) +
+           " e A = " + std::to_string(x.a));
+      return 1;
+    }
+    const medidas::linha* l = nullptr;
+    for (const auto& y : j.linhas) {
+      if (y.e == e) l = &y;
+    }
+    if (l == nullptr) {
+      erro("o modelo não cobre " + e->nome + " (Z = " + std::to_string(x.z) + ", N = " +
+           std::to_string(x.a - x.z) + "): só Z até 112, A até 285 e contagens ímpares até 184");
+      return 1;
+    }
+    for (const auto& w : m.nb.avisos) {
+      if (w.linha == e->linha) avisar(w);
+    }
+    for (const auto& w : m.ia.avisos) {
+      if (l->m != nullptr && w.linha == l->m->linha) avisar(w);
+    }
+    escrever(medidas::texto_nucleo(*l));
+    return 0;
+  }
+
+  // The shipped files' few unreadable fields are known: one line counts
+  // them. A folder of the user's own is warned in full.
+  const std::size_t n_avisos = m.nb.avisos.size() + m.ia.avisos.size();
+  if (avisos || !dados.empty()) {
+    for (const auto& w : m.nb.avisos) avisar(w);
+    for (const auto& w : m.ia.avisos) avisar(w);
+  } else if (n_avisos > 0) {
+    erro("aviso: " + std::to_string(n_avisos) +
+         (n_avisos == 1 ? " campo dos dados não pôde ser lido"
+                        : " campos dos dados não puderam ser lidos") +
+         "; --avisos os lista");
+  }
+  if (fig.gravar(m, j) && !tabela && !resumo) return 0;
+  if (resumo) {
+    escrever(texto_resumo(m, j));
+  } else if (csv) {
+    escrever(medidas::texto_csv(j.linhas,
+                                planilha ? medidas::dialeto::planilha : medidas::dialeto::rfc4180));
+  } else {
+    // On a terminal the table fits its width; into a pipe or a file every
+    // column stays whole, for the tools that read it.
+    if (ol->count() == 0 && saida.empty()) largura = largura_terminal();
+    escrever(medidas::texto_tabela(j.linhas, static_cast<std::size_t>(largura)));
+  }
+  return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  // A reader that leaves early shows as EPIPE on the write, which ends the
+  // program quietly (leitor_saiu); every other failed write is reported.
+  std::signal(SIGPIPE, SIG_IGN);
+  try {
+    return executar(argc, argv);
+  } catch (const medidas::erro_dados& e) {
+    erro(e.what());
+  } catch (const medidas::erro_saida& e) {
+    if (e.codigo() == EPIPE) leitor_saiu();
+    erro(e.what());
+  } catch (const std::bad_alloc&) {
+    erro("memória insuficiente");
+  }
+  return 1;
+}

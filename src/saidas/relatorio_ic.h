@@ -1,0 +1,40 @@
+// The texts camadas_ic writes: the report of one nucleus (its spectrum, then
+// the ground state beside the extreme model and the measurement), the rows
+// of the CSV tables, and the aligned table of a whole space.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "fontes/ic_tabela.h"
+#include "ic/ic.h"
+#include "saidas/tabela.h"
+
+namespace ic_programa {
+
+// The rows of a converged result, lowest state first. Precondition:
+// r.convergiu (an unconverged result has no numbers to show).
+std::vector<medidas::estado_ic> linhas_ic(const ic::resultado& r, const std::string& interacao);
+
+// What the report says about the space.
+struct espaco_usado {
+  std::string interacao;  // "usdb", or the file given
+  std::string espaco;     // "sd", "pf", or "" for a file
+  std::string orbitas;    // "0d5/2 1s1/2 0d3/2"
+  std::string caroco;     // "16O"
+  double tolerancia = 1e-6;
+};
+
+// The report of `camadas_ic Z A`. `l` is the nucleus' row of the comparison
+// with measurement, or null when NUBASE2020 has no ground state for it or
+// the extreme model does not cover it. Precondition: r.convergiu.
+std::string texto_relatorio(const ic::resultado& r, const espaco_usado& u, const medidas::linha* l);
+
+// The aligned table of `camadas_ic --tabela`: one line per state, then how
+// many nuclei of the space lie above the dimension limit and were left out.
+std::string texto_tabela_ic(const std::vector<medidas::estado_ic>& es, std::size_t omitidos,
+                            std::int64_t limite);
+
+}  // namespace ic_programa

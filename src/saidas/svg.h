@@ -1,0 +1,32 @@
+// The two figures as SVG. The writer only places what figuras.h computed;
+// every number has a fixed format, so the same data give the same bytes.
+//
+// What a reader (or a test) can find in the result:
+//   <g id="painel-proton"> and <g id="painel-neutron">, each with
+//     <line class="tique-j" data-valor="J" x1=.. x2=..>   a J tick, x1 == x2
+//     <line class="tique-mu" data-valor="MU" y1=.. y2=..> a moment tick
+//     <polyline class="schmidt-mais" points="x,y ...">   j = l + 1/2
+//     <polyline class="schmidt-menos" points="x,y ...">  j = l - 1/2
+//     <g class="ponto CLASS" data-nucleo="NAME"><title>..</title>
+//        <use href="#s-CLASS" x=.. y=../></g>             one per point
+//   in the chart:
+//     <line class="tique-n" data-valor="N" ...>, <line class="tique-z" ...>
+//     <g class="celulas CLASS"> holding one
+//        <rect data-nucleo="NAME" x=.. y=.. width=.. height=..><title>..</title></rect>
+//     per ground state.
+#pragma once
+
+#include <string>
+
+#include "saidas/figuras.h"
+
+namespace medidas {
+
+// `arquivo`: a file of its own, with the XML declaration; else for a page.
+std::string svg_schmidt(const diagrama_schmidt& d, bool arquivo);
+std::string svg_carta(const carta_nuclideos& c, bool arquivo);
+
+// Text escaped for XML and HTML content and attribute values.
+std::string escapar(const std::string& s);
+
+}  // namespace medidas

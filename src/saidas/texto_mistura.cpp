@@ -1,0 +1,108 @@
+#include "saidas/texto_mistura.h"
+
+#include <cstdio>
+#include <utility>
+
+#include "comum/texto.h"
+#include "fontes/jpi.h"
+
+namespace medidas {
+namespace {
+
+std::string mu_texto(double v) {
+  char b[32];
+  std::snprintf(b, sizeof b, "%+.3f", v);
+  return b;
+}
+
+bool julgado(veredito v) { return v != veredito::sem_atribuicao && v != veredito::ilegivel; }
+
+}  // namespace
+
+std::string jpi_ic(const linha& l) { return l.ic ? texto_jpi_ic(*l.ic) : ""; }
+std::string mu_ic(const linha& l) {
+  return l.ic && l.ic->mu ? mu_texto(*l.ic->mu) : l.ic ? "0" : "";
+}
+std::string veredito_ic(const linha& l) {
+  if (!l.ic) return "";
+  std::string s = texto_veredito(l.cic.v);
+  if (l.cic.tentativo && julgado(l.cic.v)) s += " (tent.)";
+  return s;
+}
+std::string mu_ic_perto(const linha& l) {
+  return !l.cic.mu_perto ? "" : *l.cic.mu_perto ? "sim" : "não";
+}
+
+std::string texto_nucleo_ic(const linha& l) {
+  if (!l.ic) return "";
+  const estado_ic& s = *l.ic;
+  std::string r = "\nMistura de configurações (tabela " + s.interacao + ", dimensão " +
+                  std::to_string(s.dimensao) + ")\n";
+  r += "  J^pi do estado fundamental: " + texto_jpi_ic(s) + "\n";
+  r += "  mu: " + (s.mu ? mu_texto(*s.mu) : std::string("0")) + " muN\n";
+  r += "  Veredito: " + veredito_ic(l);
+  if (l.cic.mu_perto) {
+    r += std::string("; mu ") + (*l.cic.mu_perto ? "dentro" : "fora") + " de 0,3 muN do medido";
+  }
+  return r + "\n";
+}
+
+namespace {
+
+std::string linha_acertos(const char* titulo, const acertos& a) {
+  auto pct = [&](std::size_t k) {
+    char t[16];
+    if (a.total == 0) return std::string("  -  ");
+    std::snprintf(t, sizeof t, "%5.1f%%",
+                  100.0 * static_cast<double>(k) / static_cast<double>(a.total));
+    return std::string(t);
+  };
+  char t[200];
+  std::snprintf(t, sizeof t, " extremo: %4zu de %4zu %s   mistura: %4zu de %4zu %s\n", a.extremo,
+                a.total, pct(a.extremo).c_str(), a.mistura, a.total, pct(a.mistura).c_str());
+  // Padded by characters, not bytes: the titles hold accents.
+  return "  " + preencher(titulo, 40) + t;
+}
+
+}  // namespace
+
+std::string texto_lado_a_lado(const std::vector<lado_a_lado>& ls) {
+  std::string s = "\nModelo extremo e mistura de configurações nos mesmos núcleos\n";
+  for (const lado_a_lado& c : ls) {
+    s += "Camada " + c.camada + ": " + std::to_string(c.nucleos) + " núcleos nas tabelas\n";
+    s += linha_acertos("A ímpar, J^pi certo (atribuição firme)", c.impar_firme);
+    s += linha_acertos("ímpar-ímpar, J certo", c.impar_impar);
+    s += linha_acertos("A ímpar, mu a 0,3 muN do medido", c.momentos);
+  }
+  return s;
+}
+
+std::string html_lado_a_lado(const std::vector<lado_a_lado>& ls) {
+  auto celula = [](std::size_t k, std::size_t total) {
+    if (total == 0) return std::string("<td>-</td>");
+    char t[64];
+    std::snprintf(t, sizeof t, "<td>%zu de %zu (%.1f%%)</td>", k, total,
+                  100.0 * static_cast<double>(k) / static_cast<double>(total));
+    return std::string(t);
+  };
+  std::string s =
+      "<div class=\"caixa-resumo\"><table class=\"lado-a-lado\"><caption>Os dois modelos nos "
+      "mesmos núcleos</caption>\n"
+      "<thead><tr><th scope=\"col\">Camada</th><th scope=\"col\">O que se conta</th>"
+      "<th scope=\"col\">Modelo extremo</th><th scope=\"col\">Mistura</th></tr></thead>\n"
+      "<tbody>\n";
+  for (const lado_a_lado& c : ls) {
+    const std::pair<const char*, const acertos*> linhas[] = {
+        {"A ímpar, J<sup>π</sup> certo (atribuição firme)", &c.impar_firme},
+        {"ímpar-ímpar, J certo", &c.impar_impar},
+        {"A ímpar, μ a 0,3 μ<sub>N</sub> do medido", &c.momentos}};
+    for (const auto& [titulo, a] : linhas) {
+      s += "<tr><th scope=\"row\">" + c.camada + " (" + std::to_string(c.nucleos) +
+           " núcleos)</th><td>" + titulo + "</td>" + celula(a->extremo, a->total) +
+           celula(a->mistura, a->total) + "</tr>\n";
+    }
+  }
+  return s + "</tbody></table></div>\n";
+}
+
+}  // namespace medidas
