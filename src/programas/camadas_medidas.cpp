@@ -25,8 +25,10 @@
 #include "fontes/dados_medidos.h"
 #include "fontes/nome.h"
 #include "modelo/moments.h"
+#include "saidas/csv.h"
 #include "saidas/figuras.h"
 #include "saidas/pagina.h"
+#include "saidas/relatorio_nucleo.h"
 #include "saidas/resumo.h"
 #include "saidas/svg.h"
 #include "saidas/tabela.h"
@@ -164,11 +166,11 @@ struct figuras {
     if (!carta.empty()) medidas::gravar(carta, medidas::svg_carta(c, true));
     if (!html.empty()) {
       const medidas::resumo r = medidas::resumir(j, m.nb, m.ia);
-      medidas::gravar(html, medidas::pagina_html(j.linhas, r, d, c, terminal));
+      medidas::gravar(html, medidas::pagina_html(j.linhas, m, r, d, c, terminal));
       if (terminal) {
         const std::size_t barra = html.rfind('/');
         const std::string pasta = barra == std::string::npos ? "" : html.substr(0, barra + 1);
-        medidas::gravar(pasta + medidas::arquivo_carga, medidas::carga_pagina(j.linhas, d, c));
+        medidas::gravar(pasta + medidas::arquivo_carga, medidas::carga_pagina(j.linhas, m, d, c));
       }
     }
     return true;
