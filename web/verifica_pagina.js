@@ -4,8 +4,10 @@
 //   - the terminal's text compared with the screen the dialogue must leave;
 //   - the program's hook tells each calculation, with the values its report
 //     wrote, and the panel follows it and lists the run's earlier ones;
-//   - a search in each accepted form, a click on the chart and on a table
-//     row select exactly one nucleus;
+//   - the table of search cases (tests/saidas/busca_casos.tsv, which the C++
+//     lookup runs too) finds what the program finds; a click on the chart
+//     and on a table row select exactly one nucleus;
+//   - the panel shows the configuration-mixing states the tables hold;
 //   - the level diagrams' occupancy, read back from the page, holds Z and N
 //     nucleons filled in order, the odd one in the level that camadas_medidas
 //     names for that nucleus (TABLE.csv, from `camadas_medidas --tabela --csv`);
@@ -127,6 +129,12 @@ function confere(nome, obtido, esperado) {
     }
   }
   console.log("  whole screen:\n" + o.map((l) => "    |" + l).join("\n"));
+}
+
+// The search cases: text TAB answer, "#" lines and empty ones left out.
+function casosBusca() {
+  const f = path.join(__dirname, "..", "tests", "saidas", "busca_casos.tsv");
+  return fs.readFileSync(f, "utf8").split("\n").filter((l) => l !== "" && !l.startsWith("#")).map((l) => l.split("\t"));
 }
 
 // RFC 4180, as camadas_medidas writes it.
@@ -406,17 +414,46 @@ function conferirNiveis(rotulo, ns, contagem, nivelImpar) {
 }
 
 async function painel(page, tabela) {
-  // Every form of a search finds 57Fe; names that earlier matched many rows
-  // find exactly one.
-  for (const q of ["57Fe", "Fe-57", "fe57", "Fe 57", "26 57", "ferro 57"]) confere(`search "${q}"`, await buscar(page, q), "57Fe");
-  for (const q of ["31P", "1H", "14O", "209Bi", "1n", "14N"]) confere(`search "${q}" selects exactly it`, await buscar(page, q), q);
-  confere('search "urânio 235"', await buscar(page, "urânio 235"), "235U");
-  confere('search for an unknown element', await buscar(page, "Xy 12"), "aviso: Não conheço o elemento “xy”.");
+  // The table of search cases that the C++ lookup runs too
+  // (tests/saidas/busca_test.cpp): each text finds the nucleus the program
+  // finds, or none, with the nearest element names the program offers.
+  for (const [texto, esperado] of casosBusca()) {
+    const r = await buscar(page, texto);
+    const nome = `search ${JSON.stringify(texto)}`;
+    if (!esperado.startsWith("recusa")) confere(nome, r, esperado);
+    else if (esperado === "recusa") confere(nome + " finds none", r.startsWith("aviso: "), true);
+    else confere(nome + " offers the program's nearest names", r.startsWith("aviso: ") && r.includes(esperado.slice("recusa: ".length)) ? "" : r, "");
+  }
+
+  // The configuration-mixing states: a nucleus a table holds shows them, its
+  // ground state as camadas_medidas's table gives it; one the tables do not
+  // hold says which program computes it; one outside the spaces, nothing.
+  confere('search "17O" for the mixing states', await buscar(page, "17O"), "17O");
+  const ic = await page.evaluate(() => {
+    const s = document.getElementById("nucleo-ic");
+    if (!s) return null;
+    return {
+      linhas: [...s.querySelectorAll("tbody tr")].map((tr) => [...tr.cells].map((td) => td.textContent)),
+      nota: s.querySelector("p") ? s.querySelector("p").textContent : "",
+    };
+  });
+  confere("17O: the panel shows its mixing states", ic !== null && ic.linhas.length > 1, true);
+  if (ic) {
+    confere("17O: the lowest state's Jπ as camadas_medidas gives it", ic.linhas[0][0], tabela.get("17O").jpi_mistura);
+    confere("17O: the lowest state at excitation 0", ic.linhas[0][2], "0.000");
+    confere("17O: which program computed them", ic.nota.includes("camadas_ic 8 17"), true);
+  }
+  confere('search "57Fe"', await buscar(page, "57Fe"), "57Fe");
   confere(
-    "search for a nucleus outside the table",
-    await buscar(page, "26 300"),
-    "aviso: Z = 26, A = 300: este núcleo não está na tabela (o modelo não o cobre ou o NUBASE2020 não tem o seu estado fundamental).",
+    "57Fe: no table holds it, the program that computes it named",
+    await page.evaluate(() => {
+      const s = document.getElementById("nucleo-ic");
+      return s ? s.textContent : "";
+    }),
+    "Mistura de configurações" + "As tabelas de mistura de configurações não trazem este núcleo; camadas_ic 26 57 calcula os seus estados.",
   );
+  confere('search "209Bi"', await buscar(page, "209Bi"), "209Bi");
+  confere("209Bi: outside the spaces, no mixing section", await page.evaluate(() => document.getElementById("nucleo-ic") === null), true);
 
   // The level diagrams against camadas_medidas's own table.
   for (const nome of ["40K", "57Fe", "209Bi", "16O", "235U", "1H"]) {
@@ -509,7 +546,8 @@ async function teclado(page) {
     vistos.add(d);
   }
   const esperados = ["terminal", "#busca-nucleo", "button:Mostrar", "historico", "niveis", "#filtro", "#filtro-classe", "#caixa-tabela", "linha"]
-    .concat(["nome", "z", "n", "a", "niveis", "previsto", "jpi_medido", "veredito", "regra_forte", "mu", "mu_schmidt", "mu_medido", "entre", "ref"].map((c) => "th:" + c));
+    .concat(["nome", "z", "n", "a", "niveis", "previsto", "jpi_medido", "veredito_curto", "regra_forte", "mu", "mu_schmidt", "mu_medido", "entre", "ref",
+      "jpi_mistura", "mu_mistura", "veredito_mistura"].map((c) => "th:" + c));
   if (process.env.MC_DEPURAR) console.log([...vistos]);
   confere("every control reached by Tab", esperados.filter((e) => !vistos.has(e)).join(" "), "");
 }

@@ -1,5 +1,6 @@
 #include "saidas/busca.h"
 
+#include <algorithm>
 #include <cassert>
 
 #include "saidas/formatos.h"
@@ -96,15 +97,25 @@ indice_busca indexar(const std::vector<linha>& ls, const nomes& ns) {
 }
 
 std::string json_busca(const indice_busca& b) {
-  auto mapa = [](const std::map<std::string, std::size_t>& m) {
-    std::string s = "{";
-    for (const auto& [k, i] : m) {
-      if (s.size() > 1) s += ',';
-      s += json_texto(k) + ":" + std::to_string(i);
+  // By row: the texts of each row in one array, so that the rows' numbers
+  // are not written once per text.
+  auto por_linha = [](const std::map<std::string, std::size_t>& m) {
+    std::size_t n = 0;
+    for (const auto& [k, i] : m) n = std::max(n, i + 1);
+    std::vector<std::vector<const std::string*>> de(n);
+    for (const auto& [k, i] : m) de[i].push_back(&k);
+    std::string s = "[";
+    for (std::size_t i = 0; i < n; ++i) {
+      s += i > 0 ? ",[" : "[";
+      for (std::size_t k = 0; k < de[i].size(); ++k) {
+        if (k > 0) s += ',';
+        s += json_texto(*de[i][k]);
+      }
+      s += ']';
     }
-    return s + "}";
+    return s + "]";
   };
-  std::string s = "{\"exatas\":" + mapa(b.exatas) + ",\n\"dobradas\":" + mapa(b.dobradas);
+  std::string s = "{\"exatas\":" + por_linha(b.exatas) + ",\n\"dobradas\":" + por_linha(b.dobradas);
   // What dobrar gives each of U+00C0..U+00FF, read off dobrar itself.
   std::string dobra;
   for (unsigned c = 0xc0; c <= 0xff; ++c) {

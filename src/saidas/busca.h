@@ -37,7 +37,8 @@ indice_busca indexar(const std::vector<linha>& ls, const nomes& ns);
 // How many nearest element names a failed search offers, as the program does.
 inline constexpr std::size_t proximos_busca = 3;
 
-// The page's part of the panel data: {"exatas": {...}, "dobradas": {...},
+// The page's part of the panel data: {"exatas": [[the texts of row 0], [of
+// row 1], ...], "dobradas": the same,
 // "dobra": the 64 letters dobrar gives U+00C0..U+00FF ('.' none), "nomes":
 // [[folded name, folded symbol, "bismuto (Bi)"], ...] for Z = 1..118,
 // "quantos": proximos_busca, "recusa": [before, after] the text of a search

@@ -71,8 +71,9 @@ function iniciar() {
   // ("1n" is the neutron, "1N" nitrogen) and folded otherwise, by the
   // program's own folding (lower case, accents dropped).
   const B = D.busca;
-  const exatas = new Map(Object.entries(B.exatas));
-  const dobradas = new Map(Object.entries(B.dobradas));
+  const porLinha = (grupos) => new Map(grupos.flatMap((ts, i) => ts.map((t) => [t, i])));
+  const exatas = porLinha(B.exatas);
+  const dobradas = porLinha(B.dobradas);
   function dobrar(s) {
     let r = "";
     for (const c of s) {
