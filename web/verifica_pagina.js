@@ -443,6 +443,15 @@ async function painel(page, tabela) {
     confere("17O: the lowest state at excitation 0", ic.linhas[0][2], "0.000");
     confere("17O: which program computed them", ic.nota.includes("camadas_ic 8 17"), true);
   }
+  confere(
+    "17O: the mixing states within the panel",
+    await page.evaluate(() => {
+      const p = document.getElementById("painel").getBoundingClientRect();
+      const t = document.querySelector("#nucleo-ic table").getBoundingClientRect();
+      return t.right <= p.right + 1;
+    }),
+    true,
+  );
   confere('search "57Fe"', await buscar(page, "57Fe"), "57Fe");
   confere(
     "57Fe: no table holds it, the program that computes it named",
