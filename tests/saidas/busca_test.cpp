@@ -5,7 +5,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cctype>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -83,8 +82,8 @@ TEST(Busca, TheTableOfCasesOnTheShippedData) {
   }
 }
 
-// The index finds what the lookup finds, for every text it holds: a folded
-// text as any case of it is typed, an exact one as it stands.
+// The index finds what the lookup finds, for every text it holds; a text is
+// kept as typed only where folding it would find another nucleus.
 TEST(Busca, EveryTextOfTheIndexIsTheLookups) {
   const dados& d = enviados();
   const indice_busca b = indexar(d.j.linhas, d.ns);
@@ -92,17 +91,11 @@ TEST(Busca, EveryTextOfTheIndexIsTheLookups) {
     EXPECT_EQ(achar_linha(d.j.linhas, d.ns, t), i) << t;
     EXPECT_NE(achar_linha(d.j.linhas, d.ns, dobrar(t)), i) << t << ": found folded too";
   }
-  std::size_t maiusculas = 0;
   for (const auto& [t, i] : b.dobradas) {
     EXPECT_EQ(chave_busca(t), t);
+    EXPECT_EQ(dobrar(t), t);
     EXPECT_EQ(achar_linha(d.j.linhas, d.ns, t), i) << t;
-    std::string m = t;
-    for (char& c : m) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    if (achar_linha(d.j.linhas, d.ns, m) == i) ++maiusculas;
   }
-  // Upper case finds the same nucleus wherever it is no other symbol as
-  // written ("N" is nitrogen, not the neutron's "n").
-  EXPECT_GT(maiusculas, b.dobradas.size() * 9 / 10);
 }
 
 // Every row of the table is found by Z and A, by its name as NUBASE writes
