@@ -64,9 +64,10 @@ void tabela_sd(benchmark::State& st) {
 }
 BENCHMARK(tabela_sd)->Unit(benchmark::kMillisecond)->Iterations(1);
 
-// H x alone. Traffic counted as the bytes the product must move: per
-// multiply-add one neutron-jump entry (8 bytes) and one element of x (8),
-// per state one element of y written (8).
+// H x alone. The rate is the nonzero elements of H the product visits per
+// second (each symmetric pair counted twice, as the product meets it), to
+// set beside the plain copy's bandwidth below. With MC_OPENMP, run it with
+// OMP_NUM_THREADS=1 and 2 for the threads' gain.
 void produto(benchmark::State& st, const char* arquivo, int p, int n) {
   const ic::interacao h = carrega(arquivo);
   const ic::tabela_v v(h, h.nucleo_z + h.nucleo_n + p + n);
@@ -77,11 +78,10 @@ void produto(benchmark::State& st, const char* arquivo, int p, int n) {
     ham.aplica(x.data(), y.data());
     benchmark::DoNotOptimize(y.data());
   }
-  const double bytes =
-      16.0 * static_cast<double>(ham.produtos()) + 8.0 * static_cast<double>(b.dim);
-  st.counters["GB/s"] =
-      benchmark::Counter(bytes / 1e9, benchmark::Counter::kIsIterationInvariantRate);
-  st.counters["produtos/estado"] = static_cast<double>(ham.produtos()) / static_cast<double>(b.dim);
+  st.counters["elementos"] = static_cast<double>(ham.produtos());
+  st.counters["elementos/s"] = benchmark::Counter(static_cast<double>(ham.produtos()),
+                                                  benchmark::Counter::kIsIterationInvariantRate);
+  st.counters["pico_MB"] = pico_mb();
 }
 BENCHMARK_CAPTURE(produto, si28, "usdb.snt", 6, 6)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK_CAPTURE(produto, cr48, "gxpf1a.snt", 4, 4)->Unit(benchmark::kMillisecond)->UseRealTime();

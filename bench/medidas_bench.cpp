@@ -24,8 +24,8 @@ void tabela_inteira(benchmark::State& st) {
   camadas::modo_fp();
   for (auto _ : st) {
     const medidas::medidos m = medidas::carregar(pasta);
-    const medidas::juncao j = medidas::juntar(m.nb, m.ia);
-    std::string t = medidas::texto_tabela(j.linhas);
+    const medidas::nucleos_comparados j = medidas::juntar(m.nb, m.ia);
+    std::string t = medidas::texto_tabela(j.nucleos);
     benchmark::DoNotOptimize(t.data());
   }
 }

@@ -13,8 +13,12 @@ set(MC_PAGINA "${PROJECT_SOURCE_DIR}/build/web" CACHE PATH
 # Debian names allow no underscore; the programs, the data folder and the
 # file names keep the project's own name.
 set(MC_PACOTE modelo-camadas2a)
-set(MC_MANTENEDOR "Autores do modelo_camadas2a <modelo-camadas2a@example.org>" CACHE STRING
-  "The Maintainer of the Debian package and the signature of its changelog")
+# Whoever distributes the package names themselves here
+# (-DMC_MANTENEDOR="Nome <endereco@dominio>"); the default is a role address
+# at a reserved domain (RFC 2606), which reaches nobody, so that no package
+# made without it names a person.
+set(MC_MANTENEDOR "Mantenedor do modelo_camadas2a <mantenedor@modelo-camadas2a.invalid>"
+  CACHE STRING "The Maintainer of the Debian package and the signature of its changelog")
 
 # Every version has its section in CHANGELOG.md, "## X.Y.Z (YYYY-MM-DD)":
 # a version set without saying what it brought stops the configure.
@@ -50,7 +54,11 @@ set(CPACK_PRE_BUILD_SCRIPTS ${PROJECT_SOURCE_DIR}/cmake/pacote_confere.cmake)
 if(WIN32)
   configure_file(${PROJECT_SOURCE_DIR}/pacote/LEIA-ME.txt ${CMAKE_BINARY_DIR}/pacote/LEIA-ME.txt
     @ONLY NEWLINE_STYLE CRLF)
-  install(FILES ${CMAKE_BINARY_DIR}/pacote/LEIA-ME.txt DESTINATION .)
+  # The licence beside it, with the line ends Notepad shows.
+  configure_file(${PROJECT_SOURCE_DIR}/LICENSE ${CMAKE_BINARY_DIR}/pacote/LICENSE.txt
+    @ONLY NEWLINE_STYLE CRLF)
+  install(FILES ${CMAKE_BINARY_DIR}/pacote/LEIA-ME.txt ${CMAKE_BINARY_DIR}/pacote/LICENSE.txt
+    DESTINATION .)
   install(DIRECTORY ${MC_PAGINA}/ DESTINATION pagina OPTIONAL)
   set(CPACK_GENERATOR ZIP)
   set(CPACK_PACKAGE_FILE_NAME ${PROJECT_NAME}-${PROJECT_VERSION}-windows-x86_64)
@@ -59,11 +67,14 @@ else()
   set(mc_doc share/doc/${MC_PACOTE})
 
   # Manual pages and the changelog compressed as Debian keeps them: gzip -9,
-  # no name or time inside, so the same source gives the same bytes.
+  # no name or time inside, so the same source gives the same bytes. The
+  # rule makes its own folder: Ninja creates an output's folder, Make does
+  # not.
   set(mc_gz)
   foreach(p IN LISTS mc_programas)
     set(mc_man ${CMAKE_BINARY_DIR}/man/${p}.1.gz)
     add_custom_command(OUTPUT ${mc_man}
+      COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/man
       COMMAND sh -c "gzip -9n -c \"$0\" > \"$1\"" ${PROJECT_SOURCE_DIR}/man/${p}.1 ${mc_man}
       DEPENDS ${PROJECT_SOURCE_DIR}/man/${p}.1 VERBATIM)
     list(APPEND mc_gz ${mc_man})
@@ -129,7 +140,7 @@ else()
   add_custom_target(mc_pacote_arquivos ALL DEPENDS ${mc_gz})
 
   install(FILES ${mc_changelog_gz} ${PROJECT_SOURCE_DIR}/pacote/copyright
-                ${PROJECT_SOURCE_DIR}/README.md
+                ${PROJECT_SOURCE_DIR}/README.md ${PROJECT_SOURCE_DIR}/docs/guia.md
           DESTINATION ${mc_doc})
   install(DIRECTORY ${MC_PAGINA}/ DESTINATION share/modelo_camadas2a/web OPTIONAL)
   # The dialogue is linked statically on purpose (src/CMakeLists.txt says why).

@@ -33,15 +33,15 @@ inline void recusa_limpa(const medidas::erro_dados& e, std::string_view arquivo)
 
 inline void saidas_limpas(const medidas::nubase& nb, const medidas::iaea& ia,
                           const medidas::easyspin& es = {}) {
-  const medidas::juncao j = medidas::juntar(nb, ia, es);
-  const std::string t = medidas::texto_tabela(j.linhas);
+  const medidas::nucleos_comparados j = medidas::juntar(nb, ia, es);
+  const std::string t = medidas::texto_tabela(j.nucleos);
   std::size_t linhas = 0;
   for (char c : t) linhas += c == '\n';
-  exigir(linhas == j.linhas.size() + 1);
-  const std::string c = medidas::texto_csv(j.linhas);
+  exigir(linhas == j.nucleos.size() + 1);
+  const std::string c = medidas::texto_csv(j.nucleos);
   exigir(c.size() >= 2 && c.substr(c.size() - 2) == "\r\n");
   exigir(!medidas::texto_resumo(medidas::resumir(j, nb, ia)).empty());
-  for (const medidas::linha& l : j.linhas) exigir(!medidas::texto_nucleo(l).empty());
+  for (const medidas::nucleo_comparado& l : j.nucleos) exigir(!medidas::texto_nucleo(l).empty());
 }
 
 // One input in place of one file, beside a fixed good copy of the other.

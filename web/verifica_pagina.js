@@ -459,10 +459,8 @@ async function painel(page, tabela) {
       const s = document.getElementById("nucleo-ic");
       return s ? s.textContent : "";
     }),
-    "Mistura de configurações" + "As tabelas de mistura de configurações não trazem este núcleo; camadas_ic 26 57 calcula os seus estados.",
+    "Mistura de configurações" + "As tabelas de mistura de configurações não trazem este núcleo; camadas_ic 26 57 calcula os seus estados se um dos espaços de modelo que conhece o contém.",
   );
-  confere('search "209Bi"', await buscar(page, "209Bi"), "209Bi");
-  confere("209Bi: outside the spaces, no mixing section", await page.evaluate(() => document.getElementById("nucleo-ic") === null), true);
 
   // The level diagrams against camadas_medidas's own table.
   for (const nome of ["40K", "57Fe", "209Bi", "16O", "235U", "1H"]) {

@@ -2,14 +2,14 @@
 
 namespace medidas {
 
-resumo resumir(const juncao& j, const nubase& nb, const iaea& ia) {
+resumo resumir(const nucleos_comparados& j, const nubase& nb, const iaea& ia) {
   resumo r;
-  r.estados = j.linhas.size();
+  r.estados = j.nucleos.size();
   r.nao_cobertos = j.nao_cobertos;
   r.avisos_nubase = nb.avisos.size();
   r.avisos_iaea = ia.avisos.size();
   r.iaea_sem_nubase = j.iaea_sem_nubase;
-  for (const linha& l : j.linhas) {
+  for (const nucleo_comparado& l : j.nucleos) {
     const bool segunda = l.m != nullptr && l.m->f == fonte::easyspin;
     r.segunda_usados += segunda;
     r.segunda_recusados += l.recusado != nullptr;

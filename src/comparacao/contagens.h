@@ -44,6 +44,6 @@ struct resumo {
   std::size_t iaea_sem_nubase = 0;
 };
 
-resumo resumir(const juncao& j, const nubase& nb, const iaea& ia);
+resumo resumir(const nucleos_comparados& j, const nubase& nb, const iaea& ia);
 
 }  // namespace medidas

@@ -32,10 +32,10 @@ bool spin_concorda(const estado_nubase& e, const estado_easyspin& s) {
   return e.jp.legivel && e.jp.valores.size() == 1 && e.jp.valores[0].dois_j == s.dois_i;
 }
 
-juncao juntar(const nubase& nb, const iaea& ia) { return juntar(nb, ia, easyspin{}); }
+nucleos_comparados juntar(const nubase& nb, const iaea& ia) { return juntar(nb, ia, easyspin{}); }
 
-juncao juntar(const nubase& nb, const iaea& ia, const easyspin& es) {
-  juncao r;
+nucleos_comparados juntar(const nubase& nb, const iaea& ia, const easyspin& es) {
+  nucleos_comparados r;
   std::map<std::pair<int, int>, const estado_iaea*> momentos;
   for (const estado_iaea& m : ia.estados) {
     if (!momentos.emplace(std::pair{m.z, m.a}, &m).second) ++r.iaea_repetidos;
@@ -49,7 +49,7 @@ juncao juntar(const nubase& nb, const iaea& ia, const easyspin& es) {
   r.segunda = std::make_shared<std::vector<estado_iaea>>();
   r.segunda->reserve(segunda.size());
   std::size_t achados = 0;
-  r.linhas.reserve(nb.estados.size());
+  r.nucleos.reserve(nb.estados.size());
   for (const estado_nubase& e : nb.estados) {
     const auto k = momentos.find({e.z, e.a});
     if (k != momentos.end()) ++achados;
@@ -57,7 +57,7 @@ juncao juntar(const nubase& nb, const iaea& ia, const easyspin& es) {
       ++r.nao_cobertos;
       continue;
     }
-    linha l;
+    nucleo_comparado l;
     l.e = &e;
     l.m = k != momentos.end() ? k->second : nullptr;
     if (l.m == nullptr) {
@@ -72,7 +72,7 @@ juncao juntar(const nubase& nb, const iaea& ia, const easyspin& es) {
     }
     l.p = prever(e.z, e.a);
     l.c = comparar(l.p, e, l.m);
-    r.linhas.push_back(std::move(l));
+    r.nucleos.push_back(std::move(l));
   }
   r.iaea_sem_nubase = momentos.size() - achados;
   return r;

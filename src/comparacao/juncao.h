@@ -16,7 +16,7 @@
 
 namespace medidas {
 
-struct linha {
+struct nucleo_comparado {
   const estado_nubase* e = nullptr;
   // The moment used: the IAEA table's ground state, or else the second
   // source's; null when neither has one that may be used.
@@ -29,9 +29,9 @@ struct linha {
   comparacao_ic cic;
 };
 
-struct juncao {
-  std::vector<linha> linhas;     // NUBASE's order
-  std::size_t nao_cobertos = 0;  // NUBASE ground states outside the model
+struct nucleos_comparados {
+  std::vector<nucleo_comparado> nucleos;  // NUBASE's order
+  std::size_t nao_cobertos = 0;           // NUBASE ground states outside the model
   std::size_t iaea_sem_nubase = 0;
   std::size_t iaea_repetidos = 0;  // a second ground-state row for one nucleus (ignored)
   // The second source's moments in the IAEA table's form, which the lines
@@ -42,8 +42,8 @@ struct juncao {
 // Joins the files by Z and A. The result points into all three. The second
 // source counts only where the IAEA table has no ground-state row, and only
 // when its I is NUBASE's one J for the state.
-juncao juntar(const nubase& nb, const iaea& ia, const easyspin& es);
-juncao juntar(const nubase& nb, const iaea& ia);
+nucleos_comparados juntar(const nubase& nb, const iaea& ia, const easyspin& es);
+nucleos_comparados juntar(const nubase& nb, const iaea& ia);
 
 // The second source's row as a moment of the IAEA table's form: J = I with
 // no parity, mu = g_n I with its sign and no uncertainty.

@@ -6,7 +6,7 @@
 namespace medidas {
 namespace {
 
-bool impar_a(const linha& l) {
+bool impar_a(const nucleo_comparado& l) {
   return l.p.c == camadas::classe::proton_impar || l.p.c == camadas::classe::neutron_impar;
 }
 
@@ -17,23 +17,23 @@ const char* camada_de(const estado_ic& s) { return s.z <= 20 && s.n <= 20 ? "sd"
 
 }  // namespace
 
-void ligar_ic(juncao& j, const tabela_ic& t) {
-  for (linha& l : j.linhas) {
+void ligar_ic(nucleos_comparados& j, const tabela_ic& t) {
+  for (nucleo_comparado& l : j.nucleos) {
     l.ic = t.fundamental(l.p.z, l.p.a);
     if (l.ic != nullptr) l.cic = comparar_ic(*l.ic, *l.e, l.m);
   }
 }
 
-std::optional<bool> mu_extremo_perto(const linha& l) {
+std::optional<bool> mu_extremo_perto(const nucleo_comparado& l) {
   if (!impar_a(l) || l.m == nullptr || !l.m->mu.com_sinal()) return std::nullopt;
   return std::abs(l.p.muschmidt - l.m->mu.leituras[0].valor) <= tolerancia_mu;
 }
 
-std::vector<lado_a_lado> comparar_modelos(const std::vector<linha>& ls) {
+std::vector<lado_a_lado> comparar_modelos(const std::vector<nucleo_comparado>& ls) {
   std::vector<lado_a_lado> r(2);
   r[0].camada = "sd";
   r[1].camada = "pf";
-  for (const linha& l : ls) {
+  for (const nucleo_comparado& l : ls) {
     if (l.ic == nullptr) continue;
     lado_a_lado& c = r[std::string_view(camada_de(*l.ic)) == "sd" ? 0 : 1];
     ++c.nucleos;

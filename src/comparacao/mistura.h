@@ -16,11 +16,11 @@ namespace medidas {
 
 // Points each row whose nucleus the tables hold at its ground state and
 // judges it. The rows then point into t.
-void ligar_ic(juncao& j, const tabela_ic& t);
+void ligar_ic(nucleos_comparados& j, const tabela_ic& t);
 
 // Whether the extreme model's Schmidt moment lies within tolerancia_mu of a
 // measured moment with one signed reading; nothing for other rows.
-std::optional<bool> mu_extremo_perto(const linha& l);
+std::optional<bool> mu_extremo_perto(const nucleo_comparado& l);
 
 // How many of the same nuclei each model gets right.
 struct acertos {
@@ -37,9 +37,9 @@ struct lado_a_lado {
 };
 
 // One entry per shell, sd first.
-std::vector<lado_a_lado> comparar_modelos(const std::vector<linha>& ls);
-inline std::vector<lado_a_lado> comparar_modelos(const juncao& j) {
-  return comparar_modelos(j.linhas);
+std::vector<lado_a_lado> comparar_modelos(const std::vector<nucleo_comparado>& ls);
+inline std::vector<lado_a_lado> comparar_modelos(const nucleos_comparados& j) {
+  return comparar_modelos(j.nucleos);
 }
 
 }  // namespace medidas

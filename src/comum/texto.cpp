@@ -23,6 +23,11 @@ std::string preencher(std::string_view s, std::size_t largura) {
   return r;
 }
 
+std::string alinhar_direita(std::string_view s, std::size_t largura) {
+  const std::size_t w = largura_texto(s);
+  return (w < largura ? std::string(largura - w, ' ') : std::string()) + std::string(s);
+}
+
 std::string encurtar(std::string_view s, std::size_t largura) {
   assert(largura >= 1);
   if (largura_texto(s) <= largura) return std::string(s);

@@ -15,6 +15,9 @@ std::size_t largura_texto(std::string_view s);
 // The text followed by blanks up to `largura` columns (never cut).
 std::string preencher(std::string_view s, std::size_t largura);
 
+// Blanks, then the text, up to `largura` columns (never cut): a number's
+// column, aligned on its right.
+std::string alinhar_direita(std::string_view s, std::size_t largura);
 // The text cut to at most `largura` columns, its last one "…" when it was
 // cut; never in the middle of a character. Precondition: largura >= 1.
 std::string encurtar(std::string_view s, std::size_t largura);

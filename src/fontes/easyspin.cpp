@@ -1,11 +1,11 @@
 #include "fontes/easyspin.h"
 
 #include <cctype>
-#include <charconv>
 #include <cmath>
 #include <cstdlib>
 
 #include "comum/linhas.h"
+#include "comum/numero.h"
 
 namespace medidas {
 namespace {
@@ -22,13 +22,7 @@ std::vector<std::string_view> campos(std::string_view linha) {
   return r;
 }
 
-bool inteiro(std::string_view s, int& v) {
-  if (s.empty() || s.size() > 4) return false;
-  for (const char c : s) {
-    if (!std::isdigit(static_cast<unsigned char>(c))) return false;
-  }
-  return std::from_chars(s.data(), s.data() + s.size(), v).ec == std::errc{};
-}
+bool inteiro(std::string_view s, int& v) { return ler_natural(s, v, 4); }
 
 // A plain decimal: an optional sign, digits, an optional point and digits.
 // No exponent, no "NaN": the file's spins and g factors are never written so.
@@ -43,9 +37,7 @@ bool decimal(std::string_view s, double& v) {
     while (i < s.size() && std::isdigit(static_cast<unsigned char>(s[i]))) ++i;
     if (i == fr || i - fr > 12) return false;
   }
-  if (i != s.size()) return false;
-  v = std::strtod(std::string(s).c_str(), nullptr);
-  return true;
+  return i == s.size() && ler_decimal(s, v);
 }
 
 }  // namespace

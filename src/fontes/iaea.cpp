@@ -3,10 +3,10 @@
 #include <csv.h>
 
 #include <array>
-#include <charconv>
 #include <memory>
 
 #include "comum/linhas.h"
+#include "comum/numero.h"
 
 namespace medidas {
 namespace {
@@ -29,13 +29,7 @@ enum {
   c_indc
 };
 
-bool inteiro(std::string_view s, int& v) {
-  if (s.empty() || s.size() > 4) return false;
-  for (char c : s) {
-    if (c < '0' || c > '9') return false;
-  }
-  return std::from_chars(s.data(), s.data() + s.size(), v).ec == std::errc{};
-}
+bool inteiro(std::string_view s, int& v) { return ler_natural(s, v, 4); }
 
 // libcsv's reasons, in the program's language.
 std::string motivo_csv(int e) {

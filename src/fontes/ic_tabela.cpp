@@ -1,18 +1,38 @@
 #include "fontes/ic_tabela.h"
 
 #include <array>
-#include <charconv>
 #include <cmath>
 #include <cstdio>
 
 #include "comum/linhas.h"
+#include "comum/numero.h"
 
 namespace medidas {
 namespace {
 
-constexpr std::array<std::string_view, 13> cabecalho = {
-    "z",      "a",      "n",        "interacao", "dimensao", "indice",     "e_mev",
-    "ex_mev", "dois_j", "paridade", "j2",        "mu",       "residuo_mev"};
+// The columns, in the order written; a reader finds them by name. The last,
+// `formato`, is the format's version on every row (2: this one; a table
+// without the column is of version 1, the same columns otherwise).
+constexpr std::array<std::string_view, 14> cabecalho = {
+    "z",      "a",      "n",        "interacao", "dimensao", "indice",      "e_mev",
+    "ex_mev", "dois_j", "paridade", "j2",        "mu",       "residuo_mev", "formato"};
+constexpr std::string_view versao = "2";
+enum coluna {
+  cz,
+  ca,
+  cn,
+  cinteracao,
+  cdimensao,
+  cindice,
+  ce,
+  cex,
+  cdois_j,
+  cparidade,
+  cj2,
+  cmu,
+  cresiduo,
+  cformato
+};
 
 std::string fixo(double x) {
   char b[48];
@@ -28,17 +48,9 @@ std::string cientifico(double x) {
   return b;
 }
 
-bool inteiro(std::string_view s, std::int64_t& v) {
-  if (s.empty() || s.size() > 12) return false;
-  const auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
-  return ec == std::errc{} && p == s.data() + s.size();
-}
+bool inteiro(std::string_view s, std::int64_t& v) { return s.size() <= 12 && ler_inteiro(s, v); }
 
-bool real(std::string_view s, double& v) {
-  if (s.empty() || s.size() > 30) return false;
-  const auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
-  return ec == std::errc{} && p == s.data() + s.size() && std::isfinite(v);
-}
+bool real(std::string_view s, double& v) { return s.size() <= 30 && ler_real(s, v); }
 
 }  // namespace
 
@@ -54,7 +66,7 @@ std::string texto_csv_ic(const std::vector<estado_ic>& es) {
          e.interacao + "," + std::to_string(e.dimensao) + "," + std::to_string(e.indice) + "," +
          fixo(e.e) + "," + fixo(e.ex) + "," + std::to_string(e.dois_j) + "," +
          (e.paridade > 0 ? "+" : "-") + "," + fixo(e.j2) + "," + (e.mu ? fixo(*e.mu) : "") + "," +
-         cientifico(e.residuo) + "\r\n";
+         cientifico(e.residuo) + "," + std::string(versao) + "\r\n";
   }
   return s;
 }
@@ -68,6 +80,8 @@ void ler_tabela_ic(const std::string& caminho, tabela_ic& t) {
   leitor_linhas f(caminho);
   std::string_view l;
   bool primeira = true;
+  std::array<std::size_t, cabecalho.size()> posicao{};
+  std::size_t campos = 0;
   const std::size_t inicio = t.estados.size();
   while (f.proxima(l)) {
     const std::size_t numero = f.numero();
@@ -79,28 +93,44 @@ void ler_tabela_ic(const std::string& caminho, tabela_ic& t) {
       if (v == std::string_view::npos) break;
       de = v + 1;
     }
-    if (c.size() != cabecalho.size()) {
-      falha(caminho, numero,
-            std::to_string(c.size()) + " campos em vez de " + std::to_string(cabecalho.size()));
-    }
     if (primeira) {
+      // Each column by its name; formato may be absent (version 1).
       for (std::size_t k = 0; k < cabecalho.size(); ++k) {
-        if (c[k] != cabecalho[k]) {
-          falha(caminho, numero,
-                "cabeçalho inesperado: " + citar(c[k]) + " em vez de " + citar(cabecalho[k]));
+        std::size_t achou = c.size();
+        for (std::size_t i = 0; i < c.size(); ++i)
+          if (c[i] == cabecalho[k]) {
+            if (achou != c.size()) falha(caminho, numero, "coluna repetida: " + citar(c[i]));
+            achou = i;
+          }
+        if (achou == c.size() && k != cformato) {
+          falha(caminho, numero, "falta a coluna " + citar(cabecalho[k]));
         }
+        posicao[k] = achou;
       }
+      campos = c.size();
       primeira = false;
       continue;
     }
+    if (c.size() != campos) {
+      falha(caminho, numero,
+            std::to_string(c.size()) + " campos em vez de " + std::to_string(campos));
+    }
+    auto campo = [&](coluna k) { return c[posicao[k]]; };
+    if (posicao[cformato] != campos && campo(cformato) != versao) {
+      falha(caminho, numero,
+            "formato " + citar(campo(cformato)) + " desconhecido (este programa lê o " +
+                std::string(versao) + ")");
+    }
     estado_ic e;
     std::int64_t z = 0, a = 0, n = 0, ind = 0, dj = 0;
-    const bool ok = inteiro(c[0], z) && inteiro(c[1], a) && inteiro(c[2], n) &&
-                    inteiro(c[4], e.dimensao) && inteiro(c[5], ind) && real(c[6], e.e) &&
-                    real(c[7], e.ex) && inteiro(c[8], dj) && (c[9] == "+" || c[9] == "-") &&
-                    real(c[10], e.j2) && real(c[12], e.residuo) && !c[3].empty();
+    const bool ok = inteiro(campo(cz), z) && inteiro(campo(ca), a) && inteiro(campo(cn), n) &&
+                    inteiro(campo(cdimensao), e.dimensao) && inteiro(campo(cindice), ind) &&
+                    real(campo(ce), e.e) && real(campo(cex), e.ex) && inteiro(campo(cdois_j), dj) &&
+                    (campo(cparidade) == "+" || campo(cparidade) == "-") &&
+                    real(campo(cj2), e.j2) && real(campo(cresiduo), e.residuo) &&
+                    !campo(cinteracao).empty();
     double mu = 0.0;
-    if (!ok || (!c[11].empty() && !real(c[11], mu))) {
+    if (!ok || (!campo(cmu).empty() && !real(campo(cmu), mu))) {
       falha(caminho, numero, "campo ilegível: " + citar(l));
     }
     if (z < 1 || z > 200 || a < z || a > 400 || n != a - z || ind < 0 || dj < 0 || dj > 400 ||
@@ -110,11 +140,11 @@ void ler_tabela_ic(const std::string& caminho, tabela_ic& t) {
     e.z = static_cast<int>(z);
     e.a = static_cast<int>(a);
     e.n = static_cast<int>(n);
-    e.interacao = std::string(c[3]);
+    e.interacao = std::string(campo(cinteracao));
     e.indice = static_cast<int>(ind);
     e.dois_j = static_cast<int>(dj);
-    e.paridade = c[9] == "+" ? 1 : -1;
-    if (!c[11].empty()) e.mu = mu;
+    e.paridade = campo(cparidade) == "+" ? 1 : -1;
+    if (!campo(cmu).empty()) e.mu = mu;
     // A nucleus' rows come together, lowest first, numbered from 0.
     const estado_ic* antes = t.estados.size() > inicio ? &t.estados.back() : nullptr;
     const bool mesmo = antes && antes->z == e.z && antes->a == e.a;

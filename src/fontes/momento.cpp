@@ -2,7 +2,9 @@
 
 #include <cctype>
 #include <cmath>
-#include <cstdlib>
+#include <string_view>
+
+#include "comum/numero.h"
 
 namespace medidas {
 namespace {
@@ -46,7 +48,8 @@ bool uma(const std::string& s, leitura& r) {
   auto quantia = [&](double& q) {
     const std::size_t de = i;
     if (digitos(s, i) == 0) return false;
-    q = std::strtod(s.substr(de, i - de).c_str(), nullptr) * unidade;
+    if (!ler_decimal(std::string_view(s).substr(de, i - de), q)) return false;
+    q *= unidade;
     return true;
   };
   std::string incerteza;
@@ -67,7 +70,9 @@ bool uma(const std::string& s, leitura& r) {
   if (i < s.size() && s[i] == ')') ++i;
   if (i < s.size() && s[i] == ')' && i + 1 == s.size()) ++i;
   if (i != s.size()) return false;
-  r.valor = sg * std::strtod(numero.c_str(), nullptr);
+  double valor = 0.0;
+  if (!ler_decimal(numero, valor)) return false;
+  r.valor = sg * valor;
   const char* prefixo = r.s == sinal::medido      ? (sg < 0 ? "-" : "+")
                         : r.s == sinal::presumido ? (sg < 0 ? "(-)" : "(+)")
                                                   : "";

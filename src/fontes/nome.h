@@ -1,7 +1,7 @@
 // Finding a nucleus by what a student types: "Bi 209", "209Bi", "Bi-209",
 // "bi209", "bismuto 209", "83 209". Element symbols come from the data
 // (NUBASE's names, "209Bi"); the Portuguese names from the table below,
-// which a test holds against those symbols.
+// comum/elementos.h, which a test holds against those symbols.
 #pragma once
 
 #include <array>
@@ -11,17 +11,10 @@
 #include <string_view>
 #include <vector>
 
+#include "comum/elementos.h"
 #include "fontes/nubase.h"
 
 namespace medidas {
-
-struct elemento {
-  const char* simbolo;
-  const char* nome;  // Portuguese, with its accents
-};
-
-// Data: the elements by Z, from 0 (the neutron, "n") to 118.
-extern const std::array<elemento, 119> elementos;
 
 // Lower case, accents dropped: "Potássio" and "potassio" fold alike.
 std::string dobrar(std::string_view s);

@@ -1,9 +1,9 @@
 #include "fontes/nubase.h"
 
 #include <cctype>
-#include <charconv>
 
 #include "comum/linhas.h"
+#include "comum/numero.h"
 
 namespace medidas {
 namespace {
@@ -29,14 +29,7 @@ std::string_view aparar(std::string_view s) {
   return s;
 }
 
-bool inteiro(std::string_view s, int& v) {
-  s = aparar(s);
-  if (s.empty()) return false;
-  for (char c : s) {
-    if (!std::isdigit(static_cast<unsigned char>(c))) return false;
-  }
-  return std::from_chars(s.data(), s.data() + s.size(), v).ec == std::errc{};
-}
+bool inteiro(std::string_view s, int& v) { return ler_natural(aparar(s), v); }
 
 }  // namespace
 

@@ -1,7 +1,10 @@
 #include "ic/base.h"
 
 #include <algorithm>
+#include <bit>
 #include <cassert>
+#include <tuple>
+#include <utility>
 
 namespace ic {
 
@@ -10,10 +13,18 @@ std::int64_t grupo::indice(std::uint64_t p) const {
   return (it != padroes.end() && *it == p) ? it - padroes.begin() : -1;
 }
 
-int especie::grupo_de(int m) const {
-  const auto it = std::lower_bound(grupos.begin(), grupos.end(), m,
-                                   [](const grupo& g, int x) { return g.dois_m < x; });
-  return (it != grupos.end() && it->dois_m == m) ? static_cast<int>(it - grupos.begin()) : -1;
+int especie::grupo_de(int m, int paridade) const {
+  const auto it = std::lower_bound(grupos.begin(), grupos.end(), std::pair{m, paridade},
+                                   [](const grupo& g, std::pair<int, int> x) {
+                                     return std::pair{g.dois_m, g.paridade} < x;
+                                   });
+  return (it != grupos.end() && it->dois_m == m && it->paridade == paridade)
+             ? static_cast<int>(it - grupos.begin())
+             : -1;
+}
+
+int especie::paridade_de(std::uint64_t padrao) const {
+  return std::popcount(padrao & impares) % 2 == 0 ? 1 : -1;
 }
 
 especie estados_m(const interacao& h, int dois_tz) {
@@ -21,6 +32,8 @@ especie estados_m(const interacao& h, int dois_tz) {
   for (int o = 0; o < static_cast<int>(h.orbitas.size()); ++o) {
     if (h.orbitas[o].dois_tz != dois_tz) continue;
     for (int m = -h.orbitas[o].dois_j; m <= h.orbitas[o].dois_j; m += 2) {
+      if (h.orbitas[o].l % 2 != 0 && e.dois_m.size() < 64)
+        e.impares |= std::uint64_t{1} << e.dois_m.size();
       e.orbita.push_back(o);
       e.dois_m.push_back(m);
     }
@@ -49,15 +62,21 @@ especie monta_especie(const interacao& h, int dois_tz, int k) {
   e.particulas = k;
   std::vector<std::pair<int, std::uint64_t>> todos;
   enumera(e, k, 0, 0, 0, todos);
-  std::sort(todos.begin(), todos.end());
-  for (const auto& [m, p] : todos) {
-    if (e.grupos.empty() || e.grupos.back().dois_m != m) e.grupos.push_back(grupo{m, {}});
+  std::vector<std::tuple<int, int, std::uint64_t>> chaves;
+  chaves.reserve(todos.size());
+  for (const auto& [m, p] : todos) chaves.emplace_back(m, e.paridade_de(p), p);
+  std::sort(chaves.begin(), chaves.end());
+  for (const auto& [m, par, p] : chaves) {
+    if (e.grupos.empty() || e.grupos.back().dois_m != m || e.grupos.back().paridade != par)
+      e.grupos.push_back(grupo{m, par, {}});
     e.grupos.back().padroes.push_back(p);
   }
   return e;
 }
 
-std::vector<std::int64_t> contagem(const interacao& h, int dois_tz, int k, int& desvio) {
+std::vector<std::int64_t> contagem(const interacao& h, int dois_tz, int k, int& desvio,
+                                   int paridade) {
+  assert(paridade >= -1 && paridade <= 1);
   const especie e = estados_m(h, dois_tz);
   const int n = static_cast<int>(e.dois_m.size());
   assert(k >= 0 && k <= n);
@@ -65,26 +84,46 @@ std::vector<std::int64_t> contagem(const interacao& h, int dois_tz, int k, int& 
   for (int m : e.dois_m) soma += std::abs(m);
   desvio = soma;
   const int largura = 2 * soma + 1;
-  // c[j][m]: ways to place j particles among the substates seen so far.
-  std::vector<std::vector<std::int64_t>> c(k + 1, std::vector<std::int64_t>(largura, 0));
+  // c[j][par][m]: ways to place j particles among the substates seen so far,
+  // par 0 for an even sum of l, 1 for odd.
+  std::vector<std::vector<std::int64_t>> c(2 * (k + 1), std::vector<std::int64_t>(largura, 0));
   c[0][desvio] = 1;
-  for (int i = 0; i < n; ++i)
+  for (int i = 0; i < n; ++i) {
+    const int troca = h.orbitas[e.orbita[i]].l % 2;
     for (int j = std::min(k, i + 1); j >= 1; --j)
-      for (int m = 0; m < largura; ++m) {
-        const int de = m - e.dois_m[i];
-        if (de >= 0 && de < largura) c[j][m] += c[j - 1][de];
-      }
-  return c[k];
+      for (int par = 0; par < 2; ++par)
+        for (int m = 0; m < largura; ++m) {
+          const int de = m - e.dois_m[i];
+          if (de >= 0 && de < largura) c[2 * j + par][m] += c[2 * (j - 1) + (par ^ troca)][de];
+        }
+  }
+  if (paridade == 1) return c[2 * k];
+  if (paridade == -1) return c[2 * k + 1];
+  std::vector<std::int64_t> r = c[2 * k];
+  for (int m = 0; m < largura; ++m) r[m] += c[2 * k + 1][m];
+  return r;
 }
 
-base monta_base(const interacao& h, int prot, int neut, int dois_m) {
+base monta_base(const interacao& h, int prot, int neut, int dois_m, int paridade) {
+  assert(paridade >= -1 && paridade <= 1);
   base b;
   b.p = monta_especie(h, -1, prot);
   b.n = monta_especie(h, 1, neut);
   b.dois_m = dois_m;
   b.setor_do_grupo.assign(b.p.grupos.size(), -1);
   for (int gp = 0; gp < static_cast<int>(b.p.grupos.size()); ++gp) {
-    const int gn = b.n.grupo_de(dois_m - b.p.grupos[gp].dois_m);
+    const grupo& g = b.p.grupos[gp];
+    // The neutron group that gives the parity asked; for 0, the one there
+    // is (a space of one parity has one parity per species).
+    int gn = -1;
+    for (int pn : {-1, 1})
+      if (paridade == 0 || g.paridade * pn == paridade) {
+        const int x = b.n.grupo_de(dois_m - g.dois_m, pn);
+        if (x >= 0) {
+          assert(gn < 0);
+          gn = x;
+        }
+      }
     if (gn < 0) continue;
     setor s{gp, gn, b.dim, static_cast<std::int64_t>(b.p.grupos[gp].padroes.size()),
             static_cast<std::int64_t>(b.n.grupos[gn].padroes.size())};
@@ -95,27 +134,20 @@ base monta_base(const interacao& h, int prot, int neut, int dois_m) {
   return b;
 }
 
-std::int64_t tamanho_base(const interacao& h, int prot, int neut, int dois_m) {
-  int dp = 0, dn = 0;
-  const auto cp = contagem(h, -1, prot, dp);
-  const auto cn = contagem(h, 1, neut, dn);
+std::int64_t tamanho_base(const interacao& h, int prot, int neut, int dois_m, int paridade) {
   std::int64_t d = 0;
-  for (int i = 0; i < static_cast<int>(cp.size()); ++i) {
-    const int j = dois_m - (i - dp) + dn;
-    if (j >= 0 && j < static_cast<int>(cn.size())) d += cp[i] * cn[j];
-  }
+  for (int pp : {-1, 1})
+    for (int pn : {-1, 1}) {
+      if (paridade != 0 && pp * pn != paridade) continue;
+      int dp = 0, dn = 0;
+      const auto cp = contagem(h, -1, prot, dp, pp);
+      const auto cn = contagem(h, 1, neut, dn, pn);
+      for (int i = 0; i < static_cast<int>(cp.size()); ++i) {
+        const int j = dois_m - (i - dp) + dn;
+        if (j >= 0 && j < static_cast<int>(cn.size())) d += cp[i] * cn[j];
+      }
+    }
   return d;
-}
-
-int dois_m_maximo(const interacao& h, int prot, int neut) {
-  int total = 0;
-  for (int t : {-1, 1}) {
-    auto e = estados_m(h, t);
-    std::sort(e.dois_m.begin(), e.dois_m.end(), std::greater<>());
-    const int k = t < 0 ? prot : neut;
-    for (int i = 0; i < k && i < static_cast<int>(e.dois_m.size()); ++i) total += e.dois_m[i];
-  }
-  return total;
 }
 
 }  // namespace ic

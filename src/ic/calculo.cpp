@@ -11,9 +11,26 @@
 #include "ic/interacao.h"
 #include "ic/lanczos.h"
 
+#ifdef MC_OPENMP
+#include <omp.h>
+#endif
+
 namespace ic {
 
 namespace {
+
+bool mista(const interacao& h) {
+  for (const auto& o : h.orbitas)
+    if (o.l % 2 != h.orbitas[0].l % 2) return true;
+  return false;
+}
+
+// The parity a run computes: the one asked, or the only one of a space of
+// one parity (that of the first orbit's l times the valence nucleons).
+int paridade_pedida(const interacao& h, int p, int n, int pedida) {
+  if (pedida != 0 || h.orbitas.empty()) return pedida;
+  return (h.orbitas[0].l * (p + n)) % 2 == 0 ? 1 : -1;
+}
 
 int subestados(const interacao& h, int dois_tz) {
   int n = 0;
@@ -34,6 +51,19 @@ std::string tamanho(double bytes) {
     std::snprintf(b, sizeof b, "%.1f GB", bytes / (1024.0 * 1024 * 1024));
   else
     std::snprintf(b, sizeof b, "%.0f MB", std::max(1.0, bytes / (1024.0 * 1024)));
+  return b;
+}
+
+std::string duracao(double s) {
+  char b[64];
+  if (s < 90)
+    std::snprintf(b, sizeof b, "%.0f s", std::max(1.0, s));
+  else if (s < 90 * 60)
+    std::snprintf(b, sizeof b, "%.0f min", s / 60);
+  else if (s < 48 * 3600)
+    std::snprintf(b, sizeof b, "%.0f h", s / 3600);
+  else
+    std::snprintf(b, sizeof b, "%.0f dias", s / 86400);
   return b;
 }
 
@@ -60,22 +90,29 @@ double alvos_por_padrao(const especie& e, int k) {
 }
 
 // Walks the patterns of k particles among substates desde.. with 2M so far
-// m, and adds for those of a group in some sector (usado, indexed by 2M +
-// desvio) the distinct targets the two-body part can reach: the pattern
+// m, and adds for those of a group in some sector (usado, indexed by 2 (2M +
+// desvio) plus 1 for parity -) the distinct targets the two-body part can reach: the pattern
 // itself (its C(k, 2) diagonal terms fall on one entry), each particle moved
 // to a hole of the same 2m, each pair moved to a pair of holes of the same
 // 2M.
+//
+// With ops (the proton operators a+_alfa a_gama, alfa >= gama, counted by
+// their 2m_alfa - 2m_gama + 128), for the neutrons: adds to pn the entries
+// the proton-neutron blocks' neutron matrices can hold for this pattern as a
+// row, one per (proton operator, neutron jump) of opposite Delta 2m, the
+// jumps that keep every substate falling on one entry.
 void conta_alvos(const especie& e, int k, int desde, std::uint64_t pat, int m,
-                 const std::vector<std::int64_t>& usado, int desvio, double& soma,
-                 double& padroes) {
+                 const std::vector<std::int64_t>& usado, int desvio, double& soma, double& padroes,
+                 const std::vector<int>* ops, double& pn) {
   const int ns = static_cast<int>(e.dois_m.size());
   if (k > 0) {
     for (int i = desde; i + k <= ns; ++i)
       conta_alvos(e, k - 1, i + 1, pat | (std::uint64_t{1} << i), m + e.dois_m[i], usado, desvio,
-                  soma, padroes);
+                  soma, padroes, ops, pn);
     return;
   }
-  if (m + desvio < 0 || m + desvio >= static_cast<int>(usado.size()) || !usado[m + desvio]) return;
+  const int bin = 2 * (m + desvio) + (e.paridade_de(pat) < 0 ? 1 : 0);
+  if (m + desvio < 0 || bin >= static_cast<int>(usado.size()) || !usado[bin]) return;
   int jm = 0;
   for (int x : e.dois_m) jm = std::max(jm, std::abs(x));
   // At most 64 substates, so |2m| <= 63 and these bins hold every 2m and 2M.
@@ -93,59 +130,90 @@ void conta_alvos(const especie& e, int k, int desde, std::uint64_t pat, int m,
   }
   soma += t;
   padroes += 1;
+  if (ops) {
+    double q = (*ops)[128];
+    for (int i = 0; i < no; ++i)
+      for (int j = 0; j < nb; ++j) q += (*ops)[ocup[i] - buraco[j] + 128];
+    pn += q;
+  }
 }
 
 // Bytes of the tables of one species: its patterns are all enumerated, for
-// b and b2, but only those of the groups in some sector (usado, by 2M +
-// desvio) get lists and jumps, bounded per pattern.
+// b and b2, but only those of the groups in some sector (usado, by 2M and
+// parity as for conta_alvos) get lists and jumps, bounded per pattern.
+// Every species gets its one-body jumps (sizeof(salto) each) and, for the
+// protons, the proton-row pairs of the pn blocks (16 bytes, one per jump of
+// alfa >= gama). With ops (the neutrons, when there are protons too): the
+// neutron matrices of the pn blocks, 12 bytes an entry and 8 a row.
 double tabelas(const interacao& h, int dois_tz, int k, const std::vector<std::int64_t>& usado,
-               int desvio, int baldes, bool saltos, bool saltos_n) {
+               int desvio, const std::vector<int>* ops) {
   const especie e = estados_m(h, dois_tz);
   const int ns = static_cast<int>(e.dois_m.size());
-  double alvos = 0, usados = 0;
+  double alvos = 0, usados = 0, pn = 0;
   if (ns <= 64) {
-    conta_alvos(e, k, 0, 0, 0, usado, desvio, alvos, usados);
+    conta_alvos(e, k, 0, 0, 0, usado, desvio, alvos, usados, ops, pn);
   } else {
     for (std::int64_t u : usado) usados += static_cast<double>(u);
     alvos = usados * alvos_por_padrao(e, k);
   }
   const double por_salto = k * (ns - k + 1.0);
-  double t = usados * 8 + alvos * 12;
-  if (saltos) t += usados * (8 + por_salto * sizeof(salto));
-  if (saltos_n) t += usados * (8.0 * baldes + por_salto * 8);
+  double t = usados * (8 + alvos / std::max(1.0, usados) * 12 + 8 + por_salto * sizeof(salto));
+  if (dois_tz < 0) t += usados * por_salto / 2 * 16;
   // The lists grow by doubling: while one moves, its old and new copies
   // hold up to twice its final size.
-  return 2 * t + 32.0 * combinacoes(ns, k) + 8.0 * ns * ns * ns * ns;
+  t *= 2;
+  if (ops) {
+    double nops = 0;
+    for (int x : *ops) nops += x;
+    t += pn * 12 + usados * nops * 8;
+  }
+  return t + 32.0 * combinacoes(ns, k) + 8.0 * ns * ns * ns * ns;
 }
 
-double estimativa(const interacao& h, int p, int n, int k) {
+double estimativa(const interacao& h, int p, int n, int k, int paridade) {
   const int dois_m = (p + n) % 2;
-  const double dim = static_cast<double>(tamanho_base(h, p, n, dois_m));
-  const double acima = static_cast<double>(tamanho_base(h, p, n, dois_m + 2));
+  const double dim = static_cast<double>(tamanho_base(h, p, n, dois_m, paridade));
+  const double acima = static_cast<double>(tamanho_base(h, p, n, dois_m + 2, paridade));
   int dp = 0, dn = 0;
-  const auto cp = contagem(h, -1, p, dp), cn = contagem(h, 1, n, dn);
-  // The pattern counts of the groups in some sector, zero elsewhere.
-  std::vector<std::int64_t> up(cp.size(), 0), un(cn.size(), 0);
+  // The pattern counts of the groups in some sector, by 2M and parity (the
+  // parity asked fixes the neutrons' given the protons'), zero elsewhere.
+  std::vector<std::int64_t> up, un;
   double linhas = 0;
-  for (int i = 0; i < static_cast<int>(cp.size()); ++i) {
-    const int j = dois_m - (i - dp) + dn;
-    if (cp[i] > 0 && j >= 0 && j < static_cast<int>(cn.size()) && cn[j] > 0) {
-      up[i] = cp[i];
-      un[j] = cn[j];
-      linhas += static_cast<double>(cp[i]);
+  for (int pp : {1, -1})
+    for (int pn : {1, -1}) {
+      if (paridade != 0 && pp * pn != paridade) continue;
+      const auto cp = contagem(h, -1, p, dp, pp), cn = contagem(h, 1, n, dn, pn);
+      up.resize(2 * cp.size(), 0);
+      un.resize(2 * cn.size(), 0);
+      for (int i = 0; i < static_cast<int>(cp.size()); ++i) {
+        const int j = dois_m - (i - dp) + dn;
+        if (cp[i] > 0 && j >= 0 && j < static_cast<int>(cn.size()) && cn[j] > 0) {
+          up[2 * i + (pp < 0)] = cp[i];
+          un[2 * j + (pn < 0)] = cn[j];
+          linhas += static_cast<double>(cp[i]);
+        }
+      }
     }
-  }
   const int nsp = subestados(h, -1), nsn = subestados(h, 1);
   int jmax = 0;
   for (const auto& o : h.orbitas) jmax = std::max(jmax, o.dois_j);
   const double vetores = vetores_guardados(static_cast<std::int64_t>(dim), k) + 2.0 + k;
   const double norb = static_cast<double>(h.orbitas.size());
+  // The proton operators alfa >= gama by Delta 2m, for the pn blocks.
+  std::vector<int> ops(257, 0);
+  const especie ep = estados_m(h, -1);
+  for (int a = 0; a < nsp; ++a)
+    for (int c = 0; c <= a; ++c) ++ops[ep.dois_m[a] - ep.dois_m[c] + 128];
+  int linhas_extra = 1;
+#ifdef MC_OPENMP
+  // One more sum of y per thread.
+  linhas_extra += omp_get_max_threads() - 1;
+#endif
   // 4 MB for the program's own code and libraries, resident before it reads
   // anything (3.2 to 3.4 MB measured with a small driver of this library).
-  return 4.0 * 1024 * 1024 + 8.0 * (vetores * dim + 2 * acima) +
-         8.0 * norb * norb * norb * norb * (jmax + 1) +
-         tabelas(h, -1, p, up, dp, 2 * jmax + 1, true, false) +
-         tabelas(h, 1, n, un, dn, 2 * jmax + 1, false, p > 0) + 8.0 * nsp * nsp * nsn * nsn +
+  return 4.0 * 1024 * 1024 + 8.0 * ((vetores + linhas_extra - 1) * dim + 2 * acima) +
+         8.0 * norb * norb * norb * norb * (jmax + 1) + tabelas(h, -1, p, up, dp, nullptr) +
+         tabelas(h, 1, n, un, dn, p > 0 && n > 0 ? &ops : nullptr) + 8.0 * nsp * nsp * nsn * nsn +
          16.0 * linhas;
 }
 
@@ -156,18 +224,22 @@ void confere_valencia([[maybe_unused]] const interacao& h, [[maybe_unused]] int 
 
 }  // namespace
 
+double segundos_estimados(std::int64_t dim) {
+  return 4.4 * std::pow(static_cast<double>(dim) / 93710.0, 1.29);
+}
+
 int vetores_guardados(std::int64_t dim, int k) {
   return static_cast<int>(std::min<std::int64_t>(dim, std::max(k + 24, 2 * k + 10)));
 }
 
-std::int64_t dimensao(const interacao& h, int p, int n) {
+std::int64_t dimensao(const interacao& h, int p, int n, int paridade) {
   confere_valencia(h, p, n);
-  return tamanho_base(h, p, n, (p + n) % 2);
+  return tamanho_base(h, p, n, (p + n) % 2, paridade);
 }
 
 std::int64_t memoria(const interacao& h, int p, int n, const opcoes& o) {
   confere_valencia(h, p, n);
-  const double e = estimativa(h, p, n, std::max(1, o.estados));
+  const double e = estimativa(h, p, n, std::max(1, o.estados), o.paridade);
   return e >= 9e18 ? std::numeric_limits<std::int64_t>::max() : static_cast<std::int64_t>(e);
 }
 
@@ -193,9 +265,11 @@ resultado calcula_com(const interacao& h, int z, int a, const opcoes& o, acoplam
         ", N = " + std::to_string(h.nucleo_n) + ") admite de 0 a " + std::to_string(nsp) +
         " prótons e de 0 a " + std::to_string(nsn) + " nêutrons");
   if (nsp > 64 || nsn > 64) throw erro_calculo(h.nome + ": mais de 64 subestados m numa espécie");
-  for (const auto& x : h.orbitas)
-    if (x.l % 2 != h.orbitas[0].l % 2)
-      throw erro_calculo(h.nome + ": órbitas de paridades diferentes no espaço de valência");
+  if (o.paridade < -1 || o.paridade > 1)
+    throw erro_calculo("a paridade pedida deve ser +1, -1 ou 0 (a única do espaço)");
+  if (o.paridade == 0 && mista(h))
+    throw erro_calculo(h.nome +
+                       ": o espaço tem órbitas das duas paridades; diga qual paridade calcular");
   if (o.estados < 1) throw erro_calculo("o número de estados pedidos deve ser pelo menos 1");
   if (!(o.tolerancia > 0 && o.tolerancia <= 1e-6))
     throw erro_calculo("a tolerância do resíduo deve estar entre 0 e 1e-6 MeV");
@@ -205,35 +279,59 @@ resultado calcula_com(const interacao& h, int z, int a, const opcoes& o, acoplam
   r.a = a;
   r.prot_valencia = p;
   r.neut_valencia = n;
-  r.dois_m = (p + n) % 2;
-  r.dimensao = tamanho_base(h, p, n, r.dois_m);
+  if (o.dois_m >= 0 && o.dois_m % 2 != (p + n) % 2)
+    throw erro_calculo("2M = " + std::to_string(o.dois_m) + " não tem a paridade de " +
+                       std::to_string(p + n) + " núcleons de valência");
+  r.dois_m = o.dois_m >= 0 ? o.dois_m : (p + n) % 2;
+  r.paridade = paridade_pedida(h, p, n, o.paridade);
+  // In a space of one parity, o.paridade 0 is its only one and the basis
+  // is built as such; an explicit parity is checked the same way.
+  r.dimensao = tamanho_base(h, p, n, r.dois_m, r.paridade);
+  if (r.dimensao == 0 && o.dois_m >= 0)
+    throw erro_calculo("Z = " + std::to_string(z) + ", A = " + std::to_string(a) +
+                       " não tem estados de 2M = " + std::to_string(o.dois_m) + " no espaço de " +
+                       h.nome);
+  if (r.dimensao == 0)
+    throw erro_calculo("Z = " + std::to_string(z) + ", A = " + std::to_string(a) +
+                       " não tem estados de paridade " + (r.paridade > 0 ? "+" : "-") +
+                       " no espaço de " + h.nome + " (" + std::to_string(p) + " prótons e " +
+                       std::to_string(n) + " nêutrons de valência)");
   const std::int64_t mem = memoria(h, p, n, o);
+  const std::string quem =
+      "a base de Z = " + std::to_string(z) + ", A = " + std::to_string(a) +
+      (mista(h) ? std::string(" de paridade ") + (r.paridade > 0 ? "+" : "-") : std::string());
   if (o.max_dimensao > 0 && r.dimensao > o.max_dimensao)
-    throw erro_calculo("a base de Z = " + std::to_string(z) + ", A = " + std::to_string(a) +
-                       " tem " + com_milhar(r.dimensao) + " estados, acima do limite de " +
+    throw erro_calculo(quem + " tem " + com_milhar(r.dimensao) + " estados, acima do limite de " +
                        com_milhar(o.max_dimensao) + " (precisaria de " +
-                       tamanho(static_cast<double>(mem)) + " de memória)");
+                       tamanho(static_cast<double>(mem)) + " de memória e cerca de " +
+                       duracao(segundos_estimados(r.dimensao)) + " de um núcleo de CPU)");
   if (mem > o.max_memoria)
-    throw erro_calculo("a base de Z = " + std::to_string(z) + ", A = " + std::to_string(a) +
-                       " tem " + com_milhar(r.dimensao) + " estados e o cálculo precisaria de " +
-                       tamanho(static_cast<double>(mem)) + " de memória, acima do limite de " +
-                       tamanho(static_cast<double>(o.max_memoria)));
+    throw erro_calculo(quem + " tem " + com_milhar(r.dimensao) +
+                       " estados e o cálculo precisaria de " + tamanho(static_cast<double>(mem)) +
+                       " de memória, acima do limite de " +
+                       tamanho(static_cast<double>(o.max_memoria)) + ", e cerca de " +
+                       duracao(segundos_estimados(r.dimensao)) + " de um núcleo de CPU");
 
   const tabela_v v(h, a);
-  const base b = monta_base(h, p, n, r.dois_m);
-  const hamiltoniano ham(h, v, b);
-  const autos_lanczos l = lanczos(
-      b.dim, [&](const double* x, double* y) { ham.aplica(x, y); }, o.estados, o.tolerancia,
-      o.max_iteracoes, vetores_guardados(b.dim, o.estados), o.progresso);
+  const base b = monta_base(h, p, n, r.dois_m, r.paridade);
+  // One set of jump tables for the Hamiltonian and the one-body operators:
+  // J+ from b to b2 (2M + 2), mu_z in b and in b2.
+  const base b2 = monta_base(h, p, n, r.dois_m + 2, r.paridade);
+  std::vector<char> op = grupos_usados(b, true), on = grupos_usados(b, false);
+  for (const setor& st : b2.setores) op[st.gp] = on[st.gn] = 1;
+  const saltos sp = monta_saltos(b.p, op), sn = monta_saltos(b.n, on);
+  autos_lanczos l;
+  {
+    const hamiltoniano ham(h, v, b, sp, sn);
+    l = lanczos(
+        b.dim, [&](const double* x, double* y) { ham.aplica(x, y); }, o.estados, o.tolerancia,
+        o.max_iteracoes, vetores_guardados(b.dim, o.estados), o.progresso);
+  }
   r.iteracoes = l.produtos;
   r.convergiu = l.convergiu;
 
-  const base b2 = monta_base(h, p, n, r.dois_m + 2);
-  const auto jp_p = matriz_jmais(h, b.p), jp_n = matriz_jmais(h, b.n);
-  const auto mu_p = matriz_mu(h, b.p, true, o.fator_gs, ordem);
-  const auto mu_n = matriz_mu(h, b.n, false, o.fator_gs, ordem);
-  // Valence parity: every orbit has the parity of the first (checked above).
-  const int paridade = (h.orbitas[0].l * (p + n)) % 2 == 0 ? 1 : -1;
+  const operador_um_corpo jp = op_jmais(h, b), mu = op_mu(h, b, o.fator_gs, ordem);
+  const int paridade = r.paridade;
   std::vector<double> y(static_cast<std::size_t>(b2.dim)), t;
   const double m = r.dois_m / 2.0;
   for (std::size_t i = 0; i < l.e.size(); ++i) {
@@ -244,14 +342,14 @@ resultado calcula_com(const interacao& h, int z, int a, const opcoes& o, acoplam
     e.residuo = l.residuo[i];
     e.paridade = paridade;
     std::fill(y.begin(), y.end(), 0.0);
-    aplica_um_corpo(b, b2, jp_p, jp_n, x, y.data());
+    aplica_um_corpo(b, b2, sp, sn, jp, x, y.data());
     double norma2 = 0;
     for (double c : y) norma2 += c * c;
     // J^2 = J- J+ + Jz^2 + Jz.
     e.j2 = norma2 + m * (m + 1);
     const double jj = (std::sqrt(1 + 4 * std::max(0.0, e.j2)) - 1) / 2;
-    e.dois_j = r.dois_m == 0 ? 2 * static_cast<int>(std::lround(jj))
-                             : 2 * static_cast<int>(std::lround(jj - 0.5)) + 1;
+    e.dois_j = r.dois_m % 2 == 0 ? 2 * static_cast<int>(std::lround(jj))
+                                 : 2 * static_cast<int>(std::lround(jj - 0.5)) + 1;
     if (e.dois_j > 0) {
       e.tem_mu = true;
       // <J M|mu_z|J M> = (M / J) mu: at M = 1/2 directly, for even A at
@@ -266,7 +364,7 @@ resultado calcula_com(const interacao& h, int z, int a, const opcoes& o, acoplam
         z = zz.data();
       }
       t.assign(static_cast<std::size_t>(bm.dim), 0.0);
-      aplica_um_corpo(bm, bm, mu_p, mu_n, z, t.data());
+      aplica_um_corpo(bm, bm, sp, sn, mu, z, t.data());
       double mz = 0;
       for (std::int64_t k = 0; k < bm.dim; ++k) mz += z[k] * t[k];
       const double mlinha = bm.dois_m / 2.0;
@@ -274,6 +372,7 @@ resultado calcula_com(const interacao& h, int z, int a, const opcoes& o, acoplam
     }
     r.estados.push_back(e);
   }
+  if (o.vetores) r.vetores = std::move(l.x);
   return r;
 }
 

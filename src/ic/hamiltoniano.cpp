@@ -7,6 +7,10 @@
 
 #include "ic/clebsch.h"
 
+#ifdef MC_OPENMP
+#include <omp.h>
+#endif
+
 namespace ic {
 
 namespace {
@@ -87,23 +91,61 @@ double elemento_pn(const especie& p, const especie& n, const interacao& h, const
   return soma;
 }
 
-hamiltoniano::hamiltoniano(const interacao& h, const tabela_v& v, const base& b) : b_(b) {
-  nsp_ = static_cast<int>(b.p.dois_m.size());
-  nsn_ = static_cast<int>(b.n.dois_m.size());
-  int jmax = 0;
-  for (const auto& o : h.orbitas) jmax = std::max(jmax, o.dois_j);
-  desvio_ = 2 * jmax;
-  baldes_ = desvio_ + 1;
+std::vector<char> grupos_usados(const base& b, bool proton) {
+  std::vector<char> u((proton ? b.p : b.n).grupos.size(), 0);
+  for (const setor& st : b.setores) u[proton ? st.gp : st.gn] = 1;
+  return u;
+}
 
+saltos monta_saltos(const especie& e, const std::vector<char>& origem) {
+  assert(origem.size() == e.grupos.size() && e.dois_m.size() <= 64);
+  const int ns = static_cast<int>(e.dois_m.size());
+  saltos r;
+  r.inicio.resize(e.grupos.size());
+  r.lista.resize(e.grupos.size());
+  for (std::size_t g = 0; g < e.grupos.size(); ++g) {
+    if (!origem[g]) continue;
+    const grupo& gr = e.grupos[g];
+    auto& inicio = r.inicio[g];
+    auto& lista = r.lista[g];
+    inicio.reserve(gr.padroes.size() + 1);
+    inicio.push_back(0);
+    for (const std::uint64_t pat : gr.padroes) {
+      for (int c = 0; c < ns; ++c)
+        for (int a = 0; a < ns; ++a) {
+          std::uint64_t q = 0;
+          int sg = 1;
+          if (!pula(pat, a, c, q, sg)) continue;
+          const int g2 = e.grupo_de(gr.dois_m + e.dois_m[a] - e.dois_m[c], e.paridade_de(q));
+          assert(g2 >= 0);
+          salto x;
+          x.alvo = static_cast<std::int32_t>(e.grupos[g2].indice(q));
+          x.grupo = static_cast<std::int16_t>(g2);
+          x.alfa = static_cast<std::uint8_t>(a);
+          x.gama = static_cast<std::uint8_t>(c);
+          x.sinal = static_cast<std::int8_t>(sg);
+          lista.push_back(x);
+        }
+      inicio.push_back(static_cast<std::int64_t>(lista.size()));
+    }
+  }
+  return r;
+}
+
+hamiltoniano::hamiltoniano(const interacao& h, const tabela_v& v, const base& b)
+    : hamiltoniano(h, v, b, monta_saltos(b.p, grupos_usados(b, true)),
+                   monta_saltos(b.n, grupos_usados(b, false))) {}
+
+hamiltoniano::hamiltoniano(const interacao& h, const tabela_v& v, const base& b, const saltos& sp,
+                           const saltos& sn)
+    : b_(b) {
+  const int nsp = static_cast<int>(b.p.dois_m.size());
+  const int nsn = static_cast<int>(b.n.dois_m.size());
   // Only the groups of some sector are ever read: the proton group as a
   // state's own or a proton jump's target, the neutron group likewise. The
   // others hold most patterns when one species fills much of its space
   // (47Ca: 77,520 neutron patterns, 7,531 of them at 2M = 1).
-  std::vector<char> usado_p(b.p.grupos.size(), 0), usado_n(b.n.grupos.size(), 0);
-  for (const setor& st : b.setores) {
-    usado_p[st.gp] = 1;
-    usado_n[st.gn] = 1;
-  }
+  const std::vector<char> usado_p = grupos_usados(b, true), usado_n = grupos_usados(b, false);
 
   // Like particles: one-body energies and the two-body part, per pattern.
   auto iguais = [&](const especie& e, const std::vector<char>& usado, std::vector<lista>& saida) {
@@ -153,182 +195,261 @@ hamiltoniano::hamiltoniano(const interacao& h, const tabela_v& v, const base& b)
     }
   };
   iguais(b.p, usado_p, pp_);
-  iguais(b.n, usado_n, nn_);
+  std::vector<lista> nn;
+  iguais(b.n, usado_n, nn);
 
-  // One-body jumps; the neutron ones in buckets of Delta m, so that a proton
-  // jump meets only the neutron jumps that conserve M.
-  auto saltos_p = [&](const especie& e) {
-    const int ns = static_cast<int>(e.dois_m.size());
-    ip_.resize(e.grupos.size());
-    sp_.resize(e.grupos.size());
-    for (std::size_t g = 0; g < e.grupos.size(); ++g) {
-      if (!usado_p[g]) continue;
-      const grupo& gr = e.grupos[g];
-      ip_[g].push_back(0);
-      for (const std::uint64_t pat : gr.padroes) {
-        for (int c = 0; c < ns; ++c)
-          for (int a = 0; a < ns; ++a) {
-            std::uint64_t q = 0;
-            int s = 1;
-            if (!pula(pat, a, c, q, s)) continue;
-            const int dm = e.dois_m[a] - e.dois_m[c];
-            const int g2 = e.grupo_de(gr.dois_m + dm);
-            assert(g2 >= 0);
-            if (!usado_p[g2]) continue;
-            salto x;
-            x.alvo = static_cast<std::int32_t>(e.grupos[g2].indice(q));
-            x.op = static_cast<std::int16_t>(a * ns + c);
-            x.grupo = static_cast<std::int16_t>(g2);
-            x.sinal = static_cast<std::int8_t>(s);
-            x.balde = static_cast<std::int8_t>((dm + desvio_) / 2);
-            sp_[g].push_back(x);
-          }
-        ip_[g].push_back(static_cast<std::int64_t>(sp_[g].size()));
-      }
-    }
-  };
-  auto saltos_n = [&](const especie& e) {
-    const int ns = static_cast<int>(e.dois_m.size());
-    in_.assign(e.grupos.size() * baldes_, {0});
-    sn_.assign(e.grupos.size() * baldes_, {});
-    for (std::size_t g = 0; g < e.grupos.size(); ++g) {
-      if (!usado_n[g]) continue;
-      const grupo& gr = e.grupos[g];
-      for (const std::uint64_t pat : gr.padroes) {
-        for (int c = 0; c < ns; ++c)
-          for (int a = 0; a < ns; ++a) {
-            std::uint64_t q = 0;
-            int s = 1;
-            if (!pula(pat, a, c, q, s)) continue;
-            const int dm = e.dois_m[a] - e.dois_m[c];
-            const int g2 = e.grupo_de(gr.dois_m + dm);
-            assert(g2 >= 0);
-            if (!usado_n[g2]) continue;
-            const std::size_t k = g * baldes_ + (dm + desvio_) / 2;
-            sn_[k].push_back(salto_n{static_cast<std::int32_t>(e.grupos[g2].indice(q)),
-                                     static_cast<std::int16_t>(a * ns + c),
-                                     static_cast<std::int16_t>(s)});
-          }
-        for (int bd = 0; bd < baldes_; ++bd) {
-          const std::size_t k = g * baldes_ + bd;
-          in_[k].push_back(static_cast<std::int64_t>(sn_[k].size()));
-        }
-      }
-    }
-  };
-  saltos_p(b.p);
-  // Without valence protons no proton jump reads a neutron jump.
-  if (b.p.particulas > 0) saltos_n(b.n);
-
-  const std::size_t nop_n = static_cast<std::size_t>(nsn_) * nsn_;
-  w_.assign(static_cast<std::size_t>(nsp_) * nsp_ * nop_n, 0.0);
-  for (int a = 0; a < nsp_; ++a)
-    for (int c = 0; c < nsp_; ++c)
-      for (int bb = 0; bb < nsn_; ++bb)
-        for (int d = 0; d < nsn_; ++d)
-          w_[static_cast<std::size_t>(a * nsp_ + c) * nop_n +
-             static_cast<std::size_t>(bb * nsn_ + d)] = elemento_pn(b.p, b.n, h, v, a, bb, c, d);
-
+  // The like neutrons: one block per sector, every proton row to itself.
   for (int s = 0; s < static_cast<int>(b.setores.size()); ++s) {
     const setor& st = b.setores[s];
-    for (std::int64_t ip = 0; ip < st.np; ++ip) {
-      linhas_.emplace_back(s, ip);
-      const lista& lp = pp_[st.gp];
-      produtos_ += (lp.inicio[ip + 1] - lp.inicio[ip]) * st.nn;
-      produtos_ += nn_[st.gn].inicio[st.nn];
-      for (std::int64_t k = ip_[st.gp][ip]; k < ip_[st.gp][ip + 1]; ++k) {
-        const salto& pj = sp_[st.gp][k];
-        if (b.setor_do_grupo[pj.grupo] < 0) continue;
-        const int bn = desvio_ - pj.balde;
-        produtos_ += in_[st.gn * baldes_ + bn].back();
-      }
-    }
+    maior_nn_ = std::max(maior_nn_, st.nn);
+    if (nn[st.gn].alvo.empty()) continue;
+    bloco bl;
+    bl.s = bl.s2 = s;
+    bl.par0 = static_cast<std::int64_t>(pares_.size());
+    for (std::int64_t ip = 0; ip < st.np; ++ip)
+      pares_.push_back(par{static_cast<std::int32_t>(ip), static_cast<std::int32_t>(ip), 1.0});
+    bl.par1 = static_cast<std::int64_t>(pares_.size());
+    bl.matriz = static_cast<int>(matrizes_.size());
+    matrizes_.push_back(std::move(nn[st.gn]));
+    blocos_.push_back(bl);
   }
+
+  // Proton and neutron: for each sector and proton operator a+_alfa a_gama
+  // (alfa >= gama, the transpose given by the same block), the proton rows
+  // it joins and the neutron matrix sum over (beta, delta) of the pn element
+  // times a+_beta a_delta, equal targets summed.
+  const std::size_t nop_n = static_cast<std::size_t>(nsn) * nsn;
+  std::vector<double> w(static_cast<std::size_t>(nsp) * nsp * nop_n, 0.0);
+  if (b.p.particulas > 0 && b.n.particulas > 0)
+    for (int a = 0; a < nsp; ++a)
+      for (int c = 0; c < nsp; ++c)
+        for (int bb = 0; bb < nsn; ++bb)
+          for (int d = 0; d < nsn; ++d)
+            w[static_cast<std::size_t>(a * nsp + c) * nop_n +
+              static_cast<std::size_t>(bb * nsn + d)] = elemento_pn(b.p, b.n, h, v, a, bb, c, d);
+  std::vector<std::vector<par>> por_op(static_cast<std::size_t>(nsp) * nsp);
+  std::vector<int> setor_op(por_op.size());
+  std::vector<std::pair<std::int32_t, double>> t;
+  for (int s = 0; s < static_cast<int>(b.setores.size()); ++s) {
+    if (b.p.particulas == 0 || b.n.particulas == 0) break;
+    const setor& st = b.setores[s];
+    for (auto& x : por_op) x.clear();
+    for (std::int64_t ip = 0; ip < st.np; ++ip)
+      for (std::int64_t k = sp.inicio[st.gp][ip]; k < sp.inicio[st.gp][ip + 1]; ++k) {
+        const salto& j = sp.lista[st.gp][k];
+        if (j.alfa < j.gama || !usado_p[j.grupo]) continue;
+        const int s2 = b.setor_do_grupo[j.grupo];
+        if (s2 < 0) continue;
+        const std::size_t o = static_cast<std::size_t>(j.alfa) * nsp + j.gama;
+        por_op[o].push_back(
+            par{static_cast<std::int32_t>(ip), j.alvo, static_cast<double>(j.sinal)});
+        setor_op[o] = s2;
+      }
+    [[maybe_unused]] const grupo& gn = b.n.grupos[st.gn];
+    for (int a = 0; a < nsp; ++a)
+      for (int c = 0; c <= a; ++c) {
+        const std::size_t o = static_cast<std::size_t>(a) * nsp + c;
+        if (por_op[o].empty()) continue;
+        [[maybe_unused]] const int dm = b.p.dois_m[a] - b.p.dois_m[c];
+        const int s2 = setor_op[o];
+        // The neutron jumps that end in the target sector's group: 2M undone
+        // and, in a space of both parities, the parity too.
+        const int gn2 = b.setores[s2].gn;
+        assert(b.n.grupos[gn2].dois_m == gn.dois_m - dm);
+        const double* wo = w.data() + o * nop_n;
+        lista m;
+        m.inicio.push_back(0);
+        for (std::int64_t in = 0; in < st.nn; ++in) {
+          t.clear();
+          for (std::int64_t k = sn.inicio[st.gn][in]; k < sn.inicio[st.gn][in + 1]; ++k) {
+            const salto& j = sn.lista[st.gn][k];
+            if (j.grupo != gn2) continue;
+            const double x = wo[static_cast<std::size_t>(j.alfa) * nsn + j.gama];
+            if (x != 0.0) t.emplace_back(j.alvo, j.sinal * x);
+          }
+          junta(t);
+          for (const auto& [alvo, x] : t) {
+            m.alvo.push_back(alvo);
+            m.valor.push_back(x);
+          }
+          m.inicio.push_back(static_cast<std::int64_t>(m.alvo.size()));
+        }
+        if (m.alvo.empty()) continue;
+        bloco bl;
+        bl.s = s;
+        bl.s2 = s2;
+        bl.transposta = a != c;
+        bl.par0 = static_cast<std::int64_t>(pares_.size());
+        pares_.insert(pares_.end(), por_op[o].begin(), por_op[o].end());
+        bl.par1 = static_cast<std::int64_t>(pares_.size());
+        bl.matriz = static_cast<int>(matrizes_.size());
+        matrizes_.push_back(std::move(m));
+        blocos_.push_back(bl);
+      }
+  }
+
+  for (const setor& st : b.setores) {
+    const lista& lp = pp_[st.gp];
+    produtos_ += static_cast<std::int64_t>(lp.alvo.size()) * st.nn;
+  }
+  for (const bloco& bl : blocos_)
+    produtos_ += (bl.par1 - bl.par0) * static_cast<std::int64_t>(matrizes_[bl.matriz].alvo.size()) *
+                 (bl.transposta ? 2 : 1);
 }
 
-std::int64_t hamiltoniano::bytes() const {
-  std::int64_t t = static_cast<std::int64_t>(w_.size() * sizeof(double));
-  for (const auto* l : {&pp_, &nn_})
-    for (const auto& x : *l)
-      t += static_cast<std::int64_t>(x.inicio.size() * 8 + x.alvo.size() * 4 + x.valor.size() * 8);
-  for (const auto* l : {&ip_, &in_})
-    for (const auto& x : *l) t += static_cast<std::int64_t>(x.size() * 8);
-  for (const auto& x : sp_) t += static_cast<std::int64_t>(x.size() * sizeof(salto));
-  for (const auto& x : sn_) t += static_cast<std::int64_t>(x.size() * sizeof(salto_n));
-  return t;
+namespace {
+
+// One block's rows, tb at a time: the rows x(jp, .) (and x(ip, .) for the
+// transpose) copied with their signs into tb interleaved columns, so that
+// each element of the neutron matrix is a multiply-add over tb contiguous
+// numbers; then added into y(ip, .) (and y(jp, .)).
+template <int tb, bool transposta>
+[[gnu::always_inline]] inline void nucleo(const std::int32_t* ip, const std::int32_t* jp,
+                                          const double* sinal, int nt, const double* x, double* y,
+                                          std::int64_t ini, std::int64_t nn, std::int64_t ini2,
+                                          std::int64_t nn2, const std::int64_t* inicio,
+                                          const std::int32_t* alvo, const double* valor, double* g,
+                                          double* h, double* yh) {
+  for (int t = 0; t < tb; ++t) {
+    if (t < nt) {
+      const double* xr = x + ini2 + jp[t] * nn2;
+      for (std::int64_t j = 0; j < nn2; ++j) g[j * tb + t] = sinal[t] * xr[j];
+    } else {
+      for (std::int64_t j = 0; j < nn2; ++j) g[j * tb + t] = 0.0;
+    }
+  }
+  if constexpr (transposta) {
+    for (int t = 0; t < tb; ++t) {
+      if (t < nt) {
+        const double* xr = x + ini + ip[t] * nn;
+        for (std::int64_t j = 0; j < nn; ++j) h[j * tb + t] = sinal[t] * xr[j];
+      } else {
+        for (std::int64_t j = 0; j < nn; ++j) h[j * tb + t] = 0.0;
+      }
+    }
+    std::fill(yh, yh + nn2 * tb, 0.0);
+  }
+  for (std::int64_t in = 0; in < nn; ++in) {
+    double acc[tb] = {};
+    double hi[tb];
+    if constexpr (transposta)
+      for (int t = 0; t < tb; ++t) hi[t] = h[in * tb + t];
+    for (std::int64_t q = inicio[in]; q < inicio[in + 1]; ++q) {
+      const double v = valor[q];
+      const double* gj = g + static_cast<std::int64_t>(alvo[q]) * tb;
+      for (int t = 0; t < tb; ++t) acc[t] += v * gj[t];
+      if constexpr (transposta) {
+        double* yj = yh + static_cast<std::int64_t>(alvo[q]) * tb;
+        for (int t = 0; t < tb; ++t) yj[t] += v * hi[t];
+      }
+    }
+    for (int t = 0; t < nt; ++t) y[ini + ip[t] * nn + in] += acc[t];
+  }
+  if constexpr (transposta)
+    for (int t = 0; t < nt; ++t) {
+      double* yr = y + ini2 + jp[t] * nn2;
+      for (std::int64_t j = 0; j < nn2; ++j) yr[j] += yh[j * tb + t];
+    }
+}
+
+constexpr int largura = 8;  // rows per pass of the block kernel
+
+}  // namespace
+
+// AVX2 doubles the lanes of the block kernel's multiply-adds where the
+// processor has it (chosen once at load time). The lanes are independent, so
+// each sum takes the same operations in the same order either way and the
+// results do not change; no fused multiply-add either way.
+#if defined(__x86_64__) && defined(__ELF__) && !defined(__EMSCRIPTEN__)
+__attribute__((target_clones("avx2", "default")))
+#endif
+void hamiltoniano::aplica_blocos(const double* x, double* y, std::int64_t b0, std::int64_t b1,
+                                 double* folga) const {
+  double* g = folga;
+  double* h = g + maior_nn_ * largura;
+  double* yh = h + maior_nn_ * largura;
+  std::int32_t ip[largura], jp[largura];
+  double sinal[largura];
+  for (std::int64_t k = b0; k < b1; ++k) {
+    const bloco& bl = blocos_[k];
+    const setor& st = b_.setores[bl.s];
+    const setor& st2 = b_.setores[bl.s2];
+    const lista& m = matrizes_[bl.matriz];
+    for (std::int64_t p0 = bl.par0; p0 < bl.par1; p0 += largura) {
+      const int nt = static_cast<int>(std::min<std::int64_t>(largura, bl.par1 - p0));
+      for (int t = 0; t < nt; ++t) {
+        ip[t] = pares_[p0 + t].ip;
+        jp[t] = pares_[p0 + t].jp;
+        sinal[t] = pares_[p0 + t].sinal;
+      }
+      const std::int64_t* mi = m.inicio.data();
+      const std::int32_t* ma = m.alvo.data();
+      const double* mv = m.valor.data();
+      if (nt <= 2 && bl.transposta)
+        nucleo<2, true>(ip, jp, sinal, nt, x, y, st.inicio, st.nn, st2.inicio, st2.nn, mi, ma, mv,
+                        g, h, yh);
+      else if (nt <= 2)
+        nucleo<2, false>(ip, jp, sinal, nt, x, y, st.inicio, st.nn, st2.inicio, st2.nn, mi, ma, mv,
+                         g, h, yh);
+      else if (bl.transposta)
+        nucleo<largura, true>(ip, jp, sinal, nt, x, y, st.inicio, st.nn, st2.inicio, st2.nn, mi, ma,
+                              mv, g, h, yh);
+      else
+        nucleo<largura, false>(ip, jp, sinal, nt, x, y, st.inicio, st.nn, st2.inicio, st2.nn, mi,
+                               ma, mv, g, h, yh);
+    }
+  }
 }
 
 void hamiltoniano::aplica(const double* x, double* y) const {
-  const std::size_t nop_n = static_cast<std::size_t>(nsn_) * nsn_;
-  const std::int64_t nlinhas = static_cast<std::int64_t>(linhas_.size());
-#ifdef MC_OPENMP
-  // Threads: each work item writes only its own row of y (H is real and
-  // symmetric, so the jumps out of a state give its row).
-  constexpr bool metade = false;
-#else
-  // One thread: a proton jump a <- c with a > c gives both its element and
-  // its transpose, and the jumps with a < c are skipped: half the work.
-  constexpr bool metade = true;
-#endif
-  std::fill(y, y + b_.dim, 0.0);
-#ifdef MC_OPENMP
-#pragma omp parallel for schedule(dynamic, 4)
-#endif
-  for (std::int64_t r = 0; r < nlinhas; ++r) {
-    const auto [s, ip] = linhas_[r];
+  const std::int64_t dim = b_.dim;
+  const int nsetores = static_cast<int>(b_.setores.size());
+  const std::int64_t nblocos = static_cast<std::int64_t>(blocos_.size());
+  // The like protons: a row of the proton list moves a whole row of x.
+  const auto iguais_p = [&](int s, double* yy) {
     const setor& st = b_.setores[s];
     const std::int64_t nn = st.nn;
-    double* yr = y + st.inicio + ip * nn;
-    const double* xr0 = x + st.inicio + ip * nn;
     const lista& lp = pp_[st.gp];
-    for (std::int64_t k = lp.inicio[ip]; k < lp.inicio[ip + 1]; ++k) {
-      const double v = lp.valor[k];
-      const double* xr = x + st.inicio + lp.alvo[k] * nn;
-      for (std::int64_t in = 0; in < nn; ++in) yr[in] += v * xr[in];
-    }
-    const lista& ln = nn_[st.gn];
-    for (std::int64_t in = 0; in < nn; ++in) {
-      double acc = 0;
-      for (std::int64_t k = ln.inicio[in]; k < ln.inicio[in + 1]; ++k)
-        acc += ln.valor[k] * xr0[ln.alvo[k]];
-      yr[in] += acc;
-    }
-    for (std::int64_t k = ip_[st.gp][ip]; k < ip_[st.gp][ip + 1]; ++k) {
-      const salto& pj = sp_[st.gp][k];
-      const int a = pj.op / nsp_, c = pj.op % nsp_;
-      if (metade && a < c) continue;
-      const int s2 = b_.setor_do_grupo[pj.grupo];
-      if (s2 < 0) continue;
-      const setor& st2 = b_.setores[s2];
-      const double* xr = x + st2.inicio + pj.alvo * st2.nn;
-      const double* wk = w_.data() + static_cast<std::size_t>(pj.op) * nop_n;
-      const std::size_t bn = static_cast<std::size_t>(st.gn) * baldes_ + (desvio_ - pj.balde);
-      const std::int64_t* ofs = in_[bn].data();
-      const salto_n* sn = sn_[bn].data();
-      const double sp = pj.sinal;
-      std::int64_t q = 0;
-      if (metade && a != c) {
-        double* yt = y + st2.inicio + pj.alvo * st2.nn;
-        for (std::int64_t in = 0; in < nn; ++in) {
-          double acc = 0;
-          const double xi = sp * xr0[in];
-          for (const std::int64_t fim = ofs[in + 1]; q < fim; ++q) {
-            const double hq = sn[q].sinal * wk[sn[q].op];
-            acc += hq * xr[sn[q].alvo];
-            yt[sn[q].alvo] += hq * xi;
-          }
-          yr[in] += sp * acc;
-        }
-      } else {
-        for (std::int64_t in = 0; in < nn; ++in) {
-          double acc = 0;
-          for (const std::int64_t fim = ofs[in + 1]; q < fim; ++q)
-            acc += (sn[q].sinal * wk[sn[q].op]) * xr[sn[q].alvo];
-          yr[in] += sp * acc;
-        }
+    for (std::int64_t ip = 0; ip < st.np; ++ip) {
+      double* yr = yy + st.inicio + ip * nn;
+      for (std::int64_t k = lp.inicio[ip]; k < lp.inicio[ip + 1]; ++k) {
+        const double v = lp.valor[k];
+        const double* xr = x + st.inicio + lp.alvo[k] * nn;
+        for (std::int64_t in = 0; in < nn; ++in) yr[in] += v * xr[in];
       }
     }
+  };
+  std::fill(y, y + dim, 0.0);
+#ifdef MC_OPENMP
+  const int nt = omp_get_max_threads();
+  if (nt > 1 && nblocos > 1) {
+    // Each thread adds into its own copy of y (the first into y itself), in
+    // a fixed share of the work, so that the sums repeat run after run; the
+    // copies are added at the end.
+    somas_.resize(nt - 1);
+#pragma omp parallel num_threads(nt)
+    {
+      const int eu = omp_get_thread_num();
+      double* yy = y;
+      if (eu > 0) {
+        somas_[eu - 1].assign(static_cast<std::size_t>(dim), 0.0);
+        yy = somas_[eu - 1].data();
+      }
+      std::vector<double> folga(static_cast<std::size_t>(3 * maior_nn_ * largura));
+#pragma omp for schedule(static, 1)
+      for (int s = 0; s < nsetores; ++s) iguais_p(s, yy);
+#pragma omp for schedule(static, 1)
+      for (std::int64_t k = 0; k < nblocos; ++k) aplica_blocos(x, yy, k, k + 1, folga.data());
+#pragma omp for schedule(static)
+      for (std::int64_t i = 0; i < dim; ++i)
+        for (int t = 0; t + 1 < nt; ++t) y[i] += somas_[t][i];
+    }
+    return;
   }
+#endif
+  for (int s = 0; s < nsetores; ++s) iguais_p(s, y);
+  std::vector<double> folga(static_cast<std::size_t>(3 * maior_nn_ * largura));
+  aplica_blocos(x, y, 0, nblocos, folga.data());
 }
 
 }  // namespace ic

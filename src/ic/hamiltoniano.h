@@ -12,52 +12,79 @@
 
 namespace ic {
 
-// A one-body jump a+_alpha a_gamma from one pattern to another of its
-// species: target index in its group, operator alpha * substates + gamma.
+// A one-body jump a+_alfa a_gama from one pattern to another of its species:
+// target group and index in it, the substates, the fermion sign.
 struct salto {
   std::int32_t alvo = 0;
-  std::int16_t op = 0;
-  std::int16_t grupo = 0;  // target group
+  std::int16_t grupo = 0;
+  std::uint8_t alfa = 0, gama = 0;
   std::int8_t sinal = 1;
-  std::int8_t balde = 0;  // (Delta 2m + largest) / 2
 };
+
+// One species' jumps out of the patterns of some groups, every target group
+// included: the Hamiltonian's proton-neutron part is built from them and
+// every one-body operator is applied with them.
+struct saltos {
+  // Per group, CSR over its patterns; empty for a group not a source.
+  std::vector<std::vector<std::int64_t>> inicio;
+  std::vector<std::vector<salto>> lista;
+};
+
+// The jumps out of the groups marked in origem (one entry per group of e).
+// Precondition: e has at most 64 substates (true of every especie).
+saltos monta_saltos(const especie& e, const std::vector<char>& origem);
+// The groups of one species (protons when proton) that some sector of b holds.
+std::vector<char> grupos_usados(const base& b, bool proton);
 
 class hamiltoniano {
  public:
   // Precondition: b built from h's orbits; v the table for the nucleus.
   hamiltoniano(const interacao& h, const tabela_v& v, const base& b);
-  // y = H x over b.dim components. Preconditions: x and y do not overlap.
+  // The same from jump tables made already, read only while it is built.
+  // Precondition: sp and sn have at least b's groups as sources.
+  hamiltoniano(const interacao& h, const tabela_v& v, const base& b, const saltos& sp,
+               const saltos& sn);
+  // y = H x over b.dim components. Preconditions: x and y do not overlap;
+  // one call at a time per object (with threads it keeps one sum per thread).
   void aplica(const double* x, double* y) const;
-  // Nonzero elements of H met in one application (each once, whether or
-  // not the symmetric half is skipped), for the memory-traffic figure.
+  // Nonzero elements of H the product visits (each symmetric pair twice,
+  // whether or not one pass gives both), for the rate figure.
   std::int64_t produtos() const { return produtos_; }
-  // Bytes of the precomputed tables.
-  std::int64_t bytes() const;
 
  private:
-  struct lista {  // per pattern, CSR: (target index in the group, value)
+  // A sparse matrix over one group's patterns, CSR, in the shared arrays.
+  struct lista {
     std::vector<std::int64_t> inicio;
     std::vector<std::int32_t> alvo;
     std::vector<double> valor;
   };
-  const base& b_;
-  int nsp_ = 0, nsn_ = 0, baldes_ = 0, desvio_ = 0;
-  std::vector<lista> pp_, nn_;  // per group
-  // Proton jumps per group, CSR over the patterns.
-  std::vector<std::vector<std::int64_t>> ip_;
-  std::vector<std::vector<salto>> sp_;
-  // Neutron jumps per (group, bucket of Delta m), CSR over the patterns, so
-  // that a proton jump's sweep over the neutron index reads them in order.
-  struct salto_n {
-    std::int32_t alvo;
-    std::int16_t op;
-    std::int16_t sinal;
+  // The proton rows ip -> jp of one proton operator a+_alfa a_gama (alfa >=
+  // gama) inside one sector pair, with the neutron matrix that goes with it:
+  // sum over neutron operators of the pn elements, signs included. The like
+  // neutrons' part is a block too, with ip = jp and no operator.
+  struct bloco {
+    int s = 0, s2 = 0;                // sectors of the rows ip and jp
+    std::int64_t par0 = 0, par1 = 0;  // range in pares_
+    int matriz = 0;                   // index in matrizes_
+    bool transposta = false;          // alfa > gama: the transposed element too
   };
-  std::vector<std::vector<std::int64_t>> in_;
-  std::vector<std::vector<salto_n>> sn_;
-  std::vector<double> w_;                             // pn element per (proton op, neutron op)
-  std::vector<std::pair<int, std::int64_t>> linhas_;  // (sector, proton index): the work items
+  struct par {
+    std::int32_t ip, jp;
+    double sinal;
+  };
+  void aplica_blocos(const double* x, double* y, std::int64_t b0, std::int64_t b1,
+                     double* folga) const;
+
+  const base& b_;
+  std::vector<lista> pp_;  // per proton group
+  std::vector<lista> matrizes_;
+  std::vector<bloco> blocos_;
+  std::vector<par> pares_;
+  std::int64_t maior_nn_ = 0;
   std::int64_t produtos_ = 0;
+  // With threads (MC_OPENMP, a definition of the library's own build only,
+  // so the member is there in every build): one y per extra thread.
+  mutable std::vector<std::vector<double>> somas_;
 };
 
 // The M-scheme like-particle element <alpha beta | V | gamma delta>,

@@ -30,15 +30,23 @@ struct elemento {
   double v = 0.0;
 };
 
-struct interacao {
-  std::string nome;  // the file's name, for messages
+// The model space apart from any interaction: the valence orbits and the
+// inert core below them. The core is the file's own (56Ni for f5pg9, whose
+// 0f7/2 is full: not a closed oscillator shell); ler_interacao checks that it
+// is exactly the orbits that fill before the valence ones (see espaco_modelo.h).
+struct espaco_modelo {
   std::vector<orbita> orbitas;
+  int nucleo_z = 0, nucleo_n = 0;  // the inert core
+  double hbar_omega = 0.0;         // oscillator frequency, MeV, when the file gives it; 0 if not
+};
+
+struct interacao : espaco_modelo {
+  std::string nome;                 // the file's name, for messages
   std::vector<double> energias;     // one-body energy of each orbit, MeV
   std::vector<elemento> elementos;  // as listed
   int metodo = 0;                   // 0: no scaling; 1: V (A/a0)^potencia
   double a0 = 0.0;
   double potencia = 0.0;
-  int nucleo_z = 0, nucleo_n = 0;  // the inert core, from the orbits' shells
 };
 
 // A fault in the text of an interaction: the file and the 1-based line.
@@ -59,7 +67,16 @@ struct opcoes {
   std::int64_t max_dimensao = 0;                     // 0: what fits in max_memoria
   std::int64_t max_memoria = std::int64_t{2} << 30;  // bytes
   double tolerancia = 1e-6;                          // residual |H x - E x| in MeV, at most 1e-6
-  int max_iteracoes = 3000;                          // matrix-vector products, in all
+  // +1 or -1: the states of that parity; 0: the only parity of a space of
+  // one parity. A space of both parities (f5pg9) needs +1 or -1.
+  int paridade = 0;
+  int max_iteracoes = 3000;  // matrix-vector products, in all
+  // Return the states' vectors too (resultado::vetores), for observables of
+  // the caller's own.
+  bool vetores = false;
+  // Twice the total M of the basis; -1: the lowest (0 or 1). A basis of M = J
+  // holds the states of J or more only, so that a high spin costs little.
+  int dois_m = -1;
   // Called now and then during Lanczos: products so far, largest residual of
   // the wanted states. Never required; no output of the library's own.
   std::function<void(int, double)> progresso;
@@ -79,17 +96,33 @@ struct estado {
 struct resultado {
   int z = 0, a = 0;
   int prot_valencia = 0, neut_valencia = 0;
-  std::int64_t dimensao = 0;  // M-scheme, lowest total M
+  std::int64_t dimensao = 0;  // M-scheme, at total 2M = dois_m, of the parity computed
   int dois_m = 0;
+  int paridade = 1;             // of every state of estados
   std::vector<estado> estados;  // lowest first
   int iteracoes = 0;            // matrix-vector products used
   bool convergiu = false;       // every state within tolerancia
+  // With opcoes::vetores: state i's normalised vector in
+  // [i * dimensao, (i + 1) * dimensao), over the basis that
+  // monta_base(h, prot_valencia, neut_valencia, dois_m, paridade) builds
+  // (base.h).
+  std::vector<double> vetores;
 };
 
 // Basis size at the lowest total M and the memory the run would need, bytes,
-// without building anything. Preconditions: 0 <= valence counts <= capacity.
-std::int64_t dimensao(const interacao& h, int prot_valencia, int neut_valencia);
+// without building anything, for the parity of o.paridade (dimensao: of
+// `paridade`, 0 for both). Preconditions: 0 <= valence counts <= capacity.
+std::int64_t dimensao(const interacao& h, int prot_valencia, int neut_valencia, int paridade = 0);
 std::int64_t memoria(const interacao& h, int prot_valencia, int neut_valencia, const opcoes& o);
+
+// Seconds of one core of this kind of machine (a shared 2-core x86-64 VM) a
+// run of that dimension takes, roughly: t = 4.4 s (d / 93,710)^1.29, the
+// power through two runs of the lowest 6 states measured here (28Si with
+// USDB, 4.4 s; 48Cr with GXPF1A, 1,963,461 states, about 220 s). A lower
+// bound more than a forecast: f5pg9 runs took 4 to 10 times longer (63Cu,
+// 61,698 states, 10 s; 85Br, 6,700 states, 1.5 s), and a faster product
+// changes both constants.
+double segundos_estimados(std::int64_t dimensao);
 
 // Why calcula refuses: the nucleus is outside the space, or too large.
 struct erro_calculo : std::runtime_error {

@@ -8,6 +8,8 @@
 #include <map>
 #include <tuple>
 
+#include "ic/espaco_modelo.h"
+
 namespace ic {
 
 erro_interacao::erro_interacao(std::string arquivo_, int linha_, const std::string& motivo_)
@@ -63,16 +65,6 @@ bool real(std::string_view s, double& v) {
 }
 
 std::string par(int a, int b) { return "(" + std::to_string(a) + " " + std::to_string(b) + ")"; }
-
-// Nucleons below the lowest major shell 2n + l of the orbits: the core.
-int caroco(const std::vector<orbita>& o, int dois_tz) {
-  int menor = -1;
-  for (const auto& x : o)
-    if (x.dois_tz == dois_tz && (menor < 0 || 2 * x.n + x.l < menor)) menor = 2 * x.n + x.l;
-  int c = 0;
-  for (int camada = 0; camada < menor; ++camada) c += (camada + 1) * (camada + 2);
-  return c;
-}
 
 }  // namespace
 
@@ -138,13 +130,17 @@ interacao ler_interacao(std::string_view texto, const std::string& arquivo) {
                        std::to_string(nn) + " de nêutrons; as órbitas dão " + std::to_string(p) +
                        " e " + std::to_string(np + nn - p));
           }
-          h.nucleo_z = caroco(h.orbitas, -1);
-          h.nucleo_n = caroco(h.orbitas, 1);
-          if ((np > 0 && h.nucleo_z != zc) || (nn > 0 && h.nucleo_n != nc)) {
+          // The core is the file's, checked against the orbits: it must
+          // be every orbit that fills before the valence ones, full (16O
+          // under the sd shell, 56Ni under f5pg9, whose 0f7/2 is in it).
+          const int cz = caroco_abaixo(h, -1), cn = caroco_abaixo(h, 1);
+          if ((np > 0 && cz != zc) || (nn > 0 && cn != nc)) {
             numero = linha_cab;
+            auto texto = [](int c) { return c < 0 ? std::string("?") : std::to_string(c); };
             throw erro("o caroço do cabeçalho (Z " + std::to_string(zc) + ", N " +
-                       std::to_string(nc) + ") não confere com as camadas das órbitas (Z " +
-                       std::to_string(h.nucleo_z) + ", N " + std::to_string(h.nucleo_n) + ")");
+                       std::to_string(nc) +
+                       ") não é o das órbitas cheias abaixo das de valência (Z " + texto(cz) +
+                       ", N " + texto(cn) + ")");
           }
           h.nucleo_z = zc;
           h.nucleo_n = nc;
@@ -165,6 +161,9 @@ interacao ler_interacao(std::string_view texto, const std::string& arquivo) {
         if (metodo != 0)
           throw erro("método de um corpo desconhecido: " + std::to_string(metodo) +
                      " (só 0, energias sem escala)");
+        if (c.size() == 3 && !(hw > 0))
+          throw erro("hbar omega deve ser positivo, lido " + std::string(c[2]));
+        h.hbar_omega = hw;
         etapa = n_um > 0 ? um : dois_cab;
         break;
       }
@@ -223,6 +222,11 @@ interacao ler_interacao(std::string_view texto, const std::string& arquivo) {
         if (carga_bra != carga_ket)
           throw erro("pares de carga diferente: " + par(x.a + 1, x.b + 1) + " é " +
                      tipo(carga_bra) + ", " + par(x.c + 1, x.d + 1) + " é " + tipo(carga_ket));
+        // The basis of one parity relies on it: an element between pairs of
+        // different parity would join the two.
+        if ((o[x.a].l + o[x.b].l + o[x.c].l + o[x.d].l) % 2 != 0)
+          throw erro("pares de paridade diferente: " + par(x.a + 1, x.b + 1) + " e " +
+                     par(x.c + 1, x.d + 1));
         for (auto [p, q] : {std::pair{x.a, x.b}, std::pair{x.c, x.d}}) {
           if (x.j < std::abs(o[p].dois_j - o[q].dois_j) / 2 ||
               x.j > (o[p].dois_j + o[q].dois_j) / 2)

@@ -10,52 +10,118 @@ namespace ic {
 void autos_densos(int n, std::vector<double>& a, std::vector<double>& valores,
                   std::vector<double>& vetores) {
   assert(n >= 0 && a.size() == static_cast<std::size_t>(n) * n);
-  std::vector<double> v(static_cast<std::size_t>(n) * n, 0.0);  // v[r * n + c], columns
-  for (int i = 0; i < n; ++i) v[static_cast<std::size_t>(i) * n + i] = 1.0;
+  // Householder reduction to tridiagonal form (d the diagonal, e the
+  // subdiagonal) with the orthogonal transformation accumulated in a, then
+  // the implicit QL iteration with Wilkinson-type shifts on (d, e), its
+  // rotations applied to a's columns. About 6 n^3 operations in all, where
+  // cyclic Jacobi took several sweeps of 4 n^3: the projected matrix of
+  // every Lanczos step goes through here.
   auto A = [&](int r, int c) -> double& { return a[static_cast<std::size_t>(r) * n + c]; };
-  double escala = 0;
-  for (double x : a) escala += x * x;
-  for (int varredura = 0; varredura < 100; ++varredura) {
-    double fora = 0;
-    for (int p = 0; p < n; ++p)
-      for (int q = p + 1; q < n; ++q) fora += A(p, q) * A(p, q);
-    if (fora <= 1e-32 * escala || fora == 0.0) break;
-    for (int p = 0; p < n; ++p)
-      for (int q = p + 1; q < n; ++q) {
-        const double apq = A(p, q);
-        if (apq == 0.0) continue;
-        const double theta = (A(q, q) - A(p, p)) / (2 * apq);
-        const double t =
-            (theta >= 0 ? 1.0 : -1.0) / (std::abs(theta) + std::sqrt(theta * theta + 1));
-        const double c = 1 / std::sqrt(t * t + 1), s = t * c;
-        for (int r = 0; r < n; ++r) {
-          const double rp = A(r, p), rq = A(r, q);
-          A(r, p) = c * rp - s * rq;
-          A(r, q) = s * rp + c * rq;
+  std::vector<double> d(n, 0.0), e(n, 0.0);
+  for (int i = n - 1; i > 0; --i) {
+    const int l = i - 1;
+    double h = 0;
+    if (l > 0) {
+      double escala = 0;
+      for (int k = 0; k <= l; ++k) escala += std::abs(A(i, k));
+      if (escala == 0.0) {
+        e[i] = A(i, l);
+      } else {
+        for (int k = 0; k <= l; ++k) {
+          A(i, k) /= escala;
+          h += A(i, k) * A(i, k);
         }
-        for (int r = 0; r < n; ++r) {
-          const double pr = A(p, r), qr = A(q, r);
-          A(p, r) = c * pr - s * qr;
-          A(q, r) = s * pr + c * qr;
+        double f = A(i, l);
+        double g = f >= 0 ? -std::sqrt(h) : std::sqrt(h);
+        e[i] = escala * g;
+        h -= f * g;
+        A(i, l) = f - g;
+        f = 0;
+        for (int j = 0; j <= l; ++j) {
+          A(j, i) = A(i, j) / h;
+          g = 0;
+          for (int k = 0; k <= j; ++k) g += A(j, k) * A(i, k);
+          for (int k = j + 1; k <= l; ++k) g += A(k, j) * A(i, k);
+          e[j] = g / h;
+          f += e[j] * A(i, j);
         }
-        for (int r = 0; r < n; ++r) {
-          double& vp = v[static_cast<std::size_t>(r) * n + p];
-          double& vq = v[static_cast<std::size_t>(r) * n + q];
-          const double x = vp, y = vq;
-          vp = c * x - s * y;
-          vq = s * x + c * y;
+        const double hh = f / (h + h);
+        for (int j = 0; j <= l; ++j) {
+          f = A(i, j);
+          e[j] = g = e[j] - hh * f;
+          for (int k = 0; k <= j; ++k) A(j, k) -= f * e[k] + g * A(i, k);
         }
       }
+    } else {
+      e[i] = A(i, l);
+    }
+    d[i] = h;
+  }
+  if (n > 0) d[0] = e[0] = 0;
+  for (int i = 0; i < n; ++i) {
+    const int l = i - 1;
+    if (d[i] != 0.0)
+      for (int j = 0; j <= l; ++j) {
+        double g = 0;
+        for (int k = 0; k <= l; ++k) g += A(i, k) * A(k, j);
+        for (int k = 0; k <= l; ++k) A(k, j) -= g * A(k, i);
+      }
+    d[i] = A(i, i);
+    A(i, i) = 1;
+    for (int j = 0; j <= l; ++j) A(j, i) = A(i, j) = 0;
+  }
+  for (int i = 1; i < n; ++i) e[i - 1] = e[i];
+  if (n > 0) e[n - 1] = 0;
+  for (int l = 0; l < n; ++l) {
+    for (int iter = 0;; ++iter) {
+      int m = l;
+      for (; m < n - 1; ++m) {
+        const double dd = std::abs(d[m]) + std::abs(d[m + 1]);
+        if (std::abs(e[m]) + dd == dd) break;  // negligible at rounding level
+      }
+      // Two or three iterations per value are the rule; 60 is a guard, and
+      // Lanczos checks every state it returns with a product of its own.
+      if (m == l || iter == 60) break;
+      double g = (d[l + 1] - d[l]) / (2 * e[l]);
+      double r = std::hypot(g, 1.0);
+      g = d[m] - d[l] + e[l] / (g + (g >= 0 ? r : -r));
+      double s = 1, c = 1, p = 0;
+      int i = m - 1;
+      for (; i >= l; --i) {
+        double f = s * e[i];
+        const double b = c * e[i];
+        e[i + 1] = r = std::hypot(f, g);
+        if (r == 0.0) {
+          d[i + 1] -= p;
+          e[m] = 0;
+          break;
+        }
+        s = f / r;
+        c = g / r;
+        g = d[i + 1] - p;
+        r = (d[i] - g) * s + 2 * c * b;
+        d[i + 1] = g + (p = s * r);
+        g = c * r - b;
+        for (int k = 0; k < n; ++k) {
+          f = A(k, i + 1);
+          A(k, i + 1) = s * A(k, i) + c * f;
+          A(k, i) = c * A(k, i) - s * f;
+        }
+      }
+      if (r == 0.0 && i >= l) continue;
+      d[l] -= p;
+      e[l] = g;
+      e[m] = 0;
+    }
   }
   std::vector<int> ordem(n);
   std::iota(ordem.begin(), ordem.end(), 0);
-  std::stable_sort(ordem.begin(), ordem.end(), [&](int x, int y) { return A(x, x) < A(y, y); });
+  std::stable_sort(ordem.begin(), ordem.end(), [&](int x, int y) { return d[x] < d[y]; });
   valores.resize(n);
   vetores.resize(static_cast<std::size_t>(n) * n);
   for (int i = 0; i < n; ++i) {
-    valores[i] = A(ordem[i], ordem[i]);
-    for (int r = 0; r < n; ++r)
-      vetores[static_cast<std::size_t>(i) * n + r] = v[static_cast<std::size_t>(r) * n + ordem[i]];
+    valores[i] = d[ordem[i]];
+    for (int r = 0; r < n; ++r) vetores[static_cast<std::size_t>(i) * n + r] = A(r, ordem[i]);
   }
 }
 
@@ -67,34 +133,46 @@ double produto(const double* x, const double* y, std::int64_t n) {
   return s;
 }
 
-// Removes from w its components along the first nb stored vectors: classical
-// Gram-Schmidt done twice (once is not enough in floating point), row block
-// by row block so that w stays in cache while the stored vectors stream by;
-// adds the components to c.
+// Removes from w its components along the first nb stored vectors:
+// classical Gram-Schmidt done twice (once is not enough in floating point),
+// row block by row block so that w stays in cache while the stored vectors
+// stream by. A block's first update is final before the second pass reads
+// it, so the second pass's products are taken in the same sweep: three
+// sweeps over the stored vectors instead of four. Adds the components to c.
 void ortogonaliza(const std::vector<double>& v, int nb, std::int64_t n, double* w, double* c) {
   constexpr std::int64_t bloco = 512;
-  std::vector<double> d(nb);
-  for (int passo = 0; passo < 2; ++passo) {
-    std::fill(d.begin(), d.end(), 0.0);
-    for (std::int64_t r0 = 0; r0 < n; r0 += bloco) {
-      const std::int64_t m = std::min(bloco, n - r0);
-      for (int i = 0; i < nb; ++i) {
-        const double* vi = v.data() + static_cast<std::size_t>(i) * n + r0;
-        double s = 0;
-        for (std::int64_t r = 0; r < m; ++r) s += vi[r] * w[r0 + r];
-        d[i] += s;
-      }
+  std::vector<double> d(nb, 0.0), d2(nb, 0.0);
+  for (std::int64_t r0 = 0; r0 < n; r0 += bloco) {
+    const std::int64_t m = std::min(bloco, n - r0);
+    for (int i = 0; i < nb; ++i) {
+      const double* vi = v.data() + static_cast<std::size_t>(i) * n + r0;
+      double s = 0;
+      for (std::int64_t r = 0; r < m; ++r) s += vi[r] * w[r0 + r];
+      d[i] += s;
     }
-    for (std::int64_t r0 = 0; r0 < n; r0 += bloco) {
-      const std::int64_t m = std::min(bloco, n - r0);
-      for (int i = 0; i < nb; ++i) {
-        const double* vi = v.data() + static_cast<std::size_t>(i) * n + r0;
-        for (std::int64_t r = 0; r < m; ++r) w[r0 + r] -= d[i] * vi[r];
-      }
-    }
-    if (c)
-      for (int i = 0; i < nb; ++i) c[i] += d[i];
   }
+  for (std::int64_t r0 = 0; r0 < n; r0 += bloco) {
+    const std::int64_t m = std::min(bloco, n - r0);
+    for (int i = 0; i < nb; ++i) {
+      const double* vi = v.data() + static_cast<std::size_t>(i) * n + r0;
+      for (std::int64_t r = 0; r < m; ++r) w[r0 + r] -= d[i] * vi[r];
+    }
+    for (int i = 0; i < nb; ++i) {
+      const double* vi = v.data() + static_cast<std::size_t>(i) * n + r0;
+      double s = 0;
+      for (std::int64_t r = 0; r < m; ++r) s += vi[r] * w[r0 + r];
+      d2[i] += s;
+    }
+  }
+  for (std::int64_t r0 = 0; r0 < n; r0 += bloco) {
+    const std::int64_t m = std::min(bloco, n - r0);
+    for (int i = 0; i < nb; ++i) {
+      const double* vi = v.data() + static_cast<std::size_t>(i) * n + r0;
+      for (std::int64_t r = 0; r < m; ++r) w[r0 + r] -= d2[i] * vi[r];
+    }
+  }
+  if (c)
+    for (int i = 0; i < nb; ++i) c[i] += d[i] + d2[i];
 }
 
 // A fixed pseudo-random sequence (splitmix64), so that runs repeat exactly.

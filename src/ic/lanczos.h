@@ -9,8 +9,8 @@
 namespace ic {
 
 // Every eigenpair of the dense symmetric n x n matrix a (row-major; it is
-// overwritten), by cyclic Jacobi: values ascending, vector i in
-// vetores[i * n, (i + 1) * n).
+// overwritten), by Householder reduction and implicit QL: values ascending,
+// vector i in vetores[i * n, (i + 1) * n).
 void autos_densos(int n, std::vector<double>& a, std::vector<double>& valores,
                   std::vector<double>& vetores);
 

@@ -8,54 +8,54 @@
 
 namespace ic {
 
-void aplica_um_corpo(const base& de, const base& para, const std::vector<double>& o_p,
-                     const std::vector<double>& o_n, const double* x, double* y) {
-  const int nsp = static_cast<int>(de.p.dois_m.size()), nsn = static_cast<int>(de.n.dois_m.size());
-  const int dm = para.dois_m - de.dois_m;
+void aplica_um_corpo(const base& de, const base& para, const saltos& sp, const saltos& sn,
+                     const operador_um_corpo& o, const double* x, double* y) {
+  assert(para.dois_m - de.dois_m == o.delta_dois_m);
+  const std::size_t nsp = de.p.dois_m.size(), nsn = de.n.dois_m.size();
   for (const setor& s : de.setores) {
-    const grupo& gp = de.p.grupos[s.gp];
-    const grupo& gn = de.n.grupos[s.gn];
     // Protons: the neutron pattern, and so its index, stays.
-    const int gp2 = para.p.grupo_de(gp.dois_m + dm);
-    const int s2p = gp2 < 0 ? -1 : para.setor_do_grupo[gp2];
-    if (s2p >= 0) {
-      const setor& t = para.setores[s2p];
-      assert(t.nn == s.nn);
-      for (std::int64_t ip = 0; ip < s.np; ++ip)
-        for (int a = 0; a < nsp; ++a)
-          for (int c = 0; c < nsp; ++c) {
-            const double o = o_p[static_cast<std::size_t>(a) * nsp + c];
-            std::uint64_t q = 0;
-            int sg = 1;
-            if (o == 0.0 || !pula(gp.padroes[ip], a, c, q, sg)) continue;
-            assert(de.p.dois_m[a] - de.p.dois_m[c] == dm);
-            const std::int64_t jp = para.p.grupos[gp2].indice(q);
-            const double f = sg * o;
-            const double* xr = x + s.inicio + ip * s.nn;
-            double* yr = y + t.inicio + jp * t.nn;
-            for (std::int64_t in = 0; in < s.nn; ++in) yr[in] += f * xr[in];
-          }
-    }
+    const auto& ip0 = sp.inicio[s.gp];
+    const auto& jp = sp.lista[s.gp];
+    assert(!ip0.empty());
+    for (std::int64_t ip = 0; ip < s.np; ++ip)
+      for (std::int64_t k = ip0[ip]; k < ip0[ip + 1]; ++k) {
+        const salto& j = jp[k];
+        const double v = o.p[j.alfa * nsp + j.gama];
+        if (v == 0.0) continue;
+        const int s2 = para.setor_do_grupo[j.grupo];
+        assert(s2 >= 0);
+        const setor& t = para.setores[s2];
+        assert(t.gn == s.gn);
+        const double f = j.sinal * v;
+        const double* xr = x + s.inicio + ip * s.nn;
+        double* yr = y + t.inicio + static_cast<std::int64_t>(j.alvo) * t.nn;
+        for (std::int64_t in = 0; in < s.nn; ++in) yr[in] += f * xr[in];
+      }
     // Neutrons: the proton group keeps its index, its sector may move.
-    const int gn2 = para.n.grupo_de(gn.dois_m + dm);
-    const int s2n = gn2 < 0 ? -1 : para.setor_do_grupo[s.gp];
-    if (s2n >= 0) {
-      const setor& t = para.setores[s2n];
-      assert(t.gn == gn2 && t.np == s.np);
-      for (std::int64_t in = 0; in < s.nn; ++in)
-        for (int a = 0; a < nsn; ++a)
-          for (int c = 0; c < nsn; ++c) {
-            const double o = o_n[static_cast<std::size_t>(a) * nsn + c];
-            std::uint64_t q = 0;
-            int sg = 1;
-            if (o == 0.0 || !pula(gn.padroes[in], a, c, q, sg)) continue;
-            const std::int64_t jn = para.n.grupos[gn2].indice(q);
-            const double f = sg * o;
-            for (std::int64_t ip = 0; ip < s.np; ++ip)
-              y[t.inicio + ip * t.nn + jn] += f * x[s.inicio + ip * s.nn + in];
-          }
-    }
+    const auto& in0 = sn.inicio[s.gn];
+    const auto& jn = sn.lista[s.gn];
+    assert(!in0.empty());
+    const int s2 = para.setor_do_grupo[s.gp];
+    for (std::int64_t in = 0; in < s.nn; ++in)
+      for (std::int64_t k = in0[in]; k < in0[in + 1]; ++k) {
+        const salto& j = jn[k];
+        const double v = o.n[j.alfa * nsn + j.gama];
+        if (v == 0.0) continue;
+        assert(s2 >= 0 && para.setores[s2].gn == j.grupo);
+        const setor& t = para.setores[s2];
+        const double f = j.sinal * v;
+        for (std::int64_t ip = 0; ip < s.np; ++ip)
+          y[t.inicio + ip * t.nn + j.alvo] += f * x[s.inicio + ip * s.nn + in];
+      }
   }
+}
+
+operador_um_corpo op_jmais(const interacao& h, const base& b) {
+  return {matriz_jmais(h, b.p), matriz_jmais(h, b.n), 2};
+}
+
+operador_um_corpo op_mu(const interacao& h, const base& b, double fator_gs, acoplamento ordem) {
+  return {matriz_mu(h, b.p, true, fator_gs, ordem), matriz_mu(h, b.n, false, fator_gs, ordem), 0};
 }
 
 std::vector<double> matriz_jmais(const interacao& h, const especie& e) {

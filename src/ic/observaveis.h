@@ -5,15 +5,26 @@
 #include <vector>
 
 #include "ic/base.h"
+#include "ic/hamiltoniano.h"
 
 namespace ic {
 
-// y = O x with O = sum o_p(alpha, gamma) a+_alpha a_gamma over protons plus
-// the same over neutrons (o[alpha * substates + gamma]). Preconditions: every
-// nonzero element changes 2M by para.dois_m - de.dois_m; both bases of the
-// same valence counts; y holds para.dim zeros or a sum to add to.
-void aplica_um_corpo(const base& de, const base& para, const std::vector<double>& o_p,
-                     const std::vector<double>& o_n, const double* x, double* y);
+// A one-body operator O = sum o_p(alpha, gamma) a+_alpha a_gamma over the
+// protons plus the same over the neutrons, as data: each species' matrix
+// over its substates (o[alpha * substates + gamma]) and the change of 2M
+// that every nonzero element makes.
+struct operador_um_corpo {
+  std::vector<double> p, n;
+  int delta_dois_m = 0;
+};
+
+// y += O x from basis de to basis para, through the jump tables of both
+// species (the Hamiltonian's). Preconditions: para.dois_m - de.dois_m ==
+// o.delta_dois_m and O keeps parity; both bases of the same valence
+// counts and parity; sp and sn made
+// with at least de's groups as sources; y holds para.dim numbers.
+void aplica_um_corpo(const base& de, const base& para, const saltos& sp, const saltos& sn,
+                     const operador_um_corpo& o, const double* x, double* y);
 
 // J+ over the substates of a species: sqrt(j(j+1) - m(m+1)) from m to m + 1.
 std::vector<double> matriz_jmais(const interacao& h, const especie& e);
@@ -26,5 +37,9 @@ enum class acoplamento { l_s, s_l };
 // (g_l 1 proton, 0 neutron; g_s 5.586, -3.826) with g_s times fator_gs.
 std::vector<double> matriz_mu(const interacao& h, const especie& e, bool proton, double fator_gs,
                               acoplamento ordem);
+
+// J+ and mu_z as operators on the bases of b's valence counts.
+operador_um_corpo op_jmais(const interacao& h, const base& b);
+operador_um_corpo op_mu(const interacao& h, const base& b, double fator_gs, acoplamento ordem);
 
 }  // namespace ic

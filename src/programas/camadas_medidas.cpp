@@ -6,7 +6,6 @@
 #include <sys/ioctl.h>
 #include <sys/stat.h>
 #include <unistd.h>
-#include <CLI/CLI.hpp>
 
 #include <algorithm>
 #include <cerrno>
@@ -19,10 +18,14 @@
 #include <utility>
 #include <vector>
 
+#include "cli/opcoes.h"
+#include "cli/programa.h"
 #include "comum/arquivo.h"
 #include "comum/linhas.h"
+#include "comum/numero.h"
 #include "comum/texto.h"
 #include "fontes/dados_medidos.h"
+#include "fontes/niveis.h"
 #include "fontes/nome.h"
 #include "modelo/moments.h"
 #include "saidas/csv.h"
@@ -33,8 +36,12 @@
 #include "saidas/svg.h"
 #include "saidas/tabela.h"
 #include "saidas/texto_mistura.h"
+#include "saidas/texto_niveis.h"
 
 namespace {
+
+// How many of a nucleus' lowest measured levels its report lists.
+constexpr std::size_t niveis_no_relatorio = 10;
 
 constexpr const char* uso =
     "uso: camadas_medidas NÚCLEO [--saida ARQUIVO] [--dados PASTA]\n"
@@ -46,14 +53,9 @@ constexpr const char* uso =
     "     camadas_medidas --help | --version\n"
     "NÚCLEO: Z e A (83 209), o símbolo e A (Bi 209, 209Bi, Bi-209) ou o nome e A (bismuto 209)\n";
 
-void erro(const std::string& m) {
-  const std::string t = "camadas_medidas: " + m + "\n";
-  try {
-    medidas::escrever_fd(2, t, "stderr");
-  } catch (const medidas::erro_saida&) {
-    // Nowhere left to say it; the exit status still tells.
-  }
-}
+constexpr const char* programa = "camadas_medidas";
+
+void erro(const std::string& m) { cli::erro(programa, m); }
 
 void avisar(const medidas::aviso& a) {
   erro("aviso: " + a.arquivo + ": linha " + std::to_string(a.linha) + ": campo " + a.campo +
@@ -62,25 +64,8 @@ void avisar(const medidas::aviso& a) {
 
 constexpr const char* largura_texto_erro = "--largura precisa de um número de 40 a 1000";
 
-// What each option with a value needs, for the message when it is missing.
-const std::pair<const char*, const char*> valores[] = {
-    {"--saida", "--saida precisa de um arquivo"},
-    {"--dados", "--dados precisa de uma pasta"},
-    {"--html", "--html precisa de um arquivo"},
-    {"--svg-schmidt", "--svg-schmidt precisa de um arquivo"},
-    {"--svg-carta", "--svg-carta precisa de um arquivo"},
-    {"--largura", largura_texto_erro},
-};
-
-// The reason for a refused command line, in the program's language.
-std::string motivo(const CLI::App& app, const CLI::ParseError& e) {
-  if (dynamic_cast<const CLI::ExtrasError*>(&e)) {
-    const std::vector<std::string> resto = app.remaining();
-    std::string s =
-        !resto.empty() && resto[0].starts_with("-") ? "opção desconhecida:" : "argumento a mais:";
-    for (const std::string& x : resto) s += " " + medidas::citar(x);
-    return s;
-  }
+// The reasons of this program's own options; the rest are the shared ones.
+std::string motivo(const CLI::ParseError& e) {
   if (dynamic_cast<const CLI::RequiresError*>(&e)) {
     const std::string m = e.what();
     if (m.starts_with("--planilha")) return "--planilha só vale com --csv";
@@ -94,15 +79,7 @@ std::string motivo(const CLI::App& app, const CLI::ParseError& e) {
     }
     return "opções que se excluem: um núcleo vale sozinho, e --tabela e --resumo um de cada vez";
   }
-  if (dynamic_cast<const CLI::ArgumentMismatch*>(&e)) {
-    // CLI11 names the option first: "--html: 1 required TEXT missing".
-    const std::string m = e.what();
-    for (const auto& [nome, texto] : valores) {
-      if (m.starts_with(std::string(nome) + ":")) return texto;
-    }
-    return "falta o valor de uma opção";
-  }
-  return e.what();
+  return "";
 }
 
 // The same file named twice for two outputs: by its path, or, when it
@@ -130,7 +107,7 @@ std::string repetido(const std::vector<std::pair<const char*, std::string>>& sai
 }
 
 // The summary counts, then the two models side by side.
-std::string texto_resumo(const medidas::medidos& m, const medidas::juncao& j) {
+std::string texto_resumo(const medidas::medidos& m, const medidas::nucleos_comparados& j) {
   return medidas::texto_resumo(medidas::resumir(j, m.nb, m.ia)) +
          medidas::texto_lado_a_lado(medidas::comparar_modelos(j));
 }
@@ -158,19 +135,19 @@ struct figuras {
     for (auto* o : criadas) o->excludes(n);
   }
   std::vector<CLI::Option*> criadas;
-  bool gravar(const medidas::medidos& m, const medidas::juncao& j) const {
+  bool gravar(const medidas::medidos& m, const medidas::nucleos_comparados& j) const {
     if (!alguma()) return false;
-    const medidas::diagrama_schmidt d = medidas::fazer_schmidt(j.linhas);
-    const medidas::carta_nuclideos c = medidas::fazer_carta(j.linhas);
+    const medidas::diagrama_schmidt d = medidas::fazer_schmidt(j.nucleos);
+    const medidas::carta_nuclideos c = medidas::fazer_carta(j.nucleos);
     if (!schmidt.empty()) medidas::gravar(schmidt, medidas::svg_schmidt(d, true));
     if (!carta.empty()) medidas::gravar(carta, medidas::svg_carta(c, true));
     if (!html.empty()) {
       const medidas::resumo r = medidas::resumir(j, m.nb, m.ia);
-      medidas::gravar(html, medidas::pagina_html(j.linhas, m, r, d, c, terminal));
+      medidas::gravar(html, medidas::pagina_html(j.nucleos, m, r, d, c, terminal));
       if (terminal) {
         const std::size_t barra = html.rfind('/');
         const std::string pasta = barra == std::string::npos ? "" : html.substr(0, barra + 1);
-        medidas::gravar(pasta + medidas::arquivo_carga, medidas::carga_pagina(j.linhas, m, d, c));
+        medidas::gravar(pasta + medidas::arquivo_carga, medidas::carga_pagina(j.nucleos, m, d, c));
       }
     }
     return true;
@@ -190,9 +167,8 @@ class formato : public CLI::Formatter {
   }
   // The nucleus' second word is part of NÚCLEO: the help drops its mark.
   std::string make_option_usage(const CLI::Option* o) const override {
-    return o->get_name() == "NUCLEO" ? "[NÚCLEO]" : segunda;
+    return o->get_name() == "NUCLEO" ? "[NÚCLEO]" : cli::fora_do_uso;
   }
-  static constexpr const char* segunda = "\x01";
   // Padded by columns, not bytes: the names hold accents.
   std::string make_option(const CLI::Option* o, bool posicional) const override {
     const std::string nome = "  " + make_option_name(o, posicional) + make_option_opts(o);
@@ -203,27 +179,6 @@ class formato : public CLI::Formatter {
   }
 };
 
-// CLI11's own words in the help, in Portuguese.
-void rotulos(CLI::App& app) {
-  app.formatter(std::make_shared<formato>());
-  const auto f = app.get_formatter();
-  for (const auto& [chave, texto] :
-       std::initializer_list<std::pair<const char*, const char*>>{{"Usage", "Uso"},
-                                                                  {"OPTIONS", "OPÇÕES"},
-                                                                  {"Positionals", "Argumentos"},
-                                                                  {"REQUIRED", "OBRIGATÓRIO"},
-                                                                  {"Excludes", "Exclui"},
-                                                                  {"Needs", "Requer"},
-                                                                  {"Env", "Ambiente"},
-                                                                  {"SUBCOMMAND", "SUBCOMANDO"},
-                                                                  {"SUBCOMMANDS", "SUBCOMANDOS"},
-                                                                  {"TEXT", "TEXTO"},
-                                                                  {"INT", "INTEIRO"}}) {
-    f->label(chave, texto);
-  }
-  f->column_width(26);
-}
-
 // The terminal's width when standard output is one, at least 40; else 0.
 int largura_terminal() {
   if (::isatty(1) == 0) return 0;
@@ -231,17 +186,11 @@ int largura_terminal() {
   int c = ::ioctl(1, TIOCGWINSZ, &w) == 0 ? w.ws_col : 0;
   if (c == 0) {
     const char* e = std::getenv("COLUMNS");
-    c = e != nullptr ? std::atoi(e) : 80;
+    int n = 0;
+    // A COLUMNS that is not a number gives the narrowest table.
+    c = e == nullptr ? 80 : medidas::ler_natural(e, n) ? n : 0;
   }
   return std::clamp(c, 40, 1000);
-}
-
-// Where a write failed because its reader left: text tools end quietly,
-// by the signal itself, so that a pipeline's status says the same.
-[[noreturn]] void leitor_saiu() {
-  std::signal(SIGPIPE, SIG_DFL);
-  std::raise(SIGPIPE);
-  std::_Exit(128 + SIGPIPE);
 }
 
 int executar(int argc, char** argv) {
@@ -249,12 +198,11 @@ int executar(int argc, char** argv) {
       "Põe as previsões do modelo de camadas ao lado do spin, da paridade e do momento\n"
       "magnético medidos dos estados fundamentais (NUBASE2020 e tabela de momentos da IAEA).",
       "camadas_medidas"};
-  rotulos(app);
-  app.option_defaults()->group("Opções");
-  app.set_help_flag("-h,--help", "Mostra esta ajuda e termina")->group("Ajuda");
-  app.set_version_flag("--version", std::string("camadas_medidas ") + MC_VERSAO,
-                       "Mostra a versão e termina")
-      ->group("Ajuda");
+  app.formatter(std::make_shared<formato>());
+  const cli::ajuda_versao av = cli::preparar(app, programa);
+  av.ajuda->group("Ajuda");
+  av.versao->group("Ajuda");
+  app.get_formatter()->column_width(26);
   app.footer(uso);
   std::string nucleo1, nucleo2;
   bool tabela = false, csv = false, planilha = false, resumo = false, avisos = false;
@@ -298,55 +246,46 @@ int executar(int argc, char** argv) {
   fig.opcoes(app, on);
   fig.opcoes_excluem(on2);
   std::vector<std::string> nucleo;
-  try {
-    app.parse(argc, argv);
-    for (const std::string* w : {&nucleo1, &nucleo2}) {
-      if (!w->empty()) nucleo.push_back(*w);
-    }
-    if (!tabela && !resumo && nucleo.empty() && !fig.alguma()) {
-      throw CLI::ValidationError("diga um núcleo, --tabela, --resumo, --html ou --svg-...");
-    }
-    // The figures name their own files; --saida is for a text.
-    if (!saida.empty() && !tabela && !resumo && nucleo.empty()) {
-      throw CLI::ValidationError("--saida só vale com um núcleo, --tabela ou --resumo");
-    }
-    if (ol->count() > 0 && (largura < 40 || largura > 1000)) {
-      throw CLI::ValidationError(largura_texto_erro);
-    }
-    if (const std::string r = repetido({{"--saida", saida},
-                                        {"--html", fig.html},
-                                        {"--svg-schmidt", fig.schmidt},
-                                        {"--svg-carta", fig.carta}});
-        !r.empty()) {
-      throw CLI::ValidationError(r);
-    }
-    if (fig.terminal && fig.html.empty()) {
-      throw CLI::ValidationError("--terminal só vale com --html");
-    }
-  } catch (const CLI::CallForHelp&) {
-    // CLI11 leaves two blank lines between groups; one is enough.
-    std::string h = app.help();
-    for (std::size_t k; (k = h.find("\n\n\n")) != std::string::npos;) h.erase(k, 1);
-    if (const std::size_t k = h.find(std::string(" ") + formato::segunda); k != std::string::npos) {
-      h.erase(k, 2);
-    }
-    medidas::escrever_fd(1, h, "stdout");
-    return 0;
-  } catch (const CLI::CallForVersion&) {
-    medidas::escrever_fd(1, app.version() + "\n", "stdout");
-    return 0;
-  } catch (const CLI::ParseError& e) {
-    erro(motivo(app, e));
-    try {
-      medidas::escrever_fd(2, uso, "stderr");
-    } catch (const medidas::erro_saida&) {
-    }
-    return 2;
+  const cli::linha_de_comando linha{programa,
+                                    uso,
+                                    motivo,
+                                    {{"--saida", "--saida precisa de um arquivo"},
+                                     {"--dados", "--dados precisa de uma pasta"},
+                                     {"--html", "--html precisa de um arquivo"},
+                                     {"--svg-schmidt", "--svg-schmidt precisa de um arquivo"},
+                                     {"--svg-carta", "--svg-carta precisa de um arquivo"},
+                                     {"--largura", largura_texto_erro}}};
+  if (const auto fim = cli::ler(app, argc, argv, linha, [&] {
+        for (const std::string* w : {&nucleo1, &nucleo2}) {
+          if (!w->empty()) nucleo.push_back(*w);
+        }
+        if (!tabela && !resumo && nucleo.empty() && !fig.alguma()) {
+          throw CLI::ValidationError("diga um núcleo, --tabela, --resumo, --html ou --svg-...");
+        }
+        // The figures name their own files; --saida is for a text.
+        if (!saida.empty() && !tabela && !resumo && nucleo.empty()) {
+          throw CLI::ValidationError("--saida só vale com um núcleo, --tabela ou --resumo");
+        }
+        if (ol->count() > 0 && (largura < 40 || largura > 1000)) {
+          throw CLI::ValidationError(largura_texto_erro);
+        }
+        if (const std::string r = repetido({{"--saida", saida},
+                                            {"--html", fig.html},
+                                            {"--svg-schmidt", fig.schmidt},
+                                            {"--svg-carta", fig.carta}});
+            !r.empty()) {
+          throw CLI::ValidationError(r);
+        }
+        if (fig.terminal && fig.html.empty()) {
+          throw CLI::ValidationError("--terminal só vale com --html");
+        }
+      })) {
+    return *fim;
   }
 
   camadas::modo_fp();
   const medidas::medidos m = medidas::carregar(medidas::pasta_dados(dados));
-  medidas::juncao j = medidas::juntar(m.nb, m.ia, m.es);
+  medidas::nucleos_comparados j = medidas::juntar(m.nb, m.ia, m.es);
   medidas::ligar_ic(j, m.ic);
   auto escrever = [&](const std::string& texto) {
     if (saida.empty()) {
@@ -360,11 +299,8 @@ int executar(int argc, char** argv) {
     const medidas::achado x = medidas::achar(medidas::nomes(m.nb), nucleo);
     if (x.so_numero) {
       erro("falta A depois de Z");
-      try {
-        medidas::escrever_fd(2, uso, "stderr");
-      } catch (const medidas::erro_saida&) {
-      }
-      return 2;
+      cli::escrever_erro(uso);
+      return cli::uso_errado;
     }
     if (!x.ok()) {
       erro(x.erro);
@@ -379,8 +315,8 @@ int executar(int argc, char** argv) {
            " e A = " + std::to_string(x.a));
       return 1;
     }
-    const medidas::linha* l = nullptr;
-    for (const auto& y : j.linhas) {
+    const medidas::nucleo_comparado* l = nullptr;
+    for (const auto& y : j.nucleos) {
       if (y.e == e) l = &y;
     }
     if (l == nullptr) {
@@ -394,7 +330,16 @@ int executar(int argc, char** argv) {
     for (const auto& w : m.ia.avisos) {
       if (l->m != nullptr && w.linha == l->m->linha) avisar(w);
     }
-    escrever(medidas::texto_nucleo(*l));
+    // The lowest measured levels, from a data folder that holds the level
+    // library; one of the user's own may leave it out.
+    std::string niveis;
+    const std::string pasta = medidas::pasta_dados(dados);
+    if (fontes::ha_niveis(pasta)) {
+      const fontes::busca_niveis b = fontes::buscar_niveis(pasta, x.z, x.a);
+      niveis = b.x ? saidas::texto_niveis_baixos(b.x->niveis, niveis_no_relatorio)
+                   : "\n" + saidas::texto_sem_niveis(e->nome, b.sem);
+    }
+    escrever(medidas::texto_nucleo(*l) + niveis);
     return 0;
   }
 
@@ -414,13 +359,13 @@ int executar(int argc, char** argv) {
   if (resumo) {
     escrever(texto_resumo(m, j));
   } else if (csv) {
-    escrever(medidas::texto_csv(j.linhas,
+    escrever(medidas::texto_csv(j.nucleos,
                                 planilha ? medidas::dialeto::planilha : medidas::dialeto::rfc4180));
   } else {
     // On a terminal the table fits its width; into a pipe or a file every
     // column stays whole, for the tools that read it.
     if (ol->count() == 0 && saida.empty()) largura = largura_terminal();
-    escrever(medidas::texto_tabela(j.linhas, static_cast<std::size_t>(largura)));
+    escrever(medidas::texto_tabela(j.nucleos, static_cast<std::size_t>(largura)));
   }
   return 0;
 }
@@ -428,18 +373,5 @@ int executar(int argc, char** argv) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  // A reader that leaves early shows as EPIPE on the write, which ends the
-  // program quietly (leitor_saiu); every other failed write is reported.
-  std::signal(SIGPIPE, SIG_IGN);
-  try {
-    return executar(argc, argv);
-  } catch (const medidas::erro_dados& e) {
-    erro(e.what());
-  } catch (const medidas::erro_saida& e) {
-    if (e.codigo() == EPIPE) leitor_saiu();
-    erro(e.what());
-  } catch (const std::bad_alloc&) {
-    erro("memória insuficiente");
-  }
-  return 1;
+  return cli::principal(programa, [&] { return executar(argc, argv); });
 }

@@ -34,7 +34,8 @@ std::string chave_busca(std::string_view texto) {
   return r;
 }
 
-std::size_t achar_linha(const std::vector<linha>& ls, const nomes& ns, std::string_view texto) {
+std::size_t achar_linha(const std::vector<nucleo_comparado>& ls, const nomes& ns,
+                        std::string_view texto) {
   const std::vector<std::string> ps = palavras(texto);
   if (ps.empty() || ps.size() > 2) return std::string::npos;
   const achado x = achar(ns, ps);
@@ -45,7 +46,7 @@ std::size_t achar_linha(const std::vector<linha>& ls, const nomes& ns, std::stri
   return std::string::npos;
 }
 
-indice_busca indexar(const std::vector<linha>& ls, const nomes& ns) {
+indice_busca indexar(const std::vector<nucleo_comparado>& ls, const nomes& ns) {
   indice_busca b;
   // Z -> the rows, to check a form against the lookup without a search of
   // the whole table each time.
@@ -59,7 +60,7 @@ indice_busca indexar(const std::vector<linha>& ls, const nomes& ns) {
     return k == por_za.end() ? std::string::npos : k->second;
   };
   for (std::size_t i = 0; i < ls.size(); ++i) {
-    const linha& l = ls[i];
+    const nucleo_comparado& l = ls[i];
     const std::string a = std::to_string(l.p.a);
     std::vector<std::string> formas = {std::to_string(l.p.z) + " " + a};
     std::string simbolo = l.e->nome;

@@ -29,10 +29,11 @@ struct indice_busca {
 std::string chave_busca(std::string_view texto);
 
 // The lookup's answer for a search text: the row of ls it finds, or npos.
-std::size_t achar_linha(const std::vector<linha>& ls, const nomes& ns, std::string_view texto);
+std::size_t achar_linha(const std::vector<nucleo_comparado>& ls, const nomes& ns,
+                        std::string_view texto);
 
 // The index of the rows ls (their positions in ls).
-indice_busca indexar(const std::vector<linha>& ls, const nomes& ns);
+indice_busca indexar(const std::vector<nucleo_comparado>& ls, const nomes& ns);
 
 // How many nearest element names a failed search offers, as the program does.
 inline constexpr std::size_t proximos_busca = 3;

@@ -24,7 +24,7 @@ struct campo {
   tipo_campo tipo;
   // The text, the same in every output: a number as the dialogue or the data
   // write it, with a decimal point.
-  std::string (*valor)(const linha& l);
+  std::string (*valor)(const nucleo_comparado& l);
   // The text is a data file's own: the text table shows its bytes that are
   // not printable ASCII escaped (visivel), as a terminal must.
   bool do_arquivo = false;
@@ -40,14 +40,14 @@ const campo& campo_de(std::string_view chave);
 
 // The field's cell in the text table: vazio for an empty value, a data
 // file's text escaped.
-std::string celula_texto(const campo& c, const linha& l);
+std::string celula_texto(const campo& c, const nucleo_comparado& l);
 
 // The field's text as the page shows it: vazio for an empty value, typeset
 // (formatos.h's tipografar).
-std::string celula_pagina(const campo& c, const linha& l);
+std::string celula_pagina(const campo& c, const nucleo_comparado& l);
 
 // The field's value as a number for sorting, from its text; false when it
 // is empty. Precondition: c.tipo is numero.
-bool numero_de(const campo& c, const linha& l, double& v);
+bool numero_de(const campo& c, const nucleo_comparado& l, double& v);
 
 }  // namespace medidas

@@ -17,7 +17,7 @@ void csv_campo(std::string& out, const std::string& v) {
 
 }  // namespace
 
-std::string texto_csv(const std::vector<linha>& ls, dialeto d) {
+std::string texto_csv(const std::vector<nucleo_comparado>& ls, dialeto d) {
   const bool planilha = d == dialeto::planilha;
   std::vector<const campo*> cs;
   for (const campo& c : campos()) {
@@ -30,7 +30,7 @@ std::string texto_csv(const std::vector<linha>& ls, dialeto d) {
   };
   for (std::size_t k = 0; k < cs.size(); ++k) celula(k, cs[k]->csv);
   s += "\r\n";
-  for (const linha& l : ls) {
+  for (const nucleo_comparado& l : ls) {
     for (std::size_t k = 0; k < cs.size(); ++k) {
       std::string v = cs[k]->valor(l);
       // A number in the dialect: the point a comma for a spreadsheet.

@@ -18,6 +18,6 @@ enum class dialeto { rfc4180, planilha };
 
 // A header row, then one row per ground state; every field quoted, CR LF
 // line ends.
-std::string texto_csv(const std::vector<linha>& ls, dialeto d = dialeto::rfc4180);
+std::string texto_csv(const std::vector<nucleo_comparado>& ls, dialeto d = dialeto::rfc4180);
 
 }  // namespace medidas

@@ -27,7 +27,7 @@ std::string texto_menos(int v) {
   return v < 0 ? "\xe2\x88\x92" + std::to_string(-v) : std::to_string(v);
 }
 
-std::string dica_jpi(const linha& l) {
+std::string dica_jpi(const nucleo_comparado& l) {
   std::string s = l.e->nome;
   s += " (Z = ";
   s += std::to_string(l.p.z);
@@ -52,7 +52,7 @@ std::string dica_jpi(const linha& l) {
 
 }  // namespace
 
-classe_figura classificar_figura(const linha& l) {
+classe_figura classificar_figura(const nucleo_comparado& l) {
   if (l.p.c == camadas::classe::par_par) return classe_figura::par_par;
   switch (l.c.v) {
     case veredito::concorda:
@@ -127,12 +127,12 @@ std::string texto_pixel(double v) {
   return s;
 }
 
-diagrama_schmidt fazer_schmidt(const std::vector<linha>& ls) {
+diagrama_schmidt fazer_schmidt(const std::vector<nucleo_comparado>& ls) {
   diagrama_schmidt d;
   d.largura = schmidt_largura;
   d.altura = schmidt_altura;
   d.dois_j_max = 9;  // 9/2 at least, so that a sparse panel still shows the lines' shape
-  for (const linha& l : ls) {
+  for (const nucleo_comparado& l : ls) {
     if (l.c.linhas) d.dois_j_max = std::max(d.dois_j_max, l.c.linhas->dois_j);
   }
   for (int i = 0; i < 2; ++i) {
@@ -150,7 +150,7 @@ diagrama_schmidt fazer_schmidt(const std::vector<linha>& ls) {
       lo = std::min({lo, static_cast<double>(s.mais), static_cast<double>(s.menos)});
       hi = std::max({hi, static_cast<double>(s.mais), static_cast<double>(s.menos)});
     }
-    for (const linha& l : ls) {
+    for (const nucleo_comparado& l : ls) {
       if (!l.c.linhas || l.p.c != c) continue;
       ponto_schmidt q;
       q.nome = l.e->nome;
@@ -204,10 +204,10 @@ diagrama_schmidt fazer_schmidt(const std::vector<linha>& ls) {
   return d;
 }
 
-carta_nuclideos fazer_carta(const std::vector<linha>& ls) {
+carta_nuclideos fazer_carta(const std::vector<nucleo_comparado>& ls) {
   carta_nuclideos c;
   c.lado = carta_lado;
-  for (const linha& l : ls) {
+  for (const nucleo_comparado& l : ls) {
     c.n_max = std::max(c.n_max, static_cast<int>(l.p.n));
     c.z_max = std::max(c.z_max, static_cast<int>(l.p.z));
   }
@@ -231,7 +231,7 @@ carta_nuclideos fazer_carta(const std::vector<linha>& ls) {
     if (m <= c.z_max) c.magicas.push_back({m, false, c.ez.pixel(m + 0.5), c.ez.pixel(m - 0.5)});
   }
   c.celulas.reserve(ls.size());
-  for (const linha& l : ls) {
+  for (const nucleo_comparado& l : ls) {
     celula x;
     x.nome = l.e->nome;
     x.z = l.p.z;

@@ -33,7 +33,7 @@ inline constexpr int numeros_magicos[] = {2, 8, 20, 28, 50, 82, 126, 184};
 enum class classe_figura { par_par, concorda, paridade, discorda, sem_atribuicao };
 inline constexpr std::size_t n_classes = 5;
 
-classe_figura classificar_figura(const linha& l);
+classe_figura classificar_figura(const nucleo_comparado& l);
 // A name for ids and CSS classes: "par-par", "concorda", ...
 const char* id_classe(classe_figura k);
 // The legend's Portuguese text.
@@ -98,7 +98,7 @@ struct diagrama_schmidt {
   std::array<std::size_t, n_classes> contagem{};
 };
 
-diagrama_schmidt fazer_schmidt(const std::vector<linha>& ls);
+diagrama_schmidt fazer_schmidt(const std::vector<nucleo_comparado>& ls);
 
 struct celula {
   std::string nome;
@@ -127,7 +127,7 @@ struct carta_nuclideos {
   std::array<std::size_t, n_classes> contagem{};
 };
 
-carta_nuclideos fazer_carta(const std::vector<linha>& ls);
+carta_nuclideos fazer_carta(const std::vector<nucleo_comparado>& ls);
 
 // Fixed formatting of a pixel coordinate: two decimals, never "-0.00".
 std::string texto_pixel(double v);

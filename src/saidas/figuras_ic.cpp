@@ -41,11 +41,11 @@ const char* cor(const std::string& k) {
   return "#ffffff";
 }
 
-bool na_camada(const linha& l, bool sd) {
+bool na_camada(const nucleo_comparado& l, bool sd) {
   return l.ic != nullptr && (l.ic->z <= 20 && l.ic->n <= 20) == sd;
 }
 
-std::string svg_camada(const std::vector<linha>& ls, bool sd) {
+std::string svg_camada(const std::vector<nucleo_comparado>& ls, bool sd) {
   const int lo = sd ? 8 : 20, hi = sd ? 20 : 40, passo = 22, margem = 40;
   const int lado = (hi - lo + 1) * passo;
   std::string s = std::string("<svg id=\"fig-ic-") + (sd ? "sd" : "pf") +
@@ -66,7 +66,7 @@ std::string svg_camada(const std::vector<linha>& ls, bool sd) {
   s += "<text x=\"" + std::to_string(margem + lado / 2) + "\" y=\"" + std::to_string(lado + 45) +
        "\" font-size=\"12\" text-anchor=\"middle\">N</text><text x=\"10\" y=\"" +
        std::to_string(10 + lado / 2) + "\" font-size=\"12\">Z</text>\n";
-  for (const linha& l : ls) {
+  for (const nucleo_comparado& l : ls) {
     if (!na_camada(l, sd) || l.p.n < lo || l.p.n > hi || l.p.z < lo || l.p.z > hi) continue;
     const int x = margem + (l.p.n - lo) * passo, y = 10 + (hi - l.p.z) * passo;
     const std::string ke = classe_de(l.c.v), km = classe_de(l.cic.v);
@@ -87,7 +87,7 @@ std::string svg_camada(const std::vector<linha>& ls, bool sd) {
 }
 
 struct ponto {
-  const linha* l;
+  const nucleo_comparado* l;
   double medido, extremo, mistura;
 };
 
@@ -141,10 +141,10 @@ std::string svg_momentos(const std::vector<ponto>& ps) {
 
 }  // namespace
 
-std::string secao_ic(const std::vector<linha>& ls) {
+std::string secao_ic(const std::vector<nucleo_comparado>& ls) {
   std::vector<ponto> ps;
   bool algum[2] = {false, false};
-  for (const linha& l : ls) {
+  for (const nucleo_comparado& l : ls) {
     if (l.ic == nullptr) continue;
     algum[na_camada(l, true) ? 0 : 1] = true;
     if (mu_extremo_perto(l) && l.ic->mu) {

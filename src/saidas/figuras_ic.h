@@ -22,6 +22,6 @@ namespace medidas {
 
 // The section of the page: headings, the figures and their captions; ""
 // when no row has a mixing prediction.
-std::string secao_ic(const std::vector<linha>& ls);
+std::string secao_ic(const std::vector<nucleo_comparado>& ls);
 
 }  // namespace medidas

@@ -8,12 +8,12 @@
 
 namespace medidas {
 
-const char* texto_fonte(const linha& l) {
+const char* texto_fonte(const nucleo_comparado& l) {
   const bool segunda = l.m ? l.m->f == fonte::easyspin : l.recusado != nullptr;
   return segunda ? "EasySpin" : l.m ? "IAEA" : "";
 }
 
-std::string texto_momento(const linha& l) {
+std::string texto_momento(const nucleo_comparado& l) {
   if (l.recusado != nullptr) {
     return "não usado: I = " + texto_j(l.recusado->dois_i) + " não é o J do NUBASE";
   }

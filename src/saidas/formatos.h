@@ -11,12 +11,12 @@
 namespace medidas {
 
 // The source of the line's moment for display: "IAEA", "EasySpin" or "".
-const char* texto_fonte(const linha& l);
+const char* texto_fonte(const nucleo_comparado& l);
 
 // A measured moment for display: "+4.1103(5)", "+1.00(4) ou -1.07(4)",
 // "ilegível: <text>", "não usado: I = 5/2 não é o J do NUBASE", or "" when
 // there is none.
-std::string texto_momento(const linha& l);
+std::string texto_momento(const nucleo_comparado& l);
 
 // A measured J^pi's flags: "tentativo", "medido diretamente", ...
 const char* texto_bandeiras(const jpi& j);

@@ -166,7 +166,7 @@ void adiado(std::string& s, const char* nome, const std::string* svg) {
 
 }  // namespace
 
-std::string pagina_html(const std::vector<linha>& ls, const medidos& m, const resumo& r,
+std::string pagina_html(const std::vector<nucleo_comparado>& ls, const medidos& m, const resumo& r,
                         const diagrama_schmidt& d, const carta_nuclideos& c, bool terminal) {
   std::string s;
   s.reserve(ls.size() * 700 + 1000000);
@@ -272,8 +272,8 @@ std::string pagina_html(const std::vector<linha>& ls, const medidos& m, const re
   return s;
 }
 
-std::string carga_pagina(const std::vector<linha>& ls, const medidos& m, const diagrama_schmidt& d,
-                         const carta_nuclideos& c) {
+std::string carga_pagina(const std::vector<nucleo_comparado>& ls, const medidos& m,
+                         const diagrama_schmidt& d, const carta_nuclideos& c) {
   std::string s = "window.mcCarga = {\"svg\": {\"schmidt\": ";
   s += json_texto(svg_schmidt(d, false));
   s += ",\n\"carta\": ";

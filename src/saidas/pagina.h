@@ -34,7 +34,7 @@
 
 namespace medidas {
 
-std::string pagina_html(const std::vector<linha>& ls, const medidos& m, const resumo& r,
+std::string pagina_html(const std::vector<nucleo_comparado>& ls, const medidos& m, const resumo& r,
                         const diagrama_schmidt& d, const carta_nuclideos& c, bool terminal = false);
 
 // The name of the data script beside a page with the terminal.
@@ -42,7 +42,7 @@ inline constexpr const char* arquivo_carga = "dados_pagina.js";
 
 // The data script: window.mcCarga = {"svg": {"schmidt": SVG, "carta": SVG},
 // "dados": the panel's data}.
-std::string carga_pagina(const std::vector<linha>& ls, const medidos& m, const diagrama_schmidt& d,
-                         const carta_nuclideos& c);
+std::string carga_pagina(const std::vector<nucleo_comparado>& ls, const medidos& m,
+                         const diagrama_schmidt& d, const carta_nuclideos& c);
 
 }  // namespace medidas

@@ -63,7 +63,7 @@ std::string json_numero(double v) {
   return erro == std::errc{} ? std::string(b, fim) : "null";
 }
 
-std::string valor_json(const campo& c, const linha& l) {
+std::string valor_json(const campo& c, const nucleo_comparado& l) {
   const std::string t = json_texto(celula_pagina(c, l));
   if (c.tipo == tipo_campo::texto) return t;
   double x = 0.0;
@@ -78,11 +78,11 @@ std::string tres_casas(const char* formato, double v) {
 
 // The states of each nucleus the rows point to, lowest first, from the one
 // table that gave its ground state.
-std::string estados_ic(const std::vector<linha>& ls, const tabela_ic& t) {
+std::string estados_ic(const std::vector<nucleo_comparado>& ls, const tabela_ic& t) {
   std::map<std::tuple<int, int, std::string>, std::vector<const estado_ic*>> de;
   for (const estado_ic& s : t.estados) de[{s.z, s.a, s.interacao}].push_back(&s);
   std::string r = "{";
-  for (const linha& l : ls) {
+  for (const nucleo_comparado& l : ls) {
     if (l.ic == nullptr) continue;
     const auto k = de.find({l.ic->z, l.ic->a, l.ic->interacao});
     if (k == de.end()) continue;
@@ -109,13 +109,13 @@ std::vector<std::string> campos_painel() {
   return std::vector<std::string>(std::begin(chaves), std::end(chaves));
 }
 
-std::vector<std::string> valores_painel(const linha& l) {
+std::vector<std::string> valores_painel(const nucleo_comparado& l) {
   std::vector<std::string> r;
   for (const char* k : chaves) r.push_back(valor_json(campo_de(k), l));
   return r;
 }
 
-std::string dados_painel(const std::vector<linha>& ls, const medidos& m) {
+std::string dados_painel(const std::vector<nucleo_comparado>& ls, const medidos& m) {
   const auto niveis = camadas::ordem_de_enchimento();
   std::string s = "{\"niveis\":[";
   for (std::size_t k = 0; k < niveis.size(); ++k) {

@@ -37,10 +37,10 @@ namespace medidas {
 std::vector<std::string> campos_painel();
 
 // The fields of one nucleus, each as a JSON value.
-std::vector<std::string> valores_painel(const linha& l);
+std::vector<std::string> valores_painel(const nucleo_comparado& l);
 
 // The whole document for the rows ls of the data m; the element names are
 // nome.h's.
-std::string dados_painel(const std::vector<linha>& ls, const medidos& m);
+std::string dados_painel(const std::vector<nucleo_comparado>& ls, const medidos& m);
 
 }  // namespace medidas

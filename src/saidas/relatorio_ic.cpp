@@ -5,12 +5,17 @@
 #include <cmath>
 #include <cstdio>
 
+#include "comum/elementos.h"
 #include "comum/linhas.h"
+#include "comum/texto.h"
 #include "fontes/espaco.h"
 #include "fontes/jpi.h"
 
 namespace ic_programa {
 namespace {
+
+using medidas::alinhar_direita;
+using medidas::preencher;
 
 // printf's form, with a value that rounds to zero shown without its sign.
 std::string num(const char* forma, double x) {
@@ -20,22 +25,6 @@ std::string num(const char* forma, double x) {
   const std::size_t d = s.find_first_of("123456789");
   if (d == std::string::npos && (s[0] == '-' || s[0] == '+')) s = s.substr(1);
   return s;
-}
-
-// Display width of UTF-8 text: one column per character.
-std::size_t largura(const std::string& s) {
-  return static_cast<std::size_t>(std::count_if(
-      s.begin(), s.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
-}
-
-std::string direita(const std::string& s, std::size_t w) {
-  const std::size_t n = largura(s);
-  return (n < w ? std::string(w - n, ' ') : std::string()) + s;
-}
-
-std::string esquerda(const std::string& s, std::size_t w) {
-  const std::size_t n = largura(s);
-  return s + (n < w ? std::string(w - n, ' ') : std::string());
 }
 
 std::string texto_mu(const medidas::estado_ic& s) {
@@ -95,31 +84,80 @@ std::vector<medidas::estado_ic> linhas_ic(const ic::resultado& r, const std::str
   return es;
 }
 
+std::vector<medidas::estado_ic> junta_paridades(std::vector<std::vector<medidas::estado_ic>> ps) {
+  std::vector<medidas::estado_ic> r;
+  for (auto& p : ps)
+    for (auto& e : p) r.push_back(std::move(e));
+  std::stable_sort(r.begin(), r.end(), [](const auto& x, const auto& y) { return x.e < y.e; });
+  for (std::size_t k = 0; k < r.size(); ++k) {
+    r[k].indice = static_cast<int>(k);
+    r[k].ex = r[k].e - r[0].e;
+  }
+  return r;
+}
+
 std::string texto_relatorio(const ic::resultado& r, const espaco_usado& u,
-                            const medidas::linha* l) {
+                            const medidas::nucleo_comparado* l) {
+  return texto_relatorio(std::vector<ic::resultado>{r}, u, l);
+}
+
+std::string texto_relatorio(const std::vector<ic::resultado>& rs, const espaco_usado& u,
+                            const medidas::nucleo_comparado* l) {
+  assert(!rs.empty());
+  // One result holding the states of all, lowest first.
+  ic::resultado r = rs[0];
+  r.estados.clear();
+  r.iteracoes = 0;
+  for (const ic::resultado& x : rs) {
+    assert(x.convergiu && x.z == r.z && x.a == r.a);
+    r.estados.insert(r.estados.end(), x.estados.begin(), x.estados.end());
+    r.iteracoes += x.iteracoes;
+  }
+  std::stable_sort(r.estados.begin(), r.estados.end(),
+                   [](const ic::estado& x, const ic::estado& y) { return x.e < y.e; });
+  for (ic::estado& e : r.estados) e.ex = e.e - r.estados[0].e;
   assert(r.convergiu && !r.estados.empty());
   const int n = r.a - r.z;
-  std::string s = "Núcleo " + nome_nucleo(r.z, r.a) + " (Z = " + std::to_string(r.z) +
+  std::string s = "Núcleo " + medidas::nome_nucleo(r.z, r.a) + " (Z = " + std::to_string(r.z) +
                   ", N = " + std::to_string(n) + ", A = " + std::to_string(r.a) + ")\n";
   s += "Espaço de valência: " + (u.espaco.empty() ? std::string() : u.espaco + " ") + "(" +
        u.orbitas + ") sobre o caroço " + u.caroco + ", interação " + u.interacao + "\n";
+  if (!u.escolha.empty()) s += "Espaço escolhido: " + u.escolha + "\n";
   s += "Valência: " + contagem(r.prot_valencia, "próton", "prótons") + " e " +
        contagem(r.neut_valencia, "nêutron", "nêutrons") + "\n";
-  s += "Dimensão da base (M = " + medidas::texto_j(r.dois_m) + "): " + std::to_string(r.dimensao) +
-       "\n\n";
+  s += "Dimensão da base (M = " + medidas::texto_j(r.dois_m) + "): ";
+  if (rs.size() == 1) {
+    s += std::to_string(r.dimensao) + "\n\n";
+  } else {
+    // A space of both parities: a basis for each, computed apart.
+    for (std::size_t k = 0; k < rs.size(); ++k)
+      s += std::string(k == 0 ? "" : " e ") + std::to_string(rs[k].dimensao) + " (paridade " +
+           (rs[k].paridade > 0 ? "+" : "-") + ")";
+    s += "\n\n";
+  }
   s += "Estados mais baixos (energia de valência, sem a do caroço)\n";
   s += "   n     E (MeV)   Ex (MeV)   J^pi     <J^2>   mu (muN)\n";
   const std::vector<medidas::estado_ic> es = linhas_ic(r, u.interacao);
   for (const medidas::estado_ic& e : es) {
-    s += direita(std::to_string(e.indice + 1), 4) + direita(num("%.3f", e.e), 12) +
-         direita(num("%.3f", e.ex), 11) + direita(medidas::texto_jpi_ic(e), 7) +
-         direita(num("%.4f", e.j2), 10) + direita(texto_mu(e), 11) + "\n";
+    s += alinhar_direita(std::to_string(e.indice + 1), 4) + alinhar_direita(num("%.3f", e.e), 12) +
+         alinhar_direita(num("%.3f", e.ex), 11) + alinhar_direita(medidas::texto_jpi_ic(e), 7) +
+         alinhar_direita(num("%.4f", e.j2), 10) + alinhar_direita(texto_mu(e), 11) + "\n";
   }
   s += "Resíduo alcançado: " + num("%.1e", residuo_maximo(r)) + " MeV (no máximo " +
        num("%.0e", u.tolerancia) + "), em " + std::to_string(r.iteracoes) + " produtos H·v\n\n";
 
   const medidas::estado_ic& f = es[0];
   s += "Estado fundamental\n";
+  if (rs.size() > 1) {
+    // The lowest state of the other parity, to say how far the ground state is below it.
+    const ic::estado* outro = nullptr;
+    for (const ic::estado& e : r.estados)
+      if (outro == nullptr && e.paridade != f.paridade) outro = &e;
+    s += std::string("  Paridade ") + (f.paridade > 0 ? "+" : "-") +
+         ": o estado mais baixo de paridade " + (f.paridade > 0 ? "-" : "+");
+    s += outro != nullptr ? " está " + num("%.3f", outro->ex) + " MeV acima\n"
+                          : " fica acima dos estados mostrados\n";
+  }
   s += "  Mistura de configurações: J^pi " + medidas::texto_jpi_ic(f) + ", mu " +
        (f.mu ? texto_mu(f) + " muN" : std::string("- (J = 0)")) + "\n";
   if (l == nullptr) {
@@ -158,16 +196,17 @@ std::string texto_relatorio(const ic::resultado& r, const espaco_usado& u,
 
 std::string texto_tabela_ic(const std::vector<medidas::estado_ic>& es, std::size_t omitidos,
                             std::int64_t limite) {
-  std::string s = esquerda("Núcleo", 7) + direita("Z", 4) + direita("N", 4) +
-                  direita("dimensão", 12) + direita("n", 4) + direita("E (MeV)", 13) +
-                  direita("Ex (MeV)", 11) + direita("J^pi", 7) + direita("<J^2>", 10) +
-                  direita("mu (muN)", 11) + "\n";
+  std::string s = preencher("Núcleo", 7) + alinhar_direita("Z", 4) + alinhar_direita("N", 4) +
+                  alinhar_direita("dimensão", 12) + alinhar_direita("n", 4) +
+                  alinhar_direita("E (MeV)", 13) + alinhar_direita("Ex (MeV)", 11) +
+                  alinhar_direita("J^pi", 7) + alinhar_direita("<J^2>", 10) +
+                  alinhar_direita("mu (muN)", 11) + "\n";
   for (const medidas::estado_ic& e : es) {
-    s += esquerda(nome_nucleo(e.z, e.a), 7) + direita(std::to_string(e.z), 4) +
-         direita(std::to_string(e.n), 4) + direita(std::to_string(e.dimensao), 12) +
-         direita(std::to_string(e.indice + 1), 4) + direita(num("%.6f", e.e), 13) +
-         direita(num("%.6f", e.ex), 11) + direita(medidas::texto_jpi_ic(e), 7) +
-         direita(num("%.4f", e.j2), 10) + direita(texto_mu(e), 11) + "\n";
+    s += preencher(medidas::nome_nucleo(e.z, e.a), 7) + alinhar_direita(std::to_string(e.z), 4) +
+         alinhar_direita(std::to_string(e.n), 4) + alinhar_direita(std::to_string(e.dimensao), 12) +
+         alinhar_direita(std::to_string(e.indice + 1), 4) + alinhar_direita(num("%.6f", e.e), 13) +
+         alinhar_direita(num("%.6f", e.ex), 11) + alinhar_direita(medidas::texto_jpi_ic(e), 7) +
+         alinhar_direita(num("%.4f", e.j2), 10) + alinhar_direita(texto_mu(e), 11) + "\n";
   }
   if (omitidos > 0) {
     s += std::to_string(omitidos) + (omitidos == 1 ? " núcleo" : " núcleos") +

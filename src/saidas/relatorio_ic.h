@@ -25,12 +25,26 @@ struct espaco_usado {
   std::string orbitas;    // "0d5/2 1s1/2 0d3/2"
   std::string caroco;     // "16O"
   double tolerancia = 1e-6;
+  // Why this space, when more than one holds the nucleus and none was named
+  // ("f5pg9: cabe nos espaços pf e f5pg9; ..."); empty otherwise.
+  std::string escolha;
 };
+
+// The rows of the parities of one nucleus, computed apart, as one list:
+// lowest first, numbered again from 0, Ex above the lowest of all. Each row
+// keeps the dimension of its parity's basis.
+std::vector<medidas::estado_ic> junta_paridades(std::vector<std::vector<medidas::estado_ic>> ps);
 
 // The report of `camadas_ic Z A`. `l` is the nucleus' row of the comparison
 // with measurement, or null when NUBASE2020 has no ground state for it or
 // the extreme model does not cover it. Precondition: r.convergiu.
-std::string texto_relatorio(const ic::resultado& r, const espaco_usado& u, const medidas::linha* l);
+std::string texto_relatorio(const ic::resultado& r, const espaco_usado& u,
+                            const medidas::nucleo_comparado* l);
+// The same for the parities computed apart (one result each, one or two):
+// both spectra as one list, each basis's dimension, and which parity the
+// ground state has. Precondition: every result converged, the same nucleus.
+std::string texto_relatorio(const std::vector<ic::resultado>& rs, const espaco_usado& u,
+                            const medidas::nucleo_comparado* l);
 
 // The aligned table of `camadas_ic --tabela`: one line per state, then how
 // many nuclei of the space lie above the dimension limit and were left out.

@@ -7,7 +7,7 @@
 
 namespace medidas {
 
-std::string texto_nucleo(const linha& l) {
+std::string texto_nucleo(const nucleo_comparado& l) {
   const previsao& p = l.p;
   const estado_nubase& e = *l.e;
   std::string s;

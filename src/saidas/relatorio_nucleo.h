@@ -10,6 +10,6 @@
 namespace medidas {
 
 // The whole report, lines ended by LF.
-std::string texto_nucleo(const linha& l);
+std::string texto_nucleo(const nucleo_comparado& l);
 
 }  // namespace medidas

@@ -81,7 +81,7 @@ std::array<std::size_t, nc> caber(std::array<std::size_t, nc> w, std::size_t lar
 
 }  // namespace
 
-std::string texto_tabela(const std::vector<linha>& ls, std::size_t caber_em) {
+std::string texto_tabela(const std::vector<nucleo_comparado>& ls, std::size_t caber_em) {
   assert(caber_em == 0 || caber_em >= 40);
   constexpr std::size_t nc = std::size(colunas);
   std::array<const campo*, nc> cs{};
@@ -98,7 +98,7 @@ std::string texto_tabela(const std::vector<linha>& ls, std::size_t caber_em) {
     largura[k] = std::max(largura[k], largura_texto(t));
   };
   for (std::size_t k = 0; k < nc; ++k) guardar(k, cs[k]->titulo);
-  for (const linha& l : ls) {
+  for (const nucleo_comparado& l : ls) {
     for (std::size_t k = 0; k < nc; ++k) guardar(k, celula_texto(*cs[k], l));
   }
   // Every cell of a column is as wide as the widest: an empty column (no

@@ -15,6 +15,6 @@ namespace medidas {
 // columns a line (the terminal's), leaving out the columns that matter least
 // and then shortening the widest cells with "…". Precondition: largura is 0
 // or at least 40, room for the columns that always stay.
-std::string texto_tabela(const std::vector<linha>& ls, std::size_t largura = 0);
+std::string texto_tabela(const std::vector<nucleo_comparado>& ls, std::size_t largura = 0);
 
 }  // namespace medidas

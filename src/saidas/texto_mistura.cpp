@@ -20,21 +20,21 @@ bool julgado(veredito v) { return v != veredito::sem_atribuicao && v != veredito
 
 }  // namespace
 
-std::string jpi_ic(const linha& l) { return l.ic ? texto_jpi_ic(*l.ic) : ""; }
-std::string mu_ic(const linha& l) {
+std::string jpi_ic(const nucleo_comparado& l) { return l.ic ? texto_jpi_ic(*l.ic) : ""; }
+std::string mu_ic(const nucleo_comparado& l) {
   return l.ic && l.ic->mu ? mu_texto(*l.ic->mu) : l.ic ? "0" : "";
 }
-std::string veredito_ic(const linha& l) {
+std::string veredito_ic(const nucleo_comparado& l) {
   if (!l.ic) return "";
   std::string s = texto_veredito(l.cic.v);
   if (l.cic.tentativo && julgado(l.cic.v)) s += " (tent.)";
   return s;
 }
-std::string mu_ic_perto(const linha& l) {
+std::string mu_ic_perto(const nucleo_comparado& l) {
   return !l.cic.mu_perto ? "" : *l.cic.mu_perto ? "sim" : "não";
 }
 
-std::string texto_nucleo_ic(const linha& l) {
+std::string texto_nucleo_ic(const nucleo_comparado& l) {
   if (!l.ic) return "";
   const estado_ic& s = *l.ic;
   std::string r = "\nMistura de configurações (tabela " + s.interacao + ", dimensão " +

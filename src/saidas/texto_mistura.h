@@ -12,13 +12,13 @@
 namespace medidas {
 
 // Cells of the table and the CSV; "" where no table holds the nucleus.
-std::string jpi_ic(const linha& l);
-std::string mu_ic(const linha& l);
-std::string veredito_ic(const linha& l);
-std::string mu_ic_perto(const linha& l);  // "sim", "nao" or ""
+std::string jpi_ic(const nucleo_comparado& l);
+std::string mu_ic(const nucleo_comparado& l);
+std::string veredito_ic(const nucleo_comparado& l);
+std::string mu_ic_perto(const nucleo_comparado& l);  // "sim", "nao" or ""
 
 // The report's lines about the mixing prediction; "" where there is none.
-std::string texto_nucleo_ic(const linha& l);
+std::string texto_nucleo_ic(const nucleo_comparado& l);
 
 std::string texto_lado_a_lado(const std::vector<lado_a_lado>& ls);
 // The same counts as an HTML table, for the page.

@@ -29,6 +29,10 @@ TEST(Texto, PaddingByColumns) {
   EXPECT_EQ(preencher("Núcleo", 8), "Núcleo  ");
   EXPECT_EQ(preencher("Nível(is)", 9), "Nível(is)");  // already as wide: nothing added
   EXPECT_EQ(preencher("Nível(is)", 4), "Nível(is)");  // never cut
+  EXPECT_EQ(alinhar_direita("Núcleo", 8), "  Núcleo");
+  EXPECT_EQ(alinhar_direita("dimensão", 12), "    dimensão");
+  EXPECT_EQ(alinhar_direita("5/2+", 4), "5/2+");
+  EXPECT_EQ(alinhar_direita("Nível(is)", 4), "Nível(is)");
 }
 
 TEST(Texto, ShorteningNeverSplitsACharacter) {

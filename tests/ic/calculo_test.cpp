@@ -4,10 +4,16 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <set>
+#include <utility>
+#include <vector>
 
 #include "dados_ic.h"
+#include "ic/base.h"
+#include "ic/hamiltoniano.h"
+#include "ic/observaveis.h"
 
 namespace {
 
@@ -16,20 +22,82 @@ const ic::interacao& usdb() {
   return h;
 }
 
-// Mirror nuclei (19O and 19Na, 19F and 19Ne, 21Ne and 21Na, 23Na and 23Mg):
-// swapping protons and neutrons leaves an isospin-invariant
-// Hamiltonian's spectrum unchanged (the moments change).
+const ic::interacao& ckpot() {
+  static const ic::interacao h = teste_ic::carrega("ckpot.snt");
+  return h;
+}
+
+// Mirror nuclei: swapping protons and neutrons leaves an isospin-invariant
+// Hamiltonian's spectrum unchanged (the moments change). In the sd shell
+// 19O and 19Na, 19F and 19Ne, 21Ne and 21Na, 23Na and 23Mg; in the p shell
+// (Cohen-Kurath: the same energies for both kinds) 7Li and 7Be, 8Li and 8B,
+// 9Be and 9B, 11B and 11C, 13C and 13N, 15N and 15O.
 TEST(Calculo, NucleosEspelhoTemOMesmoEspectro) {
-  const int pares[][3] = {{8, 11, 19}, {9, 10, 19}, {10, 11, 21}, {11, 12, 23}};
+  struct {
+    const ic::interacao& h;
+    int z1, z2, a;
+  } pares[] = {
+      {usdb(), 8, 11, 19}, {usdb(), 9, 10, 19}, {usdb(), 10, 11, 21}, {usdb(), 11, 12, 23},
+      {ckpot(), 3, 4, 7},  {ckpot(), 3, 5, 8},  {ckpot(), 4, 5, 9},   {ckpot(), 5, 6, 11},
+      {ckpot(), 6, 7, 13}, {ckpot(), 7, 8, 15},
+  };
   for (const auto& p : pares) {
-    const ic::resultado a = ic::calcula(usdb(), p[0], p[2], {});
-    const ic::resultado b = ic::calcula(usdb(), p[1], p[2], {});
+    const ic::resultado a = ic::calcula(p.h, p.z1, p.a, {});
+    const ic::resultado b = ic::calcula(p.h, p.z2, p.a, {});
     ASSERT_TRUE(a.convergiu && b.convergiu);
     ASSERT_EQ(a.estados.size(), b.estados.size());
     EXPECT_EQ(a.dimensao, b.dimensao);
+    EXPECT_EQ(a.paridade, b.paridade);
     for (std::size_t i = 0; i < a.estados.size(); ++i) {
-      EXPECT_NEAR(a.estados[i].e, b.estados[i].e, 1e-8) << p[0] << " " << p[2] << " " << i;
+      EXPECT_NEAR(a.estados[i].e, b.estados[i].e, 1e-8) << p.z1 << " " << p.a << " " << i;
       EXPECT_EQ(a.estados[i].dois_j, b.estados[i].dois_j);
+    }
+  }
+}
+
+// JUN45's orbits and energies without its two-body part: every state is a
+// sum of single-particle energies, of the parity of its orbits (0g9/2 +,
+// the others -), and the lowest of each parity is the lowest such sum.
+TEST(Calculo, SoUmCorpoNumEspacoDeDuasParidades) {
+  ic::interacao h = teste_ic::carrega("jun45.snt");
+  h.elementos.clear();
+  struct {
+    int z, a;  // valence: z - 28 protons, a - z - 28 neutrons
+  } nucleos[] = {{29, 57}, {28, 57}, {28, 58}, {29, 58}, {29, 59}, {30, 59}};
+  for (const auto& nu : nucleos) {
+    const int vp = nu.z - 28, vn = nu.a - nu.z - 28;
+    // Every occupation of the orbits by vp protons and vn neutrons (at most
+    // two of each here), its energy and parity.
+    std::vector<std::pair<double, int>> somas;
+    const int norb = static_cast<int>(h.orbitas.size());
+    auto ocupa = [&](auto&& self, int o, int p, int n, double e, int par) -> void {
+      if (o == norb) {
+        if (p == 0 && n == 0) somas.emplace_back(e, par);
+        return;
+      }
+      const bool proton = h.orbitas[o].dois_tz < 0;
+      const int resta = proton ? p : n;
+      for (int k = 0; k <= std::min(resta, h.orbitas[o].dois_j + 1); ++k)
+        self(self, o + 1, proton ? p - k : p, proton ? n : n - k, e + k * h.energias[o],
+             (h.orbitas[o].l * k) % 2 ? -par : par);
+    };
+    ocupa(ocupa, 0, vp, vn, 0.0, 1);
+    for (int par : {1, -1}) {
+      ic::opcoes o;
+      o.paridade = par;
+      o.estados = 4;
+      const ic::resultado r = ic::calcula(h, nu.z, nu.a, o);
+      ASSERT_TRUE(r.convergiu) << nu.z << " " << nu.a;
+      double menor = 1e9;
+      for (const auto& [e, pp] : somas)
+        if (pp == par) menor = std::min(menor, e);
+      EXPECT_NEAR(r.estados[0].e, menor, 1e-8) << nu.z << " " << nu.a << " " << par;
+      for (const ic::estado& e : r.estados) {
+        EXPECT_EQ(e.paridade, par);
+        bool achou = false;
+        for (const auto& [soma, pp] : somas) achou |= pp == par && std::abs(soma - e.e) < 1e-8;
+        EXPECT_TRUE(achou) << nu.z << " " << nu.a << " " << par << " E " << e.e;
+      }
     }
   }
 }
@@ -151,6 +219,56 @@ TEST(Calculo, EstimativaComMuitosNucleonsIguais) {
   }
 }
 
+// The vectors calcula returns are what a caller needs for observables of its
+// own: on the basis monta_base rebuilds they are orthonormal eigenvectors of
+// H within the tolerance, and J+ through the same jump tables gives back the
+// <J^2> calcula reported. Without the option none are kept.
+TEST(Calculo, VetoresParaObservaveisDeQuemChama) {
+  struct {
+    const char* arquivo;
+    int z, a;
+  } casos[] = {{"usdb.snt", 10, 20}, {"usdb.snt", 11, 23}, {"gxpf1a.snt", 21, 43}};
+  for (const auto& c : casos) {
+    const ic::interacao h = teste_ic::carrega(c.arquivo);
+    ic::opcoes o;
+    o.vetores = true;
+    const ic::resultado r = ic::calcula(h, c.z, c.a, o);
+    ASSERT_TRUE(r.convergiu) << c.a;
+    EXPECT_TRUE(ic::calcula(h, c.z, c.a, {}).vetores.empty());
+    const std::int64_t d = r.dimensao;
+    ASSERT_EQ(r.vetores.size(), r.estados.size() * static_cast<std::size_t>(d)) << c.a;
+    const ic::base b = ic::monta_base(h, r.prot_valencia, r.neut_valencia, r.dois_m, r.paridade);
+    const ic::base b2 =
+        ic::monta_base(h, r.prot_valencia, r.neut_valencia, r.dois_m + 2, r.paridade);
+    ASSERT_EQ(b.dim, d);
+    const ic::saltos sp = ic::monta_saltos(b.p, std::vector<char>(b.p.grupos.size(), 1));
+    const ic::saltos sn = ic::monta_saltos(b.n, std::vector<char>(b.n.grupos.size(), 1));
+    const ic::tabela_v v(h, c.a);
+    const ic::hamiltoniano ham(h, v, b, sp, sn);
+    const ic::operador_um_corpo jmais = ic::op_jmais(h, b);
+    std::vector<double> hx(d), y(b2.dim);
+    for (std::size_t i = 0; i < r.estados.size(); ++i) {
+      const double* x = r.vetores.data() + i * d;
+      for (std::size_t k = 0; k <= i; ++k) {
+        double s = 0;
+        for (std::int64_t j = 0; j < d; ++j) s += x[j] * r.vetores[k * d + j];
+        EXPECT_NEAR(s, k == i ? 1.0 : 0.0, 1e-10) << c.a << " " << i << " " << k;
+      }
+      ham.aplica(x, hx.data());
+      double q = 0;
+      for (std::int64_t j = 0; j < d; ++j)
+        q += (hx[j] - r.estados[i].e * x[j]) * (hx[j] - r.estados[i].e * x[j]);
+      EXPECT_LE(std::sqrt(q), 1e-6) << c.a << " " << i;
+      std::fill(y.begin(), y.end(), 0.0);
+      ic::aplica_um_corpo(b, b2, sp, sn, jmais, x, y.data());
+      double n2 = 0;
+      for (double t : y) n2 += t * t;
+      const double m = r.dois_m / 2.0;
+      EXPECT_NEAR(n2 + m * (m + 1), r.estados[i].j2, 1e-9) << c.a << " " << i;
+    }
+  }
+}
+
 // Every refusal, whole.
 TEST(Calculo, Recusas) {
   ic::opcoes pequena;
@@ -164,6 +282,14 @@ TEST(Calculo, Recusas) {
   ic::interacao misto = usdb();
   misto.orbitas[0].l = 1;
   const ic::interacao pf = teste_ic::carrega("gxpf1a.snt");
+  const ic::interacao jun45 = teste_ic::carrega("jun45.snt");
+  const ic::interacao ck = teste_ic::carrega("ckpot.snt");
+  ic::opcoes impar;
+  impar.paridade = -1;
+  ic::opcoes par;
+  par.paridade = 1;
+  ic::opcoes pouca_impar = pouca;
+  pouca_impar.paridade = -1;
   struct {
     const ic::interacao* h;
     int z, a;
@@ -181,16 +307,33 @@ TEST(Calculo, Recusas) {
        "(caroço Z = 8, N = 8) admite de 0 a 12 prótons e de 0 a 12 nêutrons"},
       {&usdb(), 10, 20, &pequena,
        "a base de Z = 10, A = 20 tem 640 estados, acima do limite de 500 (precisaria de 5 MB de "
-       "memória)"},
+       "memória e cerca de 1 s de um núcleo de CPU)"},
       {&pf, 24, 48, &pouca,
-       "a base de Z = 24, A = 48 tem 1.963.461 estados e o cálculo precisaria de 639 MB de "
-       "memória, acima do limite de 1 MB"},
+       "a base de Z = 24, A = 48 tem 1.963.461 estados e o cálculo precisaria de 735 MB de "
+       "memória, acima do limite de 1 MB, e cerca de 4 min de um núcleo de CPU"},
+      {&jun45, 29, 67, &pouca_impar,
+       "a base de Z = 29, A = 67 de paridade - tem 486.154 estados e o cálculo precisaria de "
+       "14.7 GB de memória, acima do limite de 1 MB, e cerca de 37 s de um núcleo de CPU"},
       {&pf, 30, 60, nullptr,
-       "a base de Z = 30, A = 60 tem 2.292.604.744 estados e o cálculo precisaria de 685.5 GB de "
-       "memória, acima do limite de 2.0 GB"},
+       "a base de Z = 30, A = 60 tem 2.292.604.744 estados e o cálculo precisaria de 690.9 GB de "
+       "memória, acima do limite de 2.0 GB, e cerca de 23 dias de um núcleo de CPU"},
       {&usdb(), 10, 20, &zero, "o número de estados pedidos deve ser pelo menos 1"},
       {&usdb(), 10, 20, &frouxa, "a tolerância do resíduo deve estar entre 0 e 1e-6 MeV"},
-      {&misto, 10, 20, nullptr, "usdb.snt: órbitas de paridades diferentes no espaço de valência"},
+      // Both parities in the space: one must be asked, and one the nucleus has.
+      {&misto, 10, 20, nullptr,
+       "usdb.snt: o espaço tem órbitas das duas paridades; diga qual paridade calcular"},
+      {&jun45, 28, 56, &impar,
+       "Z = 28, A = 56 não tem estados de paridade - no espaço de jun45.snt (0 prótons e 0 "
+       "nêutrons de valência)"},
+      {&usdb(), 14, 28, &impar,
+       "Z = 14, A = 28 não tem estados de paridade - no espaço de usdb.snt (6 prótons e 6 "
+       "nêutrons de valência)"},
+      {&ck, 3, 6, &impar,
+       "Z = 3, A = 6 não tem estados de paridade - no espaço de ckpot.snt (1 prótons e 1 "
+       "nêutrons de valência)"},
+      {&ck, 5, 11, &par,
+       "Z = 5, A = 11 não tem estados de paridade + no espaço de ckpot.snt (3 prótons e 4 "
+       "nêutrons de valência)"},
   };
   for (const auto& c : casos) {
     try {

@@ -118,14 +118,23 @@ TEST(Interacao, RecusaComArquivoELinha) {
       {"2 2 8 8\n1 0 2 5 0\n", "x.snt:2: 2tz deve ser -1 (próton) ou 1 (nêutron), lido 0"},
       {"1 3 8 8\n1 0 2 5 -1\n2 1 0 1 -1\n3 0 2 5 1\n4 1 0 1 1\n",
        "x.snt:1: o cabeçalho anuncia 1 órbitas de prótons e 3 de nêutrons; as órbitas dão 2 e 2"},
+      // The core must be every orbit that fills before the valence ones:
+      // not the closed oscillator shell below them when 0f7/2 is full.
       {"2 2 8 20\n1 0 2 5 -1\n2 1 0 1 -1\n3 0 2 5 1\n4 1 0 1 1\n",
-       "x.snt:1: o caroço do cabeçalho (Z 8, N 20) não confere com as camadas das órbitas (Z 8, "
-       "N 8)"},
+       "x.snt:1: o caroço do cabeçalho (Z 8, N 20) não é o das órbitas cheias abaixo das de "
+       "valência (Z 8, N 8)"},
+      {"2 2 20 20\n1 1 1 3 -1\n2 0 4 9 -1\n3 1 1 3 1\n4 0 4 9 1\n",
+       "x.snt:1: o caroço do cabeçalho (Z 20, N 20) não é o das órbitas cheias abaixo das de "
+       "valência (Z 28, N 28)"},
+      {"1 1 8 8\n1 0 2 5 -1\n2 3 0 1 1\n",
+       "x.snt:1: o caroço do cabeçalho (Z 8, N 8) não é o das órbitas cheias abaixo das de "
+       "valência (Z 8, N ?)"},
       {cab, "x.snt:5: arquivo sem o bloco de um corpo"},
       {cab + "4\n",
        "x.snt:6: cabeçalho de um corpo malformado: esperados o número de linhas, o método e, "
        "opcional, hbar omega"},
       {cab + "4 1\n", "x.snt:6: método de um corpo desconhecido: 1 (só 0, energias sem escala)"},
+      {cab + "4 0 -14.0\n", "x.snt:6: hbar omega deve ser positivo, lido -14.0"},
       {cab + "4 0\n1 1 -3.9\n",
        "x.snt:7: o arquivo termina depois de 1 das 4 linhas de um corpo anunciadas"},
       {cab + "4 0\n1 1 x\n", "x.snt:7: linha de um corpo malformada: esperados i, j e a energia"},
@@ -156,6 +165,9 @@ TEST(Interacao, RecusaComArquivoELinha) {
        "x.snt:12: pares de carga diferente: (1 1) é próton-próton, (3 3) é nêutron-nêutron"},
       {cab + um + "1 0\n1 3 1 1 0 -1.0\n",
        "x.snt:12: pares de carga diferente: (1 3) é próton-nêutron, (1 1) é próton-próton"},
+      // 0p3/2 and 0g9/2 pairs: an element that would join the two parities.
+      {"2 2 28 28\n1 1 1 3 -1\n2 0 4 9 -1\n3 1 1 3 1\n4 0 4 9 1\n" + um + "1 0\n1 2 2 2 4 1.0\n",
+       "x.snt:12: pares de paridade diferente: (1 2) e (2 2)"},
       {cab + um + "2 0\n1 2 1 1 2 -1.0\n1 1 2 1 2 -1.0\n",
        "x.snt:13: elemento repetido: já dado na linha 12"},
       {cab + um + "2 0\n1 4 2 3 2 -1.0\n4 1 3 2 2 -1.0\n",

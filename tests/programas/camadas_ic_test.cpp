@@ -1,7 +1,9 @@
 // camadas_ic as a user runs it, on the shipped interactions and data: its
 // outputs byte for byte, its refusals with the whole message and status.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
+#include <csignal>
 #include <regex>
 #include <string>
 #include <vector>
@@ -13,19 +15,21 @@ namespace {
 
 const std::string programa = MC_IC;
 const std::string uso =
-    "uso: camadas_ic Z A [--interacao usdb|usda|w|gxpf1a|ARQUIVO] [--estados K] [--csv]\n"
-    "                    [--gs-efetivo FATOR] [--max-dimensao N] [--dados PASTA]\n"
-    "     camadas_ic --tabela --interacao NOME [--csv] [--estados K] [--max-dimensao N]\n"
+    "uso: camadas_ic Z A [--interacao ckpot|usdb|usda|w|gxpf1a|kb3g|jun45|ARQUIVO]\n"
+    "                    [--paridade +|-] [--estados K] [--csv] [--gs-efetivo FATOR]\n"
+    "                    [--max-dimensao N] [--max-memoria GB] [--dados PASTA] [--svg ARQUIVO]\n"
+    "     camadas_ic --tabela --interacao NOME [--csv] [--paridade +|-] [--estados K]\n"
+    "                [--max-dimensao N]\n"
     "     camadas_ic --help | --version\n";
 const std::string cabecalho =
-    "z,a,n,interacao,dimensao,indice,e_mev,ex_mev,dois_j,paridade,j2,mu,residuo_mev\r\n";
+    "z,a,n,interacao,dimensao,indice,e_mev,ex_mev,dois_j,paridade,j2,mu,residuo_mev,formato\r\n";
 
 // The residuals are rounding noise, different from one compiler to the
 // next: the texts are compared with them replaced by R (and the count of
 // products, the library's business, by P), each checked to be below the
 // tolerance.
 std::string sem_residuo(const std::string& s) {
-  static const std::regex csv(R"(,([0-9.]+e[-+][0-9]+)\r\n)");
+  static const std::regex csv(R"(,([0-9.]+e[-+][0-9]+),2\r\n)");
   static const std::regex texto(R"(Resíduo alcançado: ([0-9.]+e[-+][0-9]+) MeV (.*), em [0-9]+ )");
   std::string r;
   for (const std::regex* e : {&csv, &texto}) {
@@ -33,7 +37,7 @@ std::string sem_residuo(const std::string& s) {
       EXPECT_LE(std::stod((*k)[1]), 1e-6) << (*k)[0];
     }
   }
-  r = std::regex_replace(s, csv, ",R\r\n");
+  r = std::regex_replace(s, csv, ",R,2\r\n");
   return std::regex_replace(r, texto, "Resíduo alcançado: R MeV $2, em P ");
 }
 
@@ -67,7 +71,89 @@ TEST(CamadasIc, OneNucleus) {
             "  Modelo extremo: J^pi 5/2+ (próton 1d5/2), mu de Schmidt 4.795 muN\n"
             "  Medido: J^pi 5/2+ (NUBASE2020), mu +4.7213(3) muN (IAEA)\n"
             "  Veredito da mistura: J^pi concorda; mu dentro de 0.3 muN do medido\n"
-            "  Veredito do modelo extremo: J^pi concorda; mu dentro de 0.3 muN do medido\n");
+            "  Veredito do modelo extremo: J^pi concorda; mu dentro de 0.3 muN do medido\n"
+            "\n"
+            "Níveis medidos de 17F (RIPL-3, IAEA 2023, de ENSDF) até 7.037 MeV\n"
+            "  Completo (todo nível com J^pi firme) abaixo de Ec = 5.682 MeV: o nível 10, "
+            "J^pi \"(5/2-)\" (tentativa), é o primeiro sem J^pi firme\n"
+            "\n"
+            "  Estado calculado              Nível medido par\n"
+            "   n   J^pi   Ex (MeV)     nível   J^pi     E (MeV)   calc. - med.\n"
+            "   1   5/2+      0.000         1   5/2+    0.000000          0.000\n"
+            "   2   1/2+      0.718         2   1/2+    0.495330         +0.222\n"
+            "   3   3/2+      6.037         6   3/2+    5.000000         +1.037\n"
+            "  3 pares, raiz da média dos quadrados das diferenças 0.613 MeV\n"
+            "\n"
+            "  Níveis medidos sem par\n"
+            "     nível    E (MeV)   J^pi              atribuição    por quê\n"
+            "         3   3.104000   1/2-              firme         paridade fora do "
+            "espaço\n"
+            "         4   3.857000   5/2-              firme         paridade fora do "
+            "espaço\n"
+            "         5   4.640000   3/2-              firme         paridade fora do "
+            "espaço\n"
+            "         7   5.220000   9/2-              firme         paridade fora do "
+            "espaço\n"
+            "         8   5.488000   3/2-              firme         paridade fora do "
+            "espaço\n"
+            "         9   5.672000   7/2-              firme         paridade fora do "
+            "espaço\n"
+            "        10   5.682000   (5/2-)            tentativa     J^pi não firme\n"
+            "        11   5.820000   3/2+              firme         acima da energia até "
+            "onde o esquema medido está completo\n"
+            "        12   6.037000   1/2-              firme         paridade fora do "
+            "espaço\n"
+            "        13   6.560000   1/2+              firme         acima da energia até "
+            "onde o esquema medido está completo\n"
+            "        14   6.697000   5/2+              firme         acima da energia até "
+            "onde o esquema medido está completo\n"
+            "        15   6.774000   (3/2+)            tentativa     J^pi não firme\n"
+            "        16   7.027000   5/2-              firme         paridade fora do "
+            "espaço\n"
+            "  Pares: o n-ésimo estado calculado de um J^pi com o n-ésimo nível medido "
+            "desse J^pi, só atribuições firmes, só abaixo de Ec (camadas_ic --help)\n");
+}
+
+// A space of both parities: the two bases, the spectra as one list, and
+// which parity the ground state has; the numbers are the one-body energies
+// of 1p3/2, 0f5/2 and 0g9/2 and their Schmidt moments.
+TEST(CamadasIc, BothParities) {
+  const corrida r = ic({"28", "57", "--interacao", "jun45", "--estados", "2"});
+  EXPECT_EQ(r.status, 0);
+  EXPECT_EQ(r.erro, "");
+  // The report; the measured levels beside it follow.
+  EXPECT_EQ(r.saida.substr(0, r.saida.find("\nNíveis medidos")),
+            "Núcleo 57Ni (Z = 28, N = 29, A = 57)\n"
+            "Espaço de valência: f5pg9 (1p3/2 0f5/2 1p1/2 0g9/2) sobre o caroço 56Ni, interação "
+            "jun45\n"
+            "Valência: 0 prótons e 1 nêutron\n"
+            "Dimensão da base (M = 1/2): 1 (paridade +) e 3 (paridade -)\n"
+            "\n"
+            "Estados mais baixos (energia de valência, sem a do caroço)\n"
+            "   n     E (MeV)   Ex (MeV)   J^pi     <J^2>   mu (muN)\n"
+            "   1      -9.828      0.000   3/2-    3.7500     -1.913\n"
+            "   2      -8.709      1.119   5/2-    8.7500     +1.366\n"
+            "   3      -6.262      3.566   9/2+   24.7500     -1.913\n"
+            "Resíduo alcançado: R MeV (no máximo 1e-06), em P produtos H·v\n"
+            "\n"
+            "Estado fundamental\n"
+            "  Paridade -: o estado mais baixo de paridade + está 3.566 MeV acima\n"
+            "  Mistura de configurações: J^pi 3/2-, mu -1.913 muN\n"
+            "  Modelo extremo: J^pi 3/2- (nêutron 2p3/2), mu de Schmidt -1.915 muN\n"
+            "  Medido: J^pi 3/2- (NUBASE2020), mu -0.7975(14) muN (IAEA)\n"
+            "  Veredito da mistura: J^pi concorda; mu fora de 0.3 muN do medido\n"
+            "  Veredito do modelo extremo: J^pi concorda; mu fora de 0.3 muN do medido\n");
+}
+
+// Where two spaces hold a nucleus the report says which was taken and why.
+TEST(CamadasIc, DefaultSpaceNamed) {
+  const corrida r = ic({"20", "40", "--estados", "1"});
+  EXPECT_EQ(r.status, 0);
+  EXPECT_NE(r.saida.find("Espaço escolhido: sd: cabe nos espaços sd e pf; o padrão é sd abaixo "
+                         "de A = 41 (USDB ajustada a energias da camada sd, 16O a 40Ca; "
+                         "--interacao escolhe outra)\n"),
+            std::string::npos)
+      << r.saida;
 }
 
 // The options reach the calculation: another interaction, fewer states,
@@ -81,14 +167,25 @@ TEST(CamadasIc, OptionsAndCsv) {
   const caso linhas[] = {
       {"USDB, two states",
        {"8", "17", "--estados", "2", "--csv"},
-       cabecalho + "8,17,9,usdb,3,0,-3.925700,0.000000,5,+,8.750000,-1.913000,R\r\n"
-                   "8,17,9,usdb,3,1,-3.207900,0.717800,1,+,0.750000,-1.913000,R\r\n"},
+       cabecalho + "8,17,9,usdb,3,0,-3.925700,0.000000,5,+,8.750000,-1.913000,R,2\r\n"
+                   "8,17,9,usdb,3,1,-3.207900,0.717800,1,+,0.750000,-1.913000,R,2\r\n"},
       {"W's one-body energies",
        {"8", "17", "--interacao", "w", "--estados", "1", "--csv"},
-       cabecalho + "8,17,9,w,3,0,-3.947800,0.000000,5,+,8.750000,-1.913000,R\r\n"},
+       cabecalho + "8,17,9,w,3,0,-3.947800,0.000000,5,+,8.750000,-1.913000,R,2\r\n"},
+      // One neutron above 56Ni in a space of both parities: each parity's
+      // basis apart (3 states of M = 1/2 of parity -, 1 of +), the rows
+      // merged by energy, the one-body energies and Schmidt moments.
+      {"JUN45, both parities",
+       {"28", "57", "--interacao", "jun45", "--estados", "2", "--csv"},
+       cabecalho + "28,57,29,jun45,3,0,-9.828000,0.000000,3,-,3.750000,-1.913000,R,2\r\n"
+                   "28,57,29,jun45,3,1,-8.708700,1.119300,5,-,8.750000,1.366429,R,2\r\n"
+                   "28,57,29,jun45,1,2,-6.261700,3.566300,9,+,24.750000,-1.913000,R,2\r\n"},
+      {"JUN45, one parity",
+       {"28", "57", "--interacao", "jun45", "--paridade", "+", "--csv"},
+       cabecalho + "28,57,29,jun45,1,0,-6.261700,0.000000,9,+,24.750000,-1.913000,R,2\r\n"},
       {"spin g-factors times 0.7",
        {"8", "17", "--gs-efetivo", "0.7", "--estados", "1", "--csv"},
-       cabecalho + "8,17,9,usdb,3,0,-3.925700,0.000000,5,+,8.750000,-1.339100,R\r\n"},
+       cabecalho + "8,17,9,usdb,3,0,-3.925700,0.000000,5,+,8.750000,-1.339100,R,2\r\n"},
   };
   for (const caso& c : linhas) {
     SCOPED_TRACE(c.canto);
@@ -125,10 +222,10 @@ TEST(CamadasIc, TableWithinALimit) {
       ic({"--tabela", "--interacao", "usdb", "--max-dimensao", "1", "--estados", "1", "--csv"});
   EXPECT_EQ(c.status, 0);
   EXPECT_EQ(c.saida, cabecalho +
-                         "8,16,8,usdb,1,0,0.000000,0.000000,0,+,0.000000,,R\r\n"
-                         "8,28,20,usdb,1,0,-38.885534,0.000000,0,+,0.000000,,R\r\n"
-                         "20,28,8,usdb,1,0,-38.885534,0.000000,0,+,0.000000,,R\r\n"
-                         "20,40,20,usdb,1,0,-279.960701,0.000000,0,+,0.000000,,R\r\n");
+                         "8,16,8,usdb,1,0,0.000000,0.000000,0,+,0.000000,,R,2\r\n"
+                         "8,28,20,usdb,1,0,-38.885534,0.000000,0,+,0.000000,,R,2\r\n"
+                         "20,28,8,usdb,1,0,-38.885534,0.000000,0,+,0.000000,,R,2\r\n"
+                         "20,40,20,usdb,1,0,-279.960701,0.000000,0,+,0.000000,,R,2\r\n");
 }
 
 TEST(CamadasIc, Refusals) {
@@ -139,6 +236,7 @@ TEST(CamadasIc, Refusals) {
     std::string erro;
   };
   const std::string ruim = MC_RUIM;
+  const std::string caroco = MC_CAROCO;
   const caso linhas[] = {
       {"nothing asked", {}, 2, "camadas_ic: diga Z e A, ou --tabela\n" + uso},
       {"an unknown option",
@@ -156,6 +254,10 @@ TEST(CamadasIc, Refusals) {
        {"--tabela"},
        2,
        "camadas_ic: --tabela pede --interacao\n" + uso},
+      {"the figure of the table",
+       {"--tabela", "--interacao", "usdb", "--svg", "x.svg"},
+       2,
+       "camadas_ic: --svg pede Z A, não --tabela\n" + uso},
       {"a nucleus and the table",
        {"8", "17", "--tabela", "--interacao", "usdb"},
        2,
@@ -169,10 +271,35 @@ TEST(CamadasIc, Refusals) {
        2,
        "camadas_ic: --gs-efetivo fica acima de 0 e até 1\n" + uso},
       {"a nucleus outside every space",
-       {"50", "100"},
+       {"26", "86"},
        1,
-       "camadas_ic: 100Sn (Z = 50, N = 50) fora dos espaços de valência: sd (8 ≤ Z, N ≤ 20) e pf "
-       "(20 ≤ Z, N ≤ 40)\n"},
+       "camadas_ic: 86Fe (Z = 26, N = 60) fora dos espaços de valência: p (2 ≤ Z ≤ 8, 2 ≤ N ≤ 8), "
+       "sd (8 ≤ Z ≤ 20, 8 ≤ N ≤ 20), pf (20 ≤ Z ≤ 40, 20 ≤ N ≤ 40) e f5pg9 (28 ≤ Z ≤ 50, 28 ≤ N "
+       "≤ 50)\n"},
+      {"a nucleus outside the space of the interaction named",
+       {"29", "63", "--interacao", "usdb"},
+       1,
+       "camadas_ic: 63Cu (Z = 29, N = 34) fora do espaço de usdb: 8 ≤ Z ≤ 20 e 8 ≤ N ≤ 20\n"},
+      {"a file whose core is not full below its orbits",
+       {"40", "81", "--interacao", caroco},
+       1,
+       "camadas_ic: " + caroco +
+           ": linha 3: o caroço do cabeçalho (Z 20, N 20) não é o das órbitas cheias abaixo das "
+           "de valência (Z 40, N 40)\n"},
+      {"a parity the nucleus cannot have, in a space of both",
+       {"28", "56", "--interacao", "jun45", "--paridade", "-"},
+       1,
+       "camadas_ic: Z = 28, A = 56 não tem estados de paridade - no espaço de jun45 (0 prótons e "
+       "0 nêutrons de valência)\n"},
+      {"a parity a space of one parity does not have",
+       {"14", "28", "--paridade", "-"},
+       1,
+       "camadas_ic: Z = 14, A = 28 não tem estados de paridade - no espaço de usdb (6 prótons e 6 "
+       "nêutrons de valência)\n"},
+      {"a parity that is not one",
+       {"29", "63", "--paridade", "par"},
+       2,
+       "camadas_ic: --paridade é + ou -, não \"par\"\n" + uso},
       {"a nucleus outside the interaction named",
        {"8", "17", "--interacao", "gxpf1a"},
        1,
@@ -191,12 +318,14 @@ TEST(CamadasIc, Refusals) {
        {"24", "48", "--max-dimensao", "1000"},
        1,
        "camadas_ic: a base de Z = 24, A = 48 tem 1.963.461 estados, acima do limite de 1.000 "
-       "(precisaria de 639 MB de memória)\n"},
+       "(precisaria de 735 MB de memória e cerca de 4 min de um núcleo de CPU); sem "
+       "--max-dimensao, ou com 1963461, o cálculo roda assim mesmo\n"},
       {"a basis far above the default memory",
        {"30", "60"},
        1,
        "camadas_ic: a base de Z = 30, A = 60 tem 2.292.604.744 estados e o cálculo precisaria de "
-       "685.5 GB de memória, acima do limite de 2.0 GB\n"},
+       "690.9 GB de memória, acima do limite de 2.0 GB, e cerca de 23 dias de um núcleo de CPU; "
+       "--max-memoria 690.9 o roda assim mesmo, se a máquina tiver essa memória livre\n"},
   };
   for (const caso& c : linhas) {
     SCOPED_TRACE(c.canto);
@@ -207,6 +336,62 @@ TEST(CamadasIc, Refusals) {
     // Refused before anything was built: a huge basis costs no memory.
     EXPECT_LT(r.pico_kb, 100 * 1024);
   }
+}
+
+// A reader that leaves early (`camadas_ic 8 17 | head -1`): the program ends
+// at once and quietly, by SIGPIPE, as camadas_medidas and cat do, whatever
+// it was writing.
+TEST(CamadasIc, ReaderThatLeavesEndsQuietly) {
+  for (const std::vector<std::string>& args :
+       {std::vector<std::string>{"8", "17"}, {"8", "17", "--csv"}, {"--help"}, {"--version"}}) {
+    SCOPED_TRACE(args[0] + (args.size() > 1 ? " " + args[1] : ""));
+    const corrida r = rodar_leitor_saiu(args, programa);
+    EXPECT_EQ(r.status, -1);
+    EXPECT_EQ(r.sinal, SIGPIPE);
+    EXPECT_EQ(r.erro, "");
+  }
+}
+
+// The level-scheme figure: a file of its own, titled, with the pairs the
+// report lists.
+TEST(CamadasIc, LevelSchemeFigure) {
+  const std::string pasta = pasta_temporaria();
+  const corrida r = ic({"9", "17", "--svg", pasta + "/f17.svg"});
+  EXPECT_EQ(r.status, 0);
+  EXPECT_EQ(r.erro, "");
+  const std::string s = ler(pasta + "/f17.svg");
+  EXPECT_EQ(s.substr(0, 38), "<?xml version=\"1.0\" encoding=\"UTF-8\"?>");
+  EXPECT_NE(s.find("<title>17F: níveis calculados (USDB) e medidos (RIPL-3), energia de "
+                   "excitação</title>"),
+            std::string::npos);
+  std::size_t ligacoes = 0;
+  for (std::size_t p = s.find("class=\"ligacao\""); p != std::string::npos;
+       p = s.find("class=\"ligacao\"", p + 1)) {
+    ++ligacoes;
+  }
+  EXPECT_EQ(ligacoes, 3u);
+  limpar(pasta);
+}
+
+// The levels are data like the others: a folder without them, or with a
+// damaged file, is refused with the file and the line, status 1.
+TEST(CamadasIc, LevelFilesMissingOrDamaged) {
+  const std::string pasta = pasta_temporaria();
+  escrever(pasta + "/usdb.snt", ler(std::string(MC_DADOS) + "/usdb.snt"));
+  ::mkdir((pasta + "/niveis").c_str(), 0755);
+  corrida r = ic({"9", "17", "--dados", pasta});
+  EXPECT_EQ(r.status, 1);
+  EXPECT_EQ(r.erro, "camadas_ic: " + pasta + "/niveis/z009.dat: arquivo ou pasta inexistente\n");
+  EXPECT_EQ(r.saida, "");
+  escrever(pasta + "/niveis/z009.dat",
+           " 17F    17    9    2    0    1    1   16.794799    0.600268\n"
+           "  1   0.000000   2.5  1  6.437E+01  0 u                    5/2+  0\n");
+  r = ic({"9", "17", "--dados", pasta});
+  EXPECT_EQ(r.status, 1);
+  EXPECT_EQ(r.erro, "camadas_ic: " + pasta +
+                        "/niveis/z009.dat: linha 1: 17F anuncia 2 níveis e o arquivo traz 1\n");
+  EXPECT_EQ(r.saida, "");
+  limpar(pasta);
 }
 
 // Output that cannot be written is a failure, with the system's reason.

@@ -596,7 +596,14 @@ TEST(CamadasMedidas, BrokenMixingTables) {
   };
   const caso linhas[] = {
       {"empty", "", "arquivo vazio"},
-      {"another header", "z,a\r\n", "linha 1: 2 campos em vez de 13"},
+      {"another header", "z,a\r\n", "linha 1: falta a coluna \"n\""},
+      {"a column twice", "z,a,n,z\r\n", "linha 1: coluna repetida: \"z\""},
+      {"a format this program does not read",
+       "z,a,n,interacao,dimensao,indice,e_mev,ex_mev,dois_j,paridade,j2,mu,residuo_mev,formato\r\n"
+       "8,17,9,usdb,3,0,-3.925700,0.000000,5,+,8.750000,-1.913000,1.0e-12,3\r\n",
+       "linha 2: formato \"3\" desconhecido (este programa lê o 2)"},
+      {"a row shorter than the header", cabecalho + "8,17,9,usdb\r\n",
+       "linha 2: 4 campos em vez de 13"},
       {"a number that is not one", cabecalho + "8,17,9,usdb,3,0,-3.9x,0,5,+,8.75,,1e-12\r\n",
        "linha 2: campo ilegível: \"8,17,9,usdb,3,0,-3.9x,0,5,+,8.75,,1e-12\""},
       {"N that is not A - Z", cabecalho + "8,17,8,usdb,3,0,-3.9,0,5,+,8.75,,1e-12\r\n",
@@ -630,6 +637,26 @@ TEST(CamadasMedidas, ShippedDataByDefault) {
   EXPECT_NE(r.saida.find("  Núcleon desemparelhado: próton 1h9/2\n"), std::string::npos);
   EXPECT_NE(r.saida.find("  J^pi (NUBASE2020, linha 4850): 9/2-* (medido diretamente)\n"),
             std::string::npos);
+  // Beyond the level files shipped (He to Sn), the report says so.
+  EXPECT_NE(r.saida.find("\nNíveis medidos de 209Bi: nenhum (os arquivos do RIPL-3 copiados vão "
+                         "de He (Z = 2) a Sn (Z = 50))\n"),
+            std::string::npos);
+}
+
+// The lowest measured levels of a nucleus, with the flag of each assignment,
+// from the shipped level library; a data folder without it leaves them out.
+TEST(CamadasMedidas, LowestMeasuredLevels) {
+  const corrida r = rodar({"12", "24"});
+  EXPECT_EQ(r.status, 0);
+  EXPECT_NE(r.saida.find("  nível    E (MeV)   J^pi              atribuição    meia-vida\n"
+                         "      1   0.000000   0+                firme         estável\n"
+                         "      2   1.368672   2+                firme         1.330E-12 s\n"),
+            std::string::npos);
+  EXPECT_NE(r.saida.find("  (10 dos 186 níveis de energia conhecida)\n"), std::string::npos);
+  const corrida f = rodar({"8", "17", "--dados", fixture});
+  EXPECT_EQ(f.status, 0);
+  EXPECT_NE(f.saida.find("Veredito"), std::string::npos);
+  EXPECT_EQ(f.saida.find("Níveis medidos"), std::string::npos);
 }
 
 }  // namespace

@@ -32,18 +32,18 @@ std::string nivel(const medidas::previsao& p) {
                            : std::string("neutron ") + p.neutron.nome;
 }
 
-const char* fonte(const medidas::linha& l) {
+const char* fonte(const medidas::nucleo_comparado& l) {
   if (l.m == nullptr) return "-";
   return l.m->f == medidas::fonte::easyspin ? "EasySpin's file of Stone 2014 (INDC(NDS)-0658)"
                                             : "IAEA, INDC(NDS)-0794";
 }
 
-std::string secao(const medidas::juncao& j) {
+std::string secao(const medidas::nucleos_comparados& j) {
   std::string s = inicio;
   s += "\n| Nucleus | Z | A | Model level | Model J^pi | Schmidt mu | Measured J^pi | J^pi right | "
        "Measured mu | Source of mu |\n|---|---|---|---|---|---|---|---|---|---|\n";
   for (const auto& [z, a] : exemplos) {
-    for (const medidas::linha& l : j.linhas) {
+    for (const medidas::nucleo_comparado& l : j.nucleos) {
       if (l.p.z != z || l.p.a != a) continue;
       s += "| " + l.e->nome + " | " + std::to_string(z) + " | " + std::to_string(a) + " | " +
            nivel(l.p) + " | " + medidas::texto_previsto(l.p) + " | " +
@@ -56,7 +56,7 @@ std::string secao(const medidas::juncao& j) {
   // the nucleon in the level it fills last, 1h11/2 or 1i13/2.
   std::size_t julgados = 0;
   std::vector<std::string> errados;
-  for (const medidas::linha& l : j.linhas) {
+  for (const medidas::nucleo_comparado& l : j.nucleos) {
     const bool proton = l.p.c == camadas::classe::proton_impar;
     if (!proton && l.p.c != camadas::classe::neutron_impar) continue;
     const int c = proton ? l.p.z : l.p.n;

@@ -85,8 +85,8 @@ corrida correr(const std::string& programa, const std::vector<std::string>& args
 
 corrida rodar(const std::vector<std::string>& args) { return correr(MC_MEDIDAS, args, false, ""); }
 
-corrida rodar_leitor_saiu(const std::vector<std::string>& args) {
-  return correr(MC_MEDIDAS, args, true, "");
+corrida rodar_leitor_saiu(const std::vector<std::string>& args, const std::string& programa) {
+  return correr(programa.empty() ? MC_MEDIDAS : programa, args, true, "");
 }
 
 corrida rodar_programa(const std::string& programa, const std::vector<std::string>& args,

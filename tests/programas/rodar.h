@@ -1,4 +1,4 @@
-// Runs camadas_medidas with arguments, its output streams into files.
+// Runs the companion programs with arguments, their output streams into files.
 #pragma once
 
 #include <string>
@@ -22,8 +22,8 @@ corrida rodar_programa(const std::string& programa, const std::vector<std::strin
                        const std::string& destino = "");
 
 // The same with standard output a pipe whose reader has already left, as
-// when `head` has read its lines: saida is empty.
-corrida rodar_leitor_saiu(const std::vector<std::string>& args);
+// when `head` has read its lines: saida is empty. `programa` "" is MC_MEDIDAS.
+corrida rodar_leitor_saiu(const std::vector<std::string>& args, const std::string& programa = "");
 
 // A fresh empty directory for one test; removed with its contents by limpar.
 std::string pasta_temporaria();

@@ -18,7 +18,7 @@ namespace {
 
 struct dados {
   medidos m;
-  juncao j;
+  nucleos_comparados j;
   nomes ns{nubase{}};
 };
 
@@ -55,8 +55,8 @@ std::vector<caso> casos() {
 
 // What the program answers, in the table's words.
 std::string resposta(const dados& d, const std::string& texto) {
-  const std::size_t i = achar_linha(d.j.linhas, d.ns, texto);
-  if (i != std::string::npos) return d.j.linhas[i].e->nome;
+  const std::size_t i = achar_linha(d.j.nucleos, d.ns, texto);
+  if (i != std::string::npos) return d.j.nucleos[i].e->nome;
   // The nearest names, as the program's message gives them.
   std::vector<std::string> ps;
   const std::string k = chave_busca(texto);
@@ -86,15 +86,15 @@ TEST(Busca, TheTableOfCasesOnTheShippedData) {
 // kept as typed only where folding it would find another nucleus.
 TEST(Busca, EveryTextOfTheIndexIsTheLookups) {
   const dados& d = enviados();
-  const indice_busca b = indexar(d.j.linhas, d.ns);
+  const indice_busca b = indexar(d.j.nucleos, d.ns);
   for (const auto& [t, i] : b.exatas) {
-    EXPECT_EQ(achar_linha(d.j.linhas, d.ns, t), i) << t;
-    EXPECT_NE(achar_linha(d.j.linhas, d.ns, dobrar(t)), i) << t << ": found folded too";
+    EXPECT_EQ(achar_linha(d.j.nucleos, d.ns, t), i) << t;
+    EXPECT_NE(achar_linha(d.j.nucleos, d.ns, dobrar(t)), i) << t << ": found folded too";
   }
   for (const auto& [t, i] : b.dobradas) {
     EXPECT_EQ(chave_busca(t), t);
     EXPECT_EQ(dobrar(t), t);
-    EXPECT_EQ(achar_linha(d.j.linhas, d.ns, t), i) << t;
+    EXPECT_EQ(achar_linha(d.j.nucleos, d.ns, t), i) << t;
   }
 }
 
@@ -102,15 +102,15 @@ TEST(Busca, EveryTextOfTheIndexIsTheLookups) {
 // it, and by the element's name and A.
 TEST(Busca, EveryRowByItsThreeUsualForms) {
   const dados& d = enviados();
-  const indice_busca b = indexar(d.j.linhas, d.ns);
+  const indice_busca b = indexar(d.j.nucleos, d.ns);
   auto achado = [&](const std::string& t) {
     const auto e = b.exatas.find(chave_busca(t));
     if (e != b.exatas.end()) return e->second;
     const auto f = b.dobradas.find(dobrar(chave_busca(t)));
     return f == b.dobradas.end() ? std::string::npos : f->second;
   };
-  for (std::size_t i = 0; i < d.j.linhas.size(); ++i) {
-    const linha& l = d.j.linhas[i];
+  for (std::size_t i = 0; i < d.j.nucleos.size(); ++i) {
+    const nucleo_comparado& l = d.j.nucleos[i];
     const std::string a = std::to_string(l.p.a);
     EXPECT_EQ(achado(std::to_string(l.p.z) + " " + a), i) << l.e->nome;
     EXPECT_EQ(achado(l.e->nome), i) << l.e->nome;

@@ -16,7 +16,7 @@ namespace {
 
 struct dados {
   medidos m;
-  juncao j;
+  nucleos_comparados j;
 };
 
 const dados& fixture() {
@@ -54,7 +54,7 @@ TEST(Campos, EachNameOnce) {
 // is a text, the page's cell is its text typeset, never a number's pair.
 TEST(Campos, ANumberFieldHoldsNumbers) {
   std::size_t numeros = 0;
-  for (const linha& l : fixture().j.linhas) {
+  for (const nucleo_comparado& l : fixture().j.nucleos) {
     for (const campo& c : campos()) {
       if (c.tipo != tipo_campo::numero) continue;
       const std::string v = c.valor(l);
@@ -64,13 +64,13 @@ TEST(Campos, ANumberFieldHoldsNumbers) {
       numeros += !v.empty();
     }
   }
-  EXPECT_GT(numeros, fixture().j.linhas.size() * 5);
+  EXPECT_GT(numeros, fixture().j.nucleos.size() * 5);
 }
 
 // The text table escapes a data file's bytes and shows an empty value as
 // the field says; the CSV keeps the bytes; the page typesets.
 TEST(Campos, EachOutputsEncoding) {
-  linha l = fixture().j.linhas.at(0);
+  nucleo_comparado l = fixture().j.nucleos.at(0);
   estado_nubase e = *l.e;
   e.nome = "9Li\x1b[2J";
   e.jp.texto.clear();
@@ -84,7 +84,7 @@ TEST(Campos, EachOutputsEncoding) {
   EXPECT_EQ(celula_texto(jpi, l), "-");
   EXPECT_EQ(celula_pagina(jpi, l), "-");
   EXPECT_EQ(celula_pagina(campo_de("previsto"), l), celula_texto(campo_de("previsto"), l));
-  for (const linha& x : fixture().j.linhas) {
+  for (const nucleo_comparado& x : fixture().j.nucleos) {
     if (x.e->nome != "17O") continue;
     EXPECT_EQ(celula_texto(campo_de("veredito_curto"), x), "J^pi concorda");
     EXPECT_EQ(celula_pagina(campo_de("veredito_curto"), x), "J\xcf\x80 concorda");

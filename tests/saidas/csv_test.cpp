@@ -36,7 +36,7 @@ registros ler_csv(const std::string& texto, unsigned char delim) {
 
 struct dados {
   medidos m;
-  juncao j;
+  nucleos_comparados j;
 };
 
 const dados& fixture() {
@@ -59,13 +59,13 @@ std::size_t coluna(const registros& r, const std::string& nome) {
 // Both dialects hold the same fields; the spreadsheet's numbers have a
 // decimal comma where RFC 4180's have a point, and nothing else differs.
 TEST(Csv, BothDialectsReadBack) {
-  const std::string rfc = texto_csv(fixture().j.linhas);
-  const std::string pl = texto_csv(fixture().j.linhas, dialeto::planilha);
+  const std::string rfc = texto_csv(fixture().j.nucleos);
+  const std::string pl = texto_csv(fixture().j.nucleos, dialeto::planilha);
   ASSERT_EQ(pl.substr(0, 3), "\xef\xbb\xbf");  // the mark spreadsheets read the encoding by
   EXPECT_NE(rfc.substr(0, 3), "\xef\xbb\xbf");
   const registros a = ler_csv(rfc, ',');
   const registros b = ler_csv(pl.substr(3), ';');
-  ASSERT_EQ(a.size(), fixture().j.linhas.size() + 1);
+  ASSERT_EQ(a.size(), fixture().j.nucleos.size() + 1);
   ASSERT_EQ(b.size(), a.size());
   EXPECT_EQ(a[0], b[0]);
   const std::vector<std::string> numericas = {"mu_particula_unica", "mu_schmidt",

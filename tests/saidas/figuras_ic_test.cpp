@@ -20,7 +20,7 @@ std::size_t contar(const std::string& s, const std::string& t) {
 
 struct fixture {
   medidos m;
-  juncao j;
+  nucleos_comparados j;
   fixture() {
     camadas::modo_fp();
     m = carregar(MC_FIXTURE);
@@ -33,7 +33,7 @@ struct fixture {
 // model's verdict; the pf chart is left out when its table is empty.
 TEST(FigurasIc, SplitCellsPerNucleus) {
   const fixture f;
-  const std::string s = secao_ic(f.j.linhas);
+  const std::string s = secao_ic(f.j.nucleos);
   EXPECT_EQ(contar(s, "<svg id=\"fig-ic-sd\""), 1u);
   EXPECT_EQ(contar(s, "<svg id=\"fig-ic-pf\""), 0u);
   EXPECT_EQ(contar(s, "<g class=\"par-ic\""), 3u);
@@ -51,7 +51,7 @@ TEST(FigurasIc, SplitCellsPerNucleus) {
 // and the line y = x.
 TEST(FigurasIc, MomentsOfBothModels) {
   const fixture f;
-  const std::string s = secao_ic(f.j.linhas);
+  const std::string s = secao_ic(f.j.nucleos);
   EXPECT_EQ(contar(s, "<line class=\"y-igual-x\""), 1u);
   EXPECT_EQ(contar(s, "<g class=\"ponto-ic extremo\" data-nucleo=\"17O\""), 1u);
   EXPECT_EQ(contar(s, "<g class=\"ponto-ic mistura\" data-nucleo=\"17O\""), 1u);
@@ -62,8 +62,8 @@ TEST(FigurasIc, MomentsOfBothModels) {
 // Without mixing rows the page has no such section.
 TEST(FigurasIc, NothingWithoutTables) {
   fixture f;
-  for (linha& l : f.j.linhas) l.ic = nullptr;
-  EXPECT_EQ(secao_ic(f.j.linhas), "");
+  for (nucleo_comparado& l : f.j.nucleos) l.ic = nullptr;
+  EXPECT_EQ(secao_ic(f.j.nucleos), "");
 }
 
 }  // namespace

@@ -22,7 +22,7 @@ namespace {
 
 struct dados {
   medidos m;
-  juncao j;
+  nucleos_comparados j;
 };
 
 dados carregar_fixture(const char* pasta) {
@@ -143,7 +143,7 @@ TEST(Figuras, ClassOfEveryVerdict) {
       {classe::par_par, veredito::discorda, classe_figura::par_par},
   };
   for (const caso& x : casos) {
-    linha l;
+    nucleo_comparado l;
     l.p.c = x.c;
     l.c.v = x.v;
     EXPECT_EQ(classificar_figura(l), x.k) << static_cast<int>(x.c) << " " << texto_veredito(x.v);
@@ -155,8 +155,8 @@ TEST(Figuras, ClassOfEveryVerdict) {
 // and moment; a cell for every row.
 TEST(Figuras, ShippedDataOnePointPerMomentOneCellPerGroundState) {
   const dados d = carregar_fixture(MC_DADOS);
-  const diagrama_schmidt ds = fazer_schmidt(d.j.linhas);
-  const carta_nuclideos c = fazer_carta(d.j.linhas);
+  const diagrama_schmidt ds = fazer_schmidt(d.j.nucleos);
+  const carta_nuclideos c = fazer_carta(d.j.nucleos);
   std::map<std::string, const ponto_schmidt*> pontos;
   for (const painel_schmidt& p : ds.paineis) {
     for (const ponto_schmidt& q : p.pontos) {
@@ -165,7 +165,7 @@ TEST(Figuras, ShippedDataOnePointPerMomentOneCellPerGroundState) {
     }
   }
   std::size_t esperados = 0;
-  for (const linha& l : d.j.linhas) {
+  for (const nucleo_comparado& l : d.j.nucleos) {
     const auto k = pontos.find(l.e->nome);
     if (!l.c.linhas) {
       EXPECT_EQ(k, pontos.end()) << l.e->nome << " has no moment against the lines";
@@ -179,10 +179,10 @@ TEST(Figuras, ShippedDataOnePointPerMomentOneCellPerGroundState) {
   }
   EXPECT_EQ(pontos.size(), esperados);
   EXPECT_GT(esperados, 400u);
-  ASSERT_EQ(c.celulas.size(), d.j.linhas.size());
+  ASSERT_EQ(c.celulas.size(), d.j.nucleos.size());
   std::set<std::pair<int, int>> lugares;
   for (std::size_t i = 0; i < c.celulas.size(); ++i) {
-    EXPECT_EQ(c.celulas[i].nome, d.j.linhas[i].e->nome);
+    EXPECT_EQ(c.celulas[i].nome, d.j.nucleos[i].e->nome);
     EXPECT_TRUE(lugares.insert({c.celulas[i].z, c.celulas[i].n}).second) << c.celulas[i].nome;
     // Inside the plot.
     EXPECT_GT(c.celulas[i].x, c.a.esquerda);
@@ -206,7 +206,7 @@ TEST(Figuras, ShippedDataOnePointPerMomentOneCellPerGroundState) {
 // other point.
 TEST(Figuras, SchmidtSvgPointsAtMeasuredValues) {
   const dados d = carregar_fixture(MC_FIXTURE_FIGURAS);
-  const std::string svg = svg_schmidt(fazer_schmidt(d.j.linhas), true);
+  const std::string svg = svg_schmidt(fazer_schmidt(d.j.nucleos), true);
   const std::string paineis[2] = {
       trecho(svg, "<g id=\"painel-proton\"", "<g id=\"painel-neutron\""),
       trecho(svg, "<g id=\"painel-neutron\"", "<g class=\"legenda\"")};
@@ -243,7 +243,7 @@ TEST(Figuras, SchmidtSvgPointsAtMeasuredValues) {
 // the Schmidt value for that J by the program's g-factors.
 TEST(Figuras, SchmidtSvgLinesThroughSchmidtValues) {
   const dados d = carregar_fixture(MC_FIXTURE_FIGURAS);
-  const std::string svg = svg_schmidt(fazer_schmidt(d.j.linhas), true);
+  const std::string svg = svg_schmidt(fazer_schmidt(d.j.nucleos), true);
   struct caso {
     const char* painel;
     const char* fim;
@@ -284,7 +284,7 @@ TEST(Figuras, SchmidtSvgLinesThroughSchmidtValues) {
 // centre at N and Z as the drawn ticks map them, in the group of its class.
 TEST(Figuras, CartaSvgCellsAtNAndZ) {
   const dados d = carregar_fixture(MC_FIXTURE_FIGURAS);
-  const std::string svg = svg_carta(fazer_carta(d.j.linhas), true);
+  const std::string svg = svg_carta(fazer_carta(d.j.nucleos), true);
   const mapa mn = eixo_lido(svg, "tique-n", "x1");
   const mapa mz = eixo_lido(svg, "tique-z", "y1");
   struct caso {
@@ -327,7 +327,7 @@ TEST(Figuras, CartaSvgCellsAtNAndZ) {
 // row within the chart, none elsewhere.
 TEST(Figuras, CartaMarksMagicNumbers) {
   const dados d = carregar_fixture(MC_FIXTURE_FIGURAS);
-  const carta_nuclideos c = fazer_carta(d.j.linhas);
+  const carta_nuclideos c = fazer_carta(d.j.nucleos);
   std::vector<std::pair<int, bool>> vistos;
   for (const faixa_magica& m : c.magicas) {
     vistos.push_back({m.numero, m.de_n});
@@ -346,8 +346,8 @@ TEST(Figuras, CartaMarksMagicNumbers) {
 // of its own and in the page alike.
 TEST(Figuras, EachFigureCitesItsSources) {
   const dados d = carregar_fixture(MC_FIXTURE_FIGURAS);
-  const diagrama_schmidt ds = fazer_schmidt(d.j.linhas);
-  const carta_nuclideos dc = fazer_carta(d.j.linhas);
+  const diagrama_schmidt ds = fazer_schmidt(d.j.nucleos);
+  const carta_nuclideos dc = fazer_carta(d.j.nucleos);
   const std::string linha =
       "font-size=\"11\" fill=\"#333333\">Dados: NUBASE2020 (Kondev et al. 2021); momentos: "
       "IAEA INDC(NDS)-0794 e -0816 (Stone); onde faltam, INDC(NDS)-0658 (Stone 2014, via "

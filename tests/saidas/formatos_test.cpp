@@ -40,8 +40,8 @@ TEST(Formatos, SecondSourceUsedOnlyWhereTheIaeaHasNoGroundStateAndTheSpinAgrees)
                    " 73 180 - Ta  tantalum       9.0 +0.5357      0.01201 +4.95\n"
                    " 83 209 - Bi  bismuth        4.5 +0.9134     100.0     -0.516\n");
   const easyspin es = ler_easyspin(le);
-  const juncao j = juntar(nb, ia, es);
-  ASSERT_EQ(j.linhas.size(), 4u);
+  const nucleos_comparados j = juntar(nb, ia, es);
+  ASSERT_EQ(j.nucleos.size(), 4u);
   struct caso {
     const char* canto;
     const char* fonte;
@@ -57,15 +57,15 @@ TEST(Formatos, SecondSourceUsedOnlyWhereTheIaeaHasNoGroundStateAndTheSpinAgrees)
   };
   for (std::size_t k = 0; k < 4; ++k) {
     SCOPED_TRACE(esperado[k].canto);
-    const linha& l = j.linhas[k];
+    const nucleo_comparado& l = j.nucleos[k];
     EXPECT_STREQ(texto_fonte(l), esperado[k].fonte);
     EXPECT_EQ(texto_momento(l), esperado[k].momento);
     EXPECT_EQ(l.c.linhas.has_value(), esperado[k].schmidt);
   }
-  EXPECT_EQ(j.linhas[2].m, nullptr);
-  ASSERT_NE(j.linhas[3].m, nullptr);
-  EXPECT_EQ(j.linhas[3].m->referencia, "INDC(NDS)-0658");
-  EXPECT_TRUE(j.linhas[3].c.linhas->entre);
+  EXPECT_EQ(j.nucleos[2].m, nullptr);
+  ASSERT_NE(j.nucleos[3].m, nullptr);
+  EXPECT_EQ(j.nucleos[3].m->referencia, "INDC(NDS)-0658");
+  EXPECT_TRUE(j.nucleos[3].c.linhas->entre);
 }
 
 // Escaping: a string comes back whole, and nothing in it can end the

@@ -34,7 +34,7 @@ namespace fs = std::filesystem;
 
 struct dados {
   medidos m;
-  juncao j;
+  nucleos_comparados j;
 };
 
 dados carregar_fixture() {
@@ -47,8 +47,8 @@ dados carregar_fixture() {
 }
 
 std::string pagina_fixture(const dados& d) {
-  return pagina_html(d.j.linhas, d.m, resumir(d.j, d.m.nb, d.m.ia), fazer_schmidt(d.j.linhas),
-                     fazer_carta(d.j.linhas));
+  return pagina_html(d.j.nucleos, d.m, resumir(d.j, d.m.nb, d.m.ia), fazer_schmidt(d.j.nucleos),
+                     fazer_carta(d.j.nucleos));
 }
 
 std::size_t contar(const std::string& s, const std::string& t) {
@@ -91,7 +91,7 @@ TEST(Pagina, HoldsEverythingItShows) {
   EXPECT_EQ(contar(p, "<th scope=\"row\">"), 7u);
   // The table's rows are the panel's data, one per ground state, in the
   // table's order (painel_test), whole in the page.
-  EXPECT_EQ(contar(p, dados_painel(d.j.linhas, d.m)), 1u);
+  EXPECT_EQ(contar(p, dados_painel(d.j.nucleos, d.m)), 1u);
   EXPECT_EQ(contar(p, "<script type=\"application/json\" id=\"dados-painel\">"), 1u);
   // One header per column: the mixing columns with the others.
   EXPECT_EQ(contar(p, "data-campo="), 17u);
@@ -191,8 +191,8 @@ TEST(Pagina, ProgramWritesWhatTheLibraryMakes) {
     EXPECT_EQ(r.status, 0) << r.erro;
     EXPECT_EQ(r.erro, "");
     EXPECT_EQ(t.conteudo(), (std::vector<std::string>{"carta.svg", "pagina.html", "schmidt.svg"}));
-    EXPECT_EQ(ler(s), svg_schmidt(fazer_schmidt(d.j.linhas), true));
-    EXPECT_EQ(ler(c), svg_carta(fazer_carta(d.j.linhas), true));
+    EXPECT_EQ(ler(s), svg_schmidt(fazer_schmidt(d.j.nucleos), true));
+    EXPECT_EQ(ler(c), svg_carta(fazer_carta(d.j.nucleos), true));
     EXPECT_EQ(ler(h), pagina_fixture(d));
   }
   // A figure is not a calculation for one nucleus.
@@ -209,11 +209,11 @@ TEST(Pagina, WithTheTerminalTheDataGoBesideThePage) {
   const resultado r = rodar({"--html", h, "--terminal"});
   EXPECT_EQ(r.status, 0) << r.erro;
   EXPECT_EQ(t.conteudo(), (std::vector<std::string>{"dados_pagina.js", "index.html"}));
-  const diagrama_schmidt ds = fazer_schmidt(d.j.linhas);
-  const carta_nuclideos dc = fazer_carta(d.j.linhas);
+  const diagrama_schmidt ds = fazer_schmidt(d.j.nucleos);
+  const carta_nuclideos dc = fazer_carta(d.j.nucleos);
   const std::string p = ler(h);
-  EXPECT_EQ(p, pagina_html(d.j.linhas, d.m, resumir(d.j, d.m.nb, d.m.ia), ds, dc, true));
-  EXPECT_EQ(ler(t.p / "dados_pagina.js"), carga_pagina(d.j.linhas, d.m, ds, dc));
+  EXPECT_EQ(p, pagina_html(d.j.nucleos, d.m, resumir(d.j, d.m.nb, d.m.ia), ds, dc, true));
+  EXPECT_EQ(ler(t.p / "dados_pagina.js"), carga_pagina(d.j.nucleos, d.m, ds, dc));
   EXPECT_EQ(contar(p, "<svg "), 0u);
   EXPECT_EQ(contar(p, "id=\"dados-painel\""), 0u);
   for (const char* s : {"xterm.js", "modelo_camadas2a.js", "terminal.js"}) {

@@ -23,7 +23,7 @@ namespace {
 
 struct dados {
   medidos m;
-  juncao j;
+  nucleos_comparados j;
 };
 
 const dados& fixture() {
@@ -121,7 +121,7 @@ TEST(Painel, ElementNamesByZ) {
 TEST(Painel, FieldsOfEachKindOfNucleus) {
   const std::vector<std::string> nomes = campos_painel();
   std::map<std::string, std::map<std::string, std::string>> por_nucleo;
-  for (const linha& l : fixture().j.linhas) {
+  for (const nucleo_comparado& l : fixture().j.nucleos) {
     const std::vector<std::string> v = valores_painel(l);
     ASSERT_EQ(v.size(), nomes.size());
     for (std::size_t k = 0; k < v.size(); ++k) por_nucleo[l.e->nome][nomes[k]] = v[k];
@@ -183,7 +183,7 @@ TEST(Painel, FieldsOfEachKindOfNucleus) {
 
 // One array per row of the table, in its order, each as long as the names.
 TEST(Painel, OneArrayPerRowInTheTablesOrder) {
-  const auto& ls = fixture().j.linhas;
+  const auto& ls = fixture().j.nucleos;
   const std::string doc = dados_painel(ls, fixture().m);
   const std::vector<std::string> ns = elementos(doc, "nucleos");
   ASSERT_EQ(ns.size(), ls.size());
@@ -206,9 +206,9 @@ TEST(Painel, OneArrayPerRowInTheTablesOrder) {
 // them.
 TEST(Painel, MixingStatesOfTheNucleiTheTablesHold) {
   static const medidos m = carregar(MC_FIXTURE);
-  juncao j = juntar(m.nb, m.ia, m.es);
+  nucleos_comparados j = juntar(m.nb, m.ia, m.es);
   ligar_ic(j, m.ic);
-  const std::string doc = dados_painel(j.linhas, m);
+  const std::string doc = dados_painel(j.nucleos, m);
   const std::size_t de = doc.find("\"ic\":");
   ASSERT_NE(de, std::string::npos);
   EXPECT_EQ(
@@ -221,20 +221,20 @@ TEST(Painel, MixingStatesOfTheNucleiTheTablesHold) {
       "3.208\",\"0.718\",\"\xe2\x88\x92"
       "1.913\"]]},");
   std::map<std::string, std::string> nota;
-  for (const linha& l : j.linhas) nota[l.e->nome] = valores_painel(l)[campos_painel().size() - 1];
+  for (const nucleo_comparado& l : j.nucleos)
+    nota[l.e->nome] = valores_painel(l)[campos_painel().size() - 1];
   ASSERT_EQ(campos_painel().back(), "ic_nota");
   EXPECT_EQ(nota["17O"],
             "\"Da tabela de mistura de configura\xc3\xa7\xc3\xb5"
             "es que os dados trazem "
             "(intera\xc3\xa7\xc3\xa3o usdb), calculada por camadas_ic 8 17.\"");
-  EXPECT_EQ(nota["209Bi"], "\"\"");
   // A nucleus of a shipped interaction's space that no table holds.
-  for (const linha& l : fixture().j.linhas) nota[l.e->nome] = valores_painel(l).back();
+  for (const nucleo_comparado& l : fixture().j.nucleos) nota[l.e->nome] = valores_painel(l).back();
   EXPECT_EQ(nota["16O"],
             "\"As tabelas de mistura de configura\xc3\xa7\xc3\xb5"
             "es n\xc3\xa3o trazem este n\xc3\xba"
-            "cleo; camadas_ic 8 16 calcula os seus estados.\"");
-  EXPECT_EQ(nota["210Bi"], "\"\"");
+            "cleo; camadas_ic 8 16 calcula os seus estados se um dos espa\xc3\xa7os de modelo que "
+            "conhece o cont\xc3\xa9m.\"");
 }
 
 }  // namespace

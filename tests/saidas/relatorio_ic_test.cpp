@@ -40,21 +40,21 @@ ic::resultado resultado(int z, int a, std::vector<ic::estado> es) {
 
 struct fixture {
   medidas::medidos m;
-  medidas::juncao j;
+  medidas::nucleos_comparados j;
   fixture() {
     camadas::modo_fp();
     m = medidas::carregar(MC_FIXTURE);
     j = medidas::juntar(m.nb, m.ia);
   }
-  const medidas::linha* de(int z, int a) const {
-    for (const medidas::linha& l : j.linhas) {
+  const medidas::nucleo_comparado* de(int z, int a) const {
+    for (const medidas::nucleo_comparado& l : j.nucleos) {
       if (l.p.z == z && l.p.a == a) return &l;
     }
     return nullptr;
   }
 };
 
-const espaco_usado usdb{"usdb", "sd", "0d3/2 0d5/2 1s1/2", "16O", 1e-6};
+const espaco_usado usdb{"usdb", "sd", "0d3/2 0d5/2 1s1/2", "16O", 1e-6, ""};
 
 // The whole report: header, spectrum, the residual, then the ground state
 // of each model beside the measurement and both verdicts.
@@ -137,10 +137,11 @@ TEST(Relatorio, RowsAndTable) {
   EXPECT_EQ(es[1].n, 10);
   EXPECT_FALSE(es[0].mu);
   EXPECT_EQ(es[1].mu.value_or(0), -0.75);
-  EXPECT_EQ(medidas::texto_csv_ic(es),
-            "z,a,n,interacao,dimensao,indice,e_mev,ex_mev,dois_j,paridade,j2,mu,residuo_mev\r\n"
-            "8,18,10,usdb,3,0,-11.932000,0.000000,0,+,0.000000,,1.0e-09\r\n"
-            "8,18,10,usdb,3,1,-9.900000,2.032000,4,+,6.000000,-0.750000,2.0e-09\r\n");
+  EXPECT_EQ(
+      medidas::texto_csv_ic(es),
+      "z,a,n,interacao,dimensao,indice,e_mev,ex_mev,dois_j,paridade,j2,mu,residuo_mev,formato\r\n"
+      "8,18,10,usdb,3,0,-11.932000,0.000000,0,+,0.000000,,1.0e-09,2\r\n"
+      "8,18,10,usdb,3,1,-9.900000,2.032000,4,+,6.000000,-0.750000,2.0e-09,2\r\n");
   EXPECT_EQ(texto_tabela_ic(es, 2, 5000),
             "Núcleo    Z   N    dimensão   n      E (MeV)   Ex (MeV)   J^pi     <J^2>   mu (muN)\n"
             "18O       8  10           3   1   -11.932000   0.000000     0+    0.0000          -\n"

@@ -30,8 +30,8 @@ TEST(RelatorioNucleo, TheVerdictSaysHowFirmTheAssignmentIs) {
                    "209 0830   209Bi  -18258.6        1.4                                  20.1   "
                    "Ey 0.8    (9/2-)        15          1803 A=100\n");
   const nubase nb = ler_nubase(ln);
-  const juncao j = juntar(nb, iaea{});
-  ASSERT_EQ(j.linhas.size(), 2u);
+  const nucleos_comparados j = juntar(nb, iaea{});
+  ASSERT_EQ(j.nucleos.size(), 2u);
   struct caso {
     const char* canto;
     std::size_t linha;
@@ -44,7 +44,7 @@ TEST(RelatorioNucleo, TheVerdictSaysHowFirmTheAssignmentIs) {
   };
   for (const caso& c : casos) {
     SCOPED_TRACE(c.canto);
-    EXPECT_EQ(linha_de(texto_nucleo(j.linhas[c.linha]), "Veredito: "), c.veredito);
+    EXPECT_EQ(linha_de(texto_nucleo(j.nucleos[c.linha]), "Veredito: "), c.veredito);
   }
 }
 

@@ -16,7 +16,7 @@ namespace {
 
 struct dados {
   medidos m;
-  juncao j;
+  nucleos_comparados j;
 };
 
 const dados& fixture() {
@@ -33,7 +33,7 @@ const dados& fixture() {
 // Fitted to a width, no line is wider; the columns that stay are the
 // nucleus, both J^pi and the verdict; 0 keeps every column whole.
 TEST(Tabela, FitsAWidth) {
-  const std::vector<linha>& ls = fixture().j.linhas;
+  const std::vector<nucleo_comparado>& ls = fixture().j.nucleos;
   const std::string inteira = texto_tabela(ls);
   EXPECT_EQ(texto_tabela(ls, 0), inteira);
   EXPECT_EQ(texto_tabela(ls, 1000), inteira);  // wide enough: nothing changes

@@ -1,0 +1,400 @@
+#include "ic/eletromagnetico.h"
+
+#include <algorithm>
+#include <cassert>
+#include <charconv>
+#include <cmath>
+#include <functional>
+#include <numbers>
+#include <string>
+
+#include "ic/calculo.h"
+#include "ic/clebsch.h"
+#include "ic/hamiltoniano.h"
+
+namespace ic {
+
+namespace {
+
+constexpr double pi = std::numbers::pi;
+
+// Coefficients of L_n^(l + 1/2)(x) = sum_k c_k x^k, so that R_nl(r) is
+// proportional to r^l exp(-r^2 / 2) sum_k c_k r^(2k) (r in units of b), and
+// positive at the origin (c_0 > 0).
+std::vector<double> laguerre(int n, int l) {
+  const double alfa = l + 0.5;
+  std::vector<double> c(static_cast<std::size_t>(n) + 1);
+  for (int k = 0; k <= n; ++k)
+    c[k] = (k % 2 ? -1.0 : 1.0) * std::tgamma(n + alfa + 1) /
+           (std::tgamma(n - k + 1.0) * std::tgamma(alfa + k + 1) * std::tgamma(k + 1.0));
+  return c;
+}
+
+// Integral of r^(2 + potencia) R R' exp(-r^2) over r, without normalisation.
+double momento(int n, int l, int n2, int l2, int potencia) {
+  const auto c = laguerre(n, l), c2 = laguerre(n2, l2);
+  double s = 0;
+  for (int k = 0; k <= n; ++k)
+    for (int k2 = 0; k2 <= n2; ++k2)
+      s += c[k] * c2[k2] * std::tgamma((l + l2 + 2 * k + 2 * k2 + 3 + potencia) / 2.0) / 2;
+  return s;
+}
+
+// <j ma| ... |j' mc> coupling coefficient of (l ml, 1/2 ms) in the order fixed.
+double acopla(const orbita& o, int ml, int ms, int m, acoplamento ordem) {
+  return ordem == acoplamento::l_s ? cg(2 * o.l, ml, 1, ms, o.dois_j, m)
+                                   : cg(1, ms, 2 * o.l, ml, o.dois_j, m);
+}
+
+std::vector<double> matriz_e2(const interacao& h, const especie& e, int mu, double carga, double b2,
+                              const parametros_em& p) {
+  const int ns = static_cast<int>(e.dois_m.size());
+  std::vector<double> o(static_cast<std::size_t>(ns) * ns, 0.0);
+  for (int a = 0; a < ns; ++a)
+    for (int c = 0; c < ns; ++c) {
+      const orbita& oa = h.orbitas[e.orbita[a]];
+      const orbita& oc = h.orbitas[e.orbita[c]];
+      const int ma = e.dois_m[a], mc = e.dois_m[c];
+      if (ma - mc != 2 * mu || (oa.l + oc.l) % 2 != 0 || std::abs(oa.l - oc.l) > 2) continue;
+      // <la mla| Y_2mu |lc mlc> = sqrt(5 (2lc + 1) / (4 pi (2la + 1)))
+      //   <lc 0 2 0|la 0> <lc mlc 2 mu|la mla>.
+      const double reduzido_y = std::sqrt(5.0 * (2 * oc.l + 1) / (4 * pi * (2 * oa.l + 1))) *
+                                cg(2 * oc.l, 0, 4, 0, 2 * oa.l, 0);
+      if (reduzido_y == 0.0) continue;
+      double ang = 0;
+      for (int ms : {-1, 1}) {
+        const int mla = ma - ms, mlc = mc - ms;
+        if (std::abs(mla) > 2 * oa.l || std::abs(mlc) > 2 * oc.l) continue;
+        ang += acopla(oa, mla, ms, ma, p.ordem) * acopla(oc, mlc, ms, mc, p.ordem) *
+               cg(2 * oc.l, mlc, 4, 2 * mu, 2 * oa.l, mla);
+      }
+      double rad = integral_r2(oa.n, oa.l, oc.n, oc.l);
+      if (p.fase == fase_radial::positiva_no_infinito && (oa.n + oc.n) % 2 != 0) rad = -rad;
+      o[static_cast<std::size_t>(a) * ns + c] = carga * b2 * rad * reduzido_y * ang;
+    }
+  return o;
+}
+
+std::vector<double> matriz_m1(const interacao& h, const especie& e, int q, double gl, double gs,
+                              acoplamento ordem) {
+  const int ns = static_cast<int>(e.dois_m.size());
+  std::vector<double> o(static_cast<std::size_t>(ns) * ns, 0.0);
+  for (int a = 0; a < ns; ++a)
+    for (int c = 0; c < ns; ++c) {
+      const orbita& oa = h.orbitas[e.orbita[a]];
+      const orbita& oc = h.orbitas[e.orbita[c]];
+      const int ma = e.dois_m[a], mc = e.dois_m[c];
+      if (oa.n != oc.n || oa.l != oc.l || ma - mc != 2 * q) continue;
+      const int l = oa.l;
+      double soma = 0;
+      // <l ml'| l_q |l ml> = sqrt(l (l + 1)) <l ml 1 q|l ml'>, and the same
+      // for s = 1/2.
+      for (int msa : {-1, 1})
+        for (int msc : {-1, 1}) {
+          const int mla = ma - msa, mlc = mc - msc;
+          if (std::abs(mla) > 2 * l || std::abs(mlc) > 2 * l) continue;
+          const double ca = acopla(oa, mla, msa, ma, ordem), cc = acopla(oc, mlc, msc, mc, ordem);
+          if (ca == 0.0 || cc == 0.0) continue;
+          if (msa == msc && l > 0)
+            soma += ca * cc * gl * std::sqrt(l * (l + 1.0)) * cg(2 * l, mlc, 2, 2 * q, 2 * l, mla);
+          if (mla == mlc) soma += ca * cc * gs * std::sqrt(0.75) * cg(1, msc, 2, 2 * q, 1, msa);
+        }
+      o[static_cast<std::size_t>(a) * ns + c] = soma;
+    }
+  return o;
+}
+
+double produto(const std::vector<double>& x, const std::vector<double>& y) {
+  assert(x.size() == y.size());
+  double s = 0;
+  for (std::size_t k = 0; k < x.size(); ++k) s += x[k] * y[k];
+  return s;
+}
+
+std::vector<operador_um_corpo> componentes_e2(const interacao& h, const base& b, double b2,
+                                              const parametros_em& p) {
+  std::vector<operador_um_corpo> r;
+  for (int mu = -2; mu <= 2; ++mu) r.push_back(op_e2(h, b, mu, b2, p));
+  return r;
+}
+
+std::vector<operador_um_corpo> componentes_m1(const interacao& h, const base& b,
+                                              const parametros_em& p) {
+  std::vector<operador_um_corpo> r;
+  for (int q = -1; q <= 1; ++q) r.push_back(op_m1(h, b, q, fatores_livres(p.fator_gs), p.ordem));
+  return r;
+}
+
+// J from 2J: "3", "7/2".
+std::string meio(int dois_j) {
+  return dois_j % 2 ? std::to_string(dois_j) + "/2" : std::to_string(dois_j / 2);
+}
+
+}  // namespace
+
+bool le_hw(std::string_view texto, parametros_em& p) {
+  if (texto == "41") {
+    p.hw = forma_hw::a41;
+    return true;
+  }
+  if (texto == "45-25") {
+    p.hw = forma_hw::a45_25;
+    return true;
+  }
+  double x = 0;
+  const char* fim = texto.data() + texto.size();
+  const auto [ptr, ec] = std::from_chars(texto.data(), fim, x);
+  if (texto.empty() || ec != std::errc() || ptr != fim || !std::isfinite(x) || !(x > 0))
+    return false;
+  p.hw = forma_hw::fixo;
+  p.hw_fixo = x;
+  return true;
+}
+
+double hbar_omega(const parametros_em& p, int a) {
+  assert(a >= 1);
+  const double x = std::cbrt(static_cast<double>(a));
+  switch (p.hw) {
+    case forma_hw::a41:
+      return 41.0 / x;
+    case forma_hw::a45_25:
+      return 45.0 / x - 25.0 / (x * x);
+    case forma_hw::fixo:
+      break;
+  }
+  assert(p.hw_fixo > 0);
+  return p.hw_fixo;
+}
+
+double b_quadrado(double hw) {
+  assert(hw > 0);
+  const double hc = 197.327, mc2 = 938.92;
+  return hc * hc / (mc2 * hw);
+}
+
+double integral_r2(int n, int l, int n2, int l2) {
+  assert(n >= 0 && l >= 0 && n2 >= 0 && l2 >= 0);
+  return momento(n, l, n2, l2, 2) / std::sqrt(momento(n, l, n, l, 0) * momento(n2, l2, n2, l2, 0));
+}
+
+operador_um_corpo op_e2(const interacao& h, const base& b, int mu, double b2,
+                        const parametros_em& p) {
+  assert(std::abs(mu) <= 2 && p.carga_p >= 0 && p.carga_n >= 0);
+  return {matriz_e2(h, b.p, mu, p.carga_p, b2, p), matriz_e2(h, b.n, mu, p.carga_n, b2, p), 2 * mu};
+}
+
+fatores_g fatores_livres(double fator_gs) {
+  fatores_g g;
+  g.gs_p *= fator_gs;
+  g.gs_n *= fator_gs;
+  return g;
+}
+
+operador_um_corpo op_m1(const interacao& h, const base& b, int q, const fatores_g& g,
+                        acoplamento ordem) {
+  assert(std::abs(q) <= 1);
+  return {matriz_m1(h, b.p, q, g.gl_p, g.gs_p, ordem), matriz_m1(h, b.n, q, g.gl_n, g.gs_n, ordem),
+          2 * q};
+}
+
+estados_reduzidos::estados_reduzidos(const interacao& h, const resultado& r_)
+    : r(r_),
+      b(monta_base(h, r.prot_valencia, r.neut_valencia, r.dois_m, r.paridade)),
+      b1(monta_base(h, r.prot_valencia, r.neut_valencia, r.dois_m + 2, r.paridade)) {
+  assert(b.dim == r.dimensao &&
+         r.vetores.size() == r.estados.size() * static_cast<std::size_t>(b.dim));
+  std::vector<char> op = grupos_usados(b, true), on = grupos_usados(b, false);
+  for (const setor& st : b1.setores) op[st.gp] = on[st.gn] = 1;
+  sp = monta_saltos(b.p, op);
+  sn = monta_saltos(b.n, on);
+  const operador_um_corpo jp = op_jmais(h, b);
+  for (std::size_t i = 0; i < r.estados.size(); ++i) {
+    const double* v = r.vetores.data() + i * static_cast<std::size_t>(b.dim);
+    x.emplace_back(v, v + b.dim);
+    std::vector<double> y(static_cast<std::size_t>(b1.dim), 0.0);
+    aplica_um_corpo(b, b1, sp, sn, jp, v, y.data());
+    const double n2 = produto(y, y);
+    if (r.estados[i].dois_j > r.dois_m && n2 > 1e-12) {
+      for (double& c : y) c /= std::sqrt(n2);
+      x1.push_back(std::move(y));
+    } else {
+      x1.emplace_back();
+    }
+  }
+}
+
+double estados_reduzidos::reduzido(int k, const std::vector<operador_um_corpo>& op, int i,
+                                   int f) const {
+  assert(static_cast<int>(op.size()) == 2 * k + 1);
+  const int ji = r.estados[i].dois_j, jf = r.estados[f].dois_j, m = r.dois_m;
+  // (2 M_i, 2 M_f, q) candidates: both at M, f raised, i raised.
+  struct escolha {
+    int mi, mf, q;
+  } opcoes_m[] = {{m, m, 0}, {m, m + 2, 1}, {m + 2, m, -1}};
+  double melhor = 0;
+  const escolha* e = nullptr;
+  for (const escolha& x : opcoes_m) {
+    if ((x.mf > m && x1[f].empty()) || (x.mi > m && x1[i].empty()) || std::abs(x.q) > k) continue;
+    const double g = cg(ji, x.mi, 2 * k, 2 * x.q, jf, x.mf);
+    if (std::abs(g) > std::abs(melhor) + 1e-9) {
+      melhor = g;
+      e = &x;
+    }
+  }
+  if (e == nullptr) return 0.0;
+  const base& de = e->mi > m ? b1 : b;
+  const base& para = e->mf > m ? b1 : b;
+  const std::vector<double>& xi = e->mi > m ? x1[i] : x[i];
+  const std::vector<double>& xf = e->mf > m ? x1[f] : x[f];
+  std::vector<double> y(static_cast<std::size_t>(para.dim), 0.0);
+  aplica_um_corpo(de, para, sp, sn, op[e->q + k], xi.data(), y.data());
+  return std::sqrt(jf + 1.0) * produto(xf, y) / melhor;
+}
+
+eletromagnetico calcula_em(const interacao& h, const resultado& r, const parametros_em& p) {
+  eletromagnetico em;
+  em.hw = hbar_omega(p, r.a);
+  em.b2 = b_quadrado(em.hw);
+  const estados_reduzidos c(h, r);
+  const auto e2 = componentes_e2(h, c.b, em.b2, p);
+  const auto m1 = componentes_m1(h, c.b, p);
+  const int n = static_cast<int>(r.estados.size());
+  for (int i = 0; i < n; ++i) {
+    const int dj = r.estados[i].dois_j;
+    em.tem_q.push_back(dj >= 2);
+    em.q.push_back(dj >= 2 ? std::sqrt(16 * pi / 5) * cg(dj, dj, 4, 0, dj, dj) *
+                                 c.reduzido(2, e2, i, i) / std::sqrt(dj + 1.0)
+                           : 0.0);
+  }
+  for (int i = 0; i < n; ++i)
+    for (int f = 0; f < i; ++f) {
+      const int ji = r.estados[i].dois_j, jf = r.estados[f].dois_j;
+      transicao t;
+      t.i = i;
+      t.f = f;
+      t.tem_e2 = std::abs(ji - jf) <= 4 && ji + jf >= 4;
+      t.tem_m1 = std::abs(ji - jf) <= 2 && ji + jf >= 2;
+      if (!t.tem_e2 && !t.tem_m1) continue;
+      if (t.tem_e2) {
+        t.e2 = c.reduzido(2, e2, i, f);
+        t.be2 = t.e2 * t.e2 / (ji + 1.0);
+      }
+      if (t.tem_m1) {
+        t.m1 = c.reduzido(1, m1, i, f);
+        t.bm1 = 3 / (4 * pi) * t.m1 * t.m1 / (ji + 1.0);
+      }
+      em.transicoes.push_back(t);
+    }
+  return em;
+}
+
+int dois_j_maximo(const interacao& h, int z, int a) {
+  int total = 0;
+  for (const auto& [dois_tz, k] :
+       {std::pair{-1, z - h.nucleo_z}, std::pair{1, a - z - h.nucleo_n}}) {
+    std::vector<int> m = estados_m(h, dois_tz).dois_m;
+    assert(k >= 0 && k <= static_cast<int>(m.size()));
+    std::sort(m.rbegin(), m.rend());
+    for (int i = 0; i < k; ++i) total += m[i];
+  }
+  return total;
+}
+
+banda_yrast calcula_yrast(const interacao& h, int z, int a, const opcoes& o, const parametros_em& p,
+                          int dois_j_max, int passo) {
+  assert(passo == 2 || passo == 4);
+  banda_yrast banda;
+  banda.hw = hbar_omega(p, a);
+  banda.b2 = b_quadrado(banda.hw);
+  // The counts are checked by calcula; the least J first, so that a nucleus
+  // outside the space is refused with its own message.
+  opcoes oj = o;
+  oj.vetores = true;
+  const int prot = z - h.nucleo_z, neut = a - z - h.nucleo_n;
+  const int menor = ((prot + neut) % 2 + 2) % 2;
+  oj.dois_m = menor;
+  oj.estados = 1;
+  oj.max_dimensao = o.max_dimensao;
+  if (prot < 0 || neut < 0 || prot > static_cast<int>(estados_m(h, -1).dois_m.size()) ||
+      neut > static_cast<int>(estados_m(h, 1).dois_m.size()))
+    calcula(h, z, a, oj);  // throws the space's message
+  const int maior = dois_j_maximo(h, z, a);
+  if (dois_j_max < 0) dois_j_max = maior;
+  if (dois_j_max > maior || dois_j_max % 2 != menor)
+    throw erro_calculo("J máximo " + meio(dois_j_max) + " fora do alcance de Z = " +
+                       std::to_string(z) + ", A = " + std::to_string(a) + " no espaço de " +
+                       h.nome + " (de " + meio(menor) + " a " + meio(maior) + ")");
+  // The two levels below, for B(E2; J -> J - 2).
+  struct guardado {
+    int dois_j = -1;
+    base b;
+    std::vector<double> x;
+  };
+  std::vector<guardado> anteriores;
+  for (int dj = menor; dj <= dois_j_max; dj += passo) {
+    nivel_yrast nv;
+    nv.dois_j = dj;
+    const int par = o.paridade != 0 ? o.paridade : 0;
+    const std::int64_t d = tamanho_base(h, prot, neut, dj, par);
+    const std::int64_t acima = tamanho_base(h, prot, neut, dj + 2, par);
+    nv.dimensao = d;
+    guardado g;
+    if (d > acima) {  // some state has exactly this J
+      // The lowest of M = J may have a larger J; then more states, up to
+      // every state of the basis or 16.
+      for (int k = std::max(1, o.estados);; k *= 2) {
+        oj.dois_m = dj;
+        oj.estados = static_cast<int>(std::min<std::int64_t>(k, d));
+        const resultado r = calcula(h, z, a, oj);
+        for (std::size_t i = 0; i < r.estados.size(); ++i)
+          if (r.estados[i].dois_j == dj) {
+            nv.achado = true;
+            nv.e = r.estados[i].e;
+            nv.residuo = r.estados[i].residuo;
+            nv.convergiu = r.estados[i].residuo <= o.tolerancia;
+            g.b = monta_base(h, prot, neut, dj, r.paridade);
+            g.x.assign(r.vetores.begin() + static_cast<std::ptrdiff_t>(i * d),
+                       r.vetores.begin() + static_cast<std::ptrdiff_t>((i + 1) * d));
+            g.dois_j = dj;
+            break;
+          }
+        if (nv.achado || oj.estados >= d || k >= 16) break;
+      }
+    }
+    if (nv.achado) {
+      const saltos sp = monta_saltos(g.b.p, grupos_usados(g.b, true));
+      const saltos sn = monta_saltos(g.b.n, grupos_usados(g.b, false));
+      if (dj >= 2) {
+        std::vector<double> y(static_cast<std::size_t>(d), 0.0);
+        aplica_um_corpo(g.b, g.b, sp, sn, op_e2(h, g.b, 0, banda.b2, p), g.x.data(), y.data());
+        nv.q = std::sqrt(16 * pi / 5) * produto(g.x, y);
+      }
+      for (const guardado& ant : anteriores)
+        if (ant.dois_j == dj - 4) {
+          std::vector<double> y(static_cast<std::size_t>(ant.b.dim), 0.0);
+          aplica_um_corpo(g.b, ant.b, sp, sn, op_e2(h, g.b, -2, banda.b2, p), g.x.data(), y.data());
+          const double red =
+              std::sqrt(dj - 3.0) * produto(ant.x, y) / cg(dj, dj, 4, -4, dj - 4, dj - 4);
+          nv.tem_be2 = true;
+          nv.be2 = red * red / (dj + 1.0);
+        }
+    }
+    banda.niveis.push_back(nv);
+    anteriores.push_back(std::move(g));
+    if (anteriores.size() > 2) anteriores.erase(anteriores.begin());
+  }
+  const nivel_yrast* n[3] = {};
+  for (const nivel_yrast& nv : banda.niveis)
+    if (nv.achado && nv.dois_j <= 8 && nv.dois_j % 4 == 0) n[nv.dois_j / 4] = &nv;
+  if (n[0] && n[1] && n[2] && n[1]->e > n[0]->e) {
+    banda.tem_razao_e = true;
+    banda.razao_e = (n[2]->e - n[0]->e) / (n[1]->e - n[0]->e);
+  }
+  if (n[1] && n[2] && n[1]->tem_be2 && n[2]->tem_be2 && n[1]->be2 > 0) {
+    banda.tem_razao_b = true;
+    banda.razao_b = n[2]->be2 / n[1]->be2;
+  }
+  return banda;
+}
+
+}  // namespace ic
