@@ -12,6 +12,8 @@
 #include "fontes/iaea.h"
 #include "fontes/nubase.h"
 #include "modelo/moments.h"
+#include "saidas/csv.h"
+#include "saidas/relatorio_nucleo.h"
 #include "saidas/resumo.h"
 #include "saidas/tabela.h"
 

@@ -62,6 +62,12 @@ void limpar(void* ctx) {
 
 void terminar(void*, int status) { throw fim_da_execucao{status}; }
 
+void calculado(void* ctx, const consola::calculo& c) {
+  auto* m = static_cast<memoria*>(ctx);
+  m->r.calculos.push_back(c);
+  m->r.calculos_em.push_back(m->r.saida.size());
+}
+
 consola::canais canais_de(memoria& m) {
   consola::canais c;
   c.ctx = &m;
@@ -69,6 +75,7 @@ consola::canais canais_de(memoria& m) {
   c.saida = escrever;
   c.limpar = limpar;
   c.terminar = terminar;
+  if (m.ouvinte) c.calculado = calculado;
   return c;
 }
 
@@ -88,8 +95,9 @@ void memoria::rodar(const std::function<void()>& fn) {
   }
 }
 
-resultado sessao(std::string_view entrada, const falhas& f) {
+resultado sessao(std::string_view entrada, const falhas& f, bool ouvinte) {
   memoria m(entrada, f);
+  m.ouvinte = ouvinte;
   m.rodar([&] { programa::correr(canais_de(m)); });
   return m.r;
 }

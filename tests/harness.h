@@ -10,6 +10,8 @@
 #include <string_view>
 #include <vector>
 
+#include "console/platform.h"
+
 namespace teste {
 
 struct falhas {
@@ -34,6 +36,10 @@ struct resultado {
   std::vector<std::size_t> limpezas;
   // Calls of the standard-output sink, to check statement-by-statement writes.
   std::size_t escritas = 0;
+  // What the channels' listener was told, one entry per calculation, with
+  // the size of standard output at the time.
+  std::vector<consola::calculo> calculos;
+  std::vector<std::size_t> calculos_em;
 };
 
 // The console bound to memory channels for the lifetime of this object.
@@ -53,10 +59,13 @@ class memoria {
   std::function<std::size_t(char* p, std::size_t cap)> gerador;
   std::size_t lidos = 0;
   falhas f;
+  // Whether the channels have a listener of calculations, as the terminal
+  // page's module has; the native program has none.
+  bool ouvinte = true;
 };
 
 // Runs the whole program on `entrada` and returns what it wrote and its status.
-resultado sessao(std::string_view entrada, const falhas& f = {});
+resultado sessao(std::string_view entrada, const falhas& f = {}, bool ouvinte = true);
 
 // Runs fn on a console bound to memory channels over `entrada`.
 resultado com_consola(std::string_view entrada, void (*fn)(), const falhas& f = {});

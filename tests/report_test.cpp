@@ -3,7 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <charconv>
 #include <string>
+#include <vector>
 
 #include "dialogo.h"
 #include "transcrito.h"
@@ -99,6 +101,142 @@ TEST(Report, SecondCalculationStartsOnAClearedScreen) {
   EXPECT_EQ(r.limpezas[1], primeira.size());
   EXPECT_EQ(r.saida.substr(primeira.size(), banner.size()), banner);
   EXPECT_EQ(r.status, 0);
+}
+
+// What the listener of calculations is told, as one line of text, so that a
+// difference shows whole. Reals in their shortest exact form.
+std::string real(float x) {
+  char b[32];
+  auto [fim, erro] = std::to_chars(b, b + sizeof b, x);
+  EXPECT_EQ(erro, std::errc{});
+  return std::string(b, fim);
+}
+
+std::string texto(const consola::nucleon_calculado& c) {
+  if (!c.presente) return "-";
+  return "l " + real(c.l) + " j " + real(c.j) + " spin '" + std::string(c.spin, sizeof c.spin) +
+         "' paridade " + std::to_string(c.paridade) + " mu " + real(c.mu) + " schmidt " +
+         real(c.mu_schmidt);
+}
+
+std::string texto(const consola::calculo& c) {
+  std::string t = "Z " + std::to_string(c.z) + " A " + std::to_string(c.a) + " N " +
+                  std::to_string(c.n) + (c.valido ? " valido" : " invalido") + "; proton " +
+                  texto(c.proton) + "; neutron " + texto(c.neutron);
+  if (c.proton.presente && c.neutron.presente) {
+    t += "; spins " + std::to_string(c.spin_menor) + " " + std::to_string(c.spin_maior) +
+         " paridade " + std::to_string(c.paridade) + " mu " + real(c.mu) + " schmidt " +
+         real(c.mu_schmidt);
+  }
+  return t;
+}
+
+consola::calculo nucleo(std::int32_t z, std::int32_t a, std::int32_t n, bool valido) {
+  consola::calculo c;
+  c.z = z;
+  c.a = a;
+  c.n = n;
+  c.valido = valido;
+  return c;
+}
+
+consola::nucleon_calculado nucleon(float l, float j, const char (&spin)[5], std::int32_t paridade,
+                                   float mu, float mu_schmidt) {
+  consola::nucleon_calculado c;
+  c.presente = true;
+  c.l = l;
+  c.j = j;
+  std::copy(spin, spin + 4, c.spin);
+  c.paridade = paridade;
+  c.mu = mu;
+  c.mu_schmidt = mu_schmidt;
+  return c;
+}
+
+consola::calculo so_proton(consola::calculo c, const consola::nucleon_calculado& p) {
+  c.proton = p;
+  return c;
+}
+
+consola::calculo so_neutron(consola::calculo c, const consola::nucleon_calculado& n) {
+  c.neutron = n;
+  return c;
+}
+
+consola::calculo ambos(consola::calculo c, const consola::nucleon_calculado& p,
+                       const consola::nucleon_calculado& n, std::int32_t menor, std::int32_t maior,
+                       std::int32_t paridade, float mu, float mu_schmidt) {
+  c.proton = p;
+  c.neutron = n;
+  c.spin_menor = menor;
+  c.spin_maior = maior;
+  c.paridade = paridade;
+  c.mu = mu;
+  c.mu_schmidt = mu_schmidt;
+  return c;
+}
+
+// The listener (the terminal page's module has one) is told, after each
+// calculation, the values that calculation's report wrote: the numbers are
+// those of the transcripts of EveryOutcome above.
+TEST(Report, TheListenerIsToldWhatTheReportWrote) {
+  struct caso {
+    const char* canto;
+    std::string entrada;
+    std::vector<consola::calculo> calculos;
+  };
+  const caso casos[] = {
+      // Each class of nucleus.
+      {"odd proton",
+       "3\n7\nn\n\n",
+       {so_proton(nucleo(3, 7, 4, true), nucleon(1.0f, 1.5f, "3/2 ", -1, 3.79f, 3.795f))}},
+      {"odd neutron",
+       "8\n17\nn\n\n",
+       {so_neutron(nucleo(8, 17, 9, true), nucleon(2.0f, 2.5f, "5/2 ", 1, -1.91f, -1.915f))}},
+      {"odd-odd: both nucleons and the combined results",
+       "19\n40\nn\n\n",
+       {ambos(nucleo(19, 40, 21, true), nucleon(2.0f, 1.5f, "3/2 ", 1, 0.12600002f, 0.12299995f),
+              nucleon(3.0f, 3.5f, "7/2 ", -1, -1.91f, -1.915f), 2, 5, -1, -1.7839999f, -1.792f)}},
+      {"even-even: no unpaired nucleon", "6\n12\nn\n\n", {nucleo(6, 12, 6, true)}},
+      {"invalid: Z above 112", "113\n250\nn\n\n", {nucleo(113, 250, 137, false)}},
+      {"invalid: an odd count without a level", "2\n285\nn\n\n", {nucleo(2, 285, 283, false)}},
+      // The values read, not retyped: N as the dialogue computed it.
+      {"N wraps around in 32 bits",
+       "-2147483647\n2147483647\nn\n\n",
+       {nucleo(-2147483647, 2147483647, -2, false)}},
+      {"a four-character spin label",
+       "112\n285\nn\n\n",
+       {so_neutron(nucleo(112, 285, 173, true), nucleon(7.0f, 7.5f, "15/2", -1, -1.91f, -1.915f))}},
+      // One entry per calculation, in order; none for a calculation whose
+      // reads did not complete.
+      {"two calculations",
+       "6\n12\ns\n3\n7\nn\n\n",
+       {nucleo(6, 12, 6, true),
+        so_proton(nucleo(3, 7, 4, true), nucleon(1.0f, 1.5f, "3/2 ", -1, 3.79f, 3.795f))}},
+      {"the end of input after Z", "19\n", {}},
+      {"a second calculation cut short", "6\n12\ns\n19\n", {nucleo(6, 12, 6, true)}},
+  };
+  for (const caso& c : casos) {
+    SCOPED_TRACE(c.canto);
+    const resultado r = sessao(c.entrada);
+    std::vector<std::string> obtidos;
+    for (const consola::calculo& x : r.calculos) obtidos.push_back(texto(x));
+    std::vector<std::string> esperados;
+    for (const consola::calculo& x : c.calculos) esperados.push_back(texto(x));
+    EXPECT_EQ(obtidos, esperados);
+  }
+}
+
+// Each calculation is told once its report is whole: standard output then
+// ends with the report's last record, and the next byte is the repeat
+// question.
+TEST(Report, TheListenerIsToldAfterTheLastRecord) {
+  const resultado r = sessao("19\n40\ns\n6\n12\nn\n\n");
+  ASSERT_EQ(r.calculos_em.size(), 2u);
+  for (const std::size_t em : r.calculos_em) {
+    EXPECT_EQ(r.saida.substr(em - vazio.size(), vazio.size()), vazio);
+    EXPECT_EQ(r.saida.substr(em, pedido_repetir.size()), pedido_repetir);
+  }
 }
 
 }  // namespace

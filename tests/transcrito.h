@@ -1,6 +1,7 @@
-// A whole session as a table row, and the check that runs it three ways:
-// the real executable over pipes, in process, and in process with input
-// delivered one byte per block.
+// A whole session as a table row, and the check that runs it four ways:
+// the real executable over pipes, in process, in process with input
+// delivered one byte per block, and in process without a listener of
+// calculations.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -37,6 +38,12 @@ inline void confere(const transcrito& t) {
   EXPECT_EQ(b.saida, t.saida);
   EXPECT_EQ(b.erro, t.erro);
   EXPECT_EQ(b.status, t.status);
+  // Without a listener of calculations, as the native program runs.
+  resultado s = sessao(t.entrada, {}, false);
+  EXPECT_EQ(s.saida, t.saida);
+  EXPECT_EQ(s.erro, t.erro);
+  EXPECT_EQ(s.status, t.status);
+  EXPECT_EQ(s.escritas, r.escritas);
 }
 
 }  // namespace teste

@@ -2,9 +2,12 @@
 // driven by the same puppeteer-core: the page is opened from disk, typed at
 // as a user types, and
 //   - the terminal's text compared with the screen the dialogue must leave;
-//   - the panel follows each calculation, and lists the run's earlier ones;
-//   - a search in each accepted form, a click on the chart and on a table
-//     row select exactly one nucleus;
+//   - the program's hook tells each calculation, with the values its report
+//     wrote, and the panel follows it and lists the run's earlier ones;
+//   - the table of search cases (tests/saidas/busca_casos.tsv, which the C++
+//     lookup runs too) finds what the program finds; a click on the chart
+//     and on a table row select exactly one nucleus;
+//   - the panel shows the configuration-mixing states the tables hold;
 //   - the level diagrams' occupancy, read back from the page, holds Z and N
 //     nucleons filled in order, the odd one in the level that camadas_medidas
 //     names for that nucleus (TABLE.csv, from `camadas_medidas --tabela --csv`);
@@ -128,6 +131,12 @@ function confere(nome, obtido, esperado) {
   console.log("  whole screen:\n" + o.map((l) => "    |" + l).join("\n"));
 }
 
+// The search cases: text TAB answer, "#" lines and empty ones left out.
+function casosBusca() {
+  const f = path.join(__dirname, "..", "tests", "saidas", "busca_casos.tsv");
+  return fs.readFileSync(f, "utf8").split("\n").filter((l) => l !== "" && !l.startsWith("#")).map((l) => l.split("\t"));
+}
+
 // RFC 4180, as camadas_medidas writes it.
 function lerCsv(texto) {
   const linhas = [];
@@ -189,7 +198,28 @@ async function abrir(page) {
     timeout: 30000,
     polling: 20,
   });
+  // Every calculation the terminal tells, as the page receives it.
+  await page.evaluate(() => {
+    window.calculosVistos = [];
+    window.addEventListener("mc-calculo", (e) => window.calculosVistos.push(JSON.stringify(e.detail)));
+  });
 }
+
+// What the program's hook tells of one calculation, built from the numbers
+// its report wrote on the screen (the reals as the single-precision values
+// those texts name).
+const f32 = (t) => Math.fround(Number(t));
+const nucleonDito = (l, j, spin, paridade, mu, muSchmidt) => ({ l, j, spin, paridade, mu: f32(mu), muSchmidt: f32(muSchmidt) });
+function calculoDito(z, a, n, valido, proton, neutron, combinado) {
+  return JSON.stringify({ z, a, n, valido, proton, neutron, combinado });
+}
+const dito19 = calculoDito(19, 40, 21, true, nucleonDito(2, 1.5, "3/2", 1, "0.12600002", "0.12299995"),
+  nucleonDito(3, 3.5, "7/2", -1, "-1.91", "-1.915"),
+  { spinMenor: 2, spinMaior: 5, paridade: -1, mu: f32("-1.7839999"), muSchmidt: f32("-1.792") });
+const dito83 = calculoDito(83, 209, 126, true, nucleonDito(5, 4.5, "9/2", -1, "2.6263638", "2.6222727"), null, null);
+const dito6 = calculoDito(6, 12, 6, true, null, null, null);
+const dito200 = calculoDito(200, 57, -143, false, null, null, null);
+const ditos = (page) => page.evaluate(() => window.calculosVistos.join("\n"));
 
 const texto = (page) => page.evaluate(() => window.modeloCamadas.texto());
 const noPainel = (page) => page.evaluate(() => {
@@ -237,6 +267,7 @@ async function dialogo(page) {
   await ate(page, "the repeat question after 19 40", telaTermina(repetir.trimEnd()));
   confere("the odd-odd report of 19 40", await texto(page), impar19.concat([repetir.trimEnd()]).join("\n"));
   confere("the panel follows the calculation: 40K", await noPainel(page), "40K");
+  confere("the program's hook tells the calculation of 19 40 as its report wrote it", await ditos(page), dito19);
   await teclar("s");
   await tecla("Enter");
   await ate(page, "the second Z question", `window.modeloCamadas.texto().split("\\n").length < 12 && ${telaTermina(pedidoZ.trimEnd())}`);
@@ -247,6 +278,7 @@ async function dialogo(page) {
   await tecla("Enter");
   await ate(page, "the repeat question after 83 209", telaTermina(repetir.trimEnd()));
   confere("the panel follows the second calculation: 209Bi", await noPainel(page), "209Bi");
+  confere("the hook tells the second calculation, once", await ditos(page), [dito19, dito83].join("\n"));
   confere(
     "the run's calculations listed, the last first",
     await page.$$eval("#historico li button", (bs) => bs.map((b) => b.textContent).join(" ")),
@@ -280,6 +312,7 @@ async function dialogo(page) {
   await ate(page, "the repeat question after 6 12", telaTermina(repetir.trimEnd()));
   confere("Backspace: the program reads 6 and 12", await texto(page), carbono.concat([repetir.trimEnd()]).join("\n"));
   confere("the panel follows what the program read: 12C", await noPainel(page), "12C");
+  confere("the hook tells what the program read after Backspace: 6 12", await ditos(page), [dito19, dito83, dito6].join("\n"));
   await teclar("n");
   await tecla("Enter");
   await ate(page, "the pause of the second run", telaTermina(pausa));
@@ -328,6 +361,7 @@ async function dialogo(page) {
   await page.evaluate(() => window.modeloCamadas.terminal.paste("19\n40\nn\n\n"));
   await ate(page, "the end of the fifth run", fimDaExecucao(5));
   confere("a pasted session", await texto(page), impar19.concat([repetir + "n", pausa, "", estadoFinal(0)]).join("\n"));
+  confere("runs cut short by the end of input tell no calculation", await ditos(page), [dito19, dito83, dito6, dito19].join("\n"));
 
   // Values the model does not take: the panel says so in one line.
   await tecla("Enter");
@@ -339,6 +373,7 @@ async function dialogo(page) {
     await noPainel(page),
     "aviso: Z = 200, A = 57: o programa respondeu “Valor invalido para Z e/ou A”; o modelo não cobre este núcleo.",
   );
+  confere("the hook tells values the model does not take as not valid", (await ditos(page)).split("\n").pop(), dito200);
   return primeiro;
 }
 
@@ -379,16 +414,52 @@ function conferirNiveis(rotulo, ns, contagem, nivelImpar) {
 }
 
 async function painel(page, tabela) {
-  // Every form of a search finds 57Fe; names that earlier matched many rows
-  // find exactly one.
-  for (const q of ["57Fe", "Fe-57", "fe57", "Fe 57", "26 57", "ferro 57"]) confere(`search "${q}"`, await buscar(page, q), "57Fe");
-  for (const q of ["31P", "1H", "14O", "209Bi", "1n", "14N"]) confere(`search "${q}" selects exactly it`, await buscar(page, q), q);
-  confere('search "urânio 235"', await buscar(page, "urânio 235"), "235U");
-  confere('search for an unknown element', await buscar(page, "Xy 12"), "aviso: Não conheço o elemento “xy”.");
+  // The table of search cases that the C++ lookup runs too
+  // (tests/saidas/busca_test.cpp): each text finds the nucleus the program
+  // finds, or none, with the nearest element names the program offers.
+  for (const [texto, esperado] of casosBusca()) {
+    const r = await buscar(page, texto);
+    const nome = `search ${JSON.stringify(texto)}`;
+    if (!esperado.startsWith("recusa")) confere(nome, r, esperado);
+    else if (esperado === "recusa") confere(nome + " finds none", r.startsWith("aviso: "), true);
+    else confere(nome + " offers the program's nearest names", r.startsWith("aviso: ") && r.includes(esperado.slice("recusa: ".length)) ? "" : r, "");
+  }
+
+  // The configuration-mixing states: a nucleus a table holds shows them, its
+  // ground state as camadas_medidas's table gives it; one the tables do not
+  // hold says which program computes it; one outside the spaces, nothing.
+  confere('search "17O" for the mixing states', await buscar(page, "17O"), "17O");
+  const ic = await page.evaluate(() => {
+    const s = document.getElementById("nucleo-ic");
+    if (!s) return null;
+    return {
+      linhas: [...s.querySelectorAll("tbody tr")].map((tr) => [...tr.cells].map((td) => td.textContent)),
+      nota: s.querySelector("p") ? s.querySelector("p").textContent : "",
+    };
+  });
+  confere("17O: the panel shows its mixing states", ic !== null && ic.linhas.length > 1, true);
+  if (ic) {
+    confere("17O: the lowest state's Jπ as camadas_medidas gives it", ic.linhas[0][0], tabela.get("17O").jpi_mistura);
+    confere("17O: the lowest state at excitation 0", ic.linhas[0][2], "0.000");
+    confere("17O: which program computed them", ic.nota.includes("camadas_ic 8 17"), true);
+  }
   confere(
-    "search for a nucleus outside the table",
-    await buscar(page, "26 300"),
-    "aviso: Z = 26, A = 300: este núcleo não está na tabela (o modelo não o cobre ou o NUBASE2020 não tem o seu estado fundamental).",
+    "17O: the mixing states within the panel",
+    await page.evaluate(() => {
+      const p = document.getElementById("painel").getBoundingClientRect();
+      const t = document.querySelector("#nucleo-ic table").getBoundingClientRect();
+      return t.right <= p.right + 1;
+    }),
+    true,
+  );
+  confere('search "57Fe"', await buscar(page, "57Fe"), "57Fe");
+  confere(
+    "57Fe: no table holds it, the program that computes it named",
+    await page.evaluate(() => {
+      const s = document.getElementById("nucleo-ic");
+      return s ? s.textContent : "";
+    }),
+    "Mistura de configurações" + "As tabelas de mistura de configurações não trazem este núcleo; camadas_ic 26 57 calcula os seus estados se um dos espaços de modelo que conhece o contém.",
   );
 
   // The level diagrams against camadas_medidas's own table.
@@ -482,7 +553,8 @@ async function teclado(page) {
     vistos.add(d);
   }
   const esperados = ["terminal", "#busca-nucleo", "button:Mostrar", "historico", "niveis", "#filtro", "#filtro-classe", "#caixa-tabela", "linha"]
-    .concat(["nome", "z", "n", "a", "niveis", "previsto", "jpi_medido", "veredito", "regra_forte", "mu", "mu_schmidt", "mu_medido", "entre", "ref"].map((c) => "th:" + c));
+    .concat(["nome", "z", "n", "a", "niveis", "previsto", "jpi_medido", "veredito_curto", "regra_forte", "mu", "mu_schmidt", "mu_medido", "entre", "ref",
+      "jpi_mistura", "mu_mistura", "veredito_mistura"].map((c) => "th:" + c));
   if (process.env.MC_DEPURAR) console.log([...vistos]);
   confere("every control reached by Tab", esperados.filter((e) => !vistos.has(e)).join(" "), "");
 }

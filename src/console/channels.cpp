@@ -23,6 +23,10 @@ const canais& canal() {
   return atuais;
 }
 
+void anunciar(const calculo& c) {
+  if (atuais.calculado != nullptr) atuais.calculado(atuais.ctx, c);
+}
+
 void terminar(int status) {
   atuais.terminar(atuais.ctx, status);
   // A binding whose end step returns would let a failed read go on as if it

@@ -13,6 +13,10 @@ void ligar(const canais& c);
 // The bound channels. Precondition: ligar has been called.
 const canais& canal();
 
+// Tells the bound channels' listener, if there is one, what a calculation
+// found.
+void anunciar(const calculo& c);
+
 // Ends the run through the bound channels with this exit status.
 [[noreturn]] void terminar(int status);
 

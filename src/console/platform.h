@@ -4,8 +4,37 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 
 namespace consola {
+
+// One unpaired nucleon of a calculation, as its report records give it.
+struct nucleon_calculado {
+  bool presente = false;
+  float l = 0.0f;
+  float j = 0.0f;
+  char spin[4] = {' ', ' ', ' ', ' '};  // as the report writes it, blank-padded
+  std::int32_t paridade = 0;
+  float mu = 0.0f;
+  float mu_schmidt = 0.0f;
+};
+
+// What one calculation found, in the values its report wrote. The class of
+// the nucleus is in which nucleons are present: none of an even-even one,
+// both of an odd-odd one, whose combined results are the last five fields.
+struct calculo {
+  std::int32_t z = 0;
+  std::int32_t a = 0;
+  std::int32_t n = 0;
+  bool valido = false;  // false when the report said "Valor invalido"
+  nucleon_calculado proton;
+  nucleon_calculado neutron;
+  std::int32_t spin_menor = 0;
+  std::int32_t spin_maior = 0;
+  std::int32_t paridade = 0;
+  float mu = 0.0f;
+  float mu_schmidt = 0.0f;
+};
 
 // How a run reaches the outside world. The executable binds these to the
 // process's own streams; a test or a fuzzer binds them to memory.
@@ -22,6 +51,11 @@ struct canais {
   void (*limpar)(void* ctx) = nullptr;
   // Ends the run with this exit status. Must not return.
   void (*terminar)(void* ctx, int status) = nullptr;
+  // Told what each calculation found once its report is written, for a host
+  // that shows the nucleus beside the dialogue (the terminal page); null
+  // where nobody listens. It writes no byte of the dialogue and cannot end
+  // the run, so the dialogue is the same with or without it.
+  void (*calculado)(void* ctx, const calculo& c) = nullptr;
 };
 
 // Puts the process's streams in raw byte mode and makes a write into a closed

@@ -8,7 +8,17 @@
 //   mcEscrever(fd, b)    writes the bytes b to standard output (1) or standard
 //                        error (2); the count written, or an error code;
 //   mcLimpar()           clears the screen, if the host has one;
-//   mcTerminar(status)   the run is over with this exit status.
+//   mcTerminar(status)   the run is over with this exit status;
+//   mcCalculo(c)         optional: what a calculation found, once its report
+//                        is written, as an object
+//                          {z, a, n, valido, proton, neutron, combinado}
+//                        proton and neutron are the unpaired nucleons
+//                          {l, j, spin, paridade, mu, muSchmidt}
+//                        or null, combinado the odd-odd nucleus's
+//                          {spinMenor, spinMaior, paridade, mu, muSchmidt}
+//                        or null; spin is the report's text without its
+//                        blanks ("3/2"), and the reals are the
+//                        single-precision values the report writes.
 // A read suspends the whole module (Asyncify) until the host's Promise is
 // settled, so the dialogue reads exactly as it does on a console: it waits
 // in the middle of its own code for the user's line.
@@ -47,6 +57,25 @@ EM_JS(int, mc_host_escrever, (int fd, const char* p, int n), {
 
 EM_JS(void, mc_host_limpar, (), {
   if (Module["mcLimpar"]) Module["mcLimpar"]();
+});
+
+// One call with every value, so that the host sees a calculation whole.
+EM_JS(void, mc_host_calculo,
+      (int z, int a, int n, int valido,
+       int tp, float lp, float jp, const char* sp, int pp, float mp, float msp,
+       int tn, float ln, float jn, const char* sn, int pn, float mn, float msn,
+       int menor, int maior, int paridade, float mu, float ms), {
+  if (!Module["mcCalculo"]) return;
+  const nucleon = (tem, l, j, s, p, m, sm) => tem ? {
+    l, j, spin: String.fromCharCode.apply(null, HEAPU8.subarray(s, s + 4)).trim(),
+    paridade: p, mu: m, muSchmidt: sm,
+  } : null;
+  Module["mcCalculo"]({
+    z, a, n, valido: valido !== 0,
+    proton: nucleon(tp, lp, jp, sp, pp, mp, msp),
+    neutron: nucleon(tn, ln, jn, sn, pn, mn, msn),
+    combinado: tp && tn ? { spinMenor: menor, spinMaior: maior, paridade, mu, muSchmidt: ms } : null,
+  });
 });
 
 // Tells the host, then never resumes: nothing of this run may go on after
@@ -92,6 +121,14 @@ long escrever(void*, int fd, const char* p, std::size_t n, int* erro) {
 
 void limpar(void*) { mc_host_limpar(); }
 
+void calculado(void*, const calculo& c) {
+  const nucleon_calculado& p = c.proton;
+  const nucleon_calculado& n = c.neutron;
+  mc_host_calculo(c.z, c.a, c.n, c.valido, p.presente, p.l, p.j, p.spin, p.paridade, p.mu,
+                  p.mu_schmidt, n.presente, n.l, n.j, n.spin, n.paridade, n.mu, n.mu_schmidt,
+                  c.spin_menor, c.spin_maior, c.paridade, c.mu, c.mu_schmidt);
+}
+
 [[noreturn]] void sair(void*, int status) {
   mc_host_terminar(status);
   // The host never resumes the call above.
@@ -110,6 +147,7 @@ canais canais_do_processo() {
   c.saida = escrever;
   c.limpar = limpar;
   c.terminar = sair;
+  c.calculado = calculado;
   return c;
 }
 

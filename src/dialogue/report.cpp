@@ -1,7 +1,9 @@
 #include "dialogue/report.h"
 
+#include <algorithm>
 #include <string_view>
 
+#include "console/channels.h"
 #include "console/output.h"
 #include "dialogue/dados.h"
 
@@ -24,17 +26,30 @@ constexpr std::string_view finais = "Resultados finais .........................
 // around the moment.
 constexpr particula proton_relatado{calmup, gl_proton, gs_proton};
 
+// One nucleon's results as the host is told them.
+void guardar(const nivel& nv, const float& mu, const float& muschmidt,
+             consola::nucleon_calculado& r) {
+  r.presente = true;
+  r.l = nv.l;
+  r.j = nv.j;
+  std::copy(nv.spin, nv.spin + sizeof nv.spin, r.spin);
+  r.paridade = nv.paridade;
+  r.mu = mu;
+  r.mu_schmidt = muschmidt;
+}
+
 // Odd proton or odd neutron: one unpaired nucleon.
-void impar(const std::int32_t& contagem, const particula& k) {
+void impar(const std::int32_t& contagem, const particula& k, consola::nucleon_calculado& r) {
   nivel nv;
   float mu = 0.0f;
   float muschmidt = 0.0f;
   calcula(contagem, k, nv, mu, muschmidt);
   registro({finais});
   escrever(nv.spin, nv.paridade, mu, muschmidt);
+  guardar(nv, mu, muschmidt, r);
 }
 
-void impar_impar() {
+void impar_impar(consola::calculo& r) {
   // The lookups write nothing, so each heading may stand before its lookup;
   // the proton's lines are complete before the neutron's level is found.
   registro({"[ Nucleons desemparelhados ]"});
@@ -54,6 +69,13 @@ void impar_impar() {
 
   combinado c;
   combina(nvp, mup, muschmidtp, nv, mun, muschmidtn, c);
+  guardar(nvp, mup, muschmidtp, r.proton);
+  guardar(nv, mun, muschmidtn, r.neutron);
+  r.spin_menor = c.menor;
+  r.spin_maior = c.maior;
+  r.paridade = c.paridade;
+  r.mu = c.soma;
+  r.mu_schmidt = c.soma_schmidt;
   vazio();
   registro({"Resultados finais combinados ....................."});
   vazio();
@@ -90,23 +112,32 @@ void calmup(const float& s, const float& l, const float& j, float& mu) {
 
 void executa() {
   dados::ler(dados::z, dados::a, dados::n);
+  consola::calculo r;
+  r.z = dados::z;
+  r.a = dados::a;
+  r.n = dados::n;
+  r.valido = true;
   switch (classificar(dados::z, dados::a, dados::n)) {
     case classe::proton_impar:
-      impar(dados::z, proton_relatado);
+      impar(dados::z, proton_relatado, r.proton);
       break;
     case classe::neutron_impar:
-      impar(dados::n, neutron);
+      impar(dados::n, neutron, r.neutron);
       break;
     case classe::impar_impar:
-      impar_impar();
+      impar_impar(r);
       break;
     case classe::par_par:
       par_par();
       break;
     case classe::invalido:
+      r.valido = false;
       invalido();
       break;
   }
+  // After the last record, so that a page showing the nucleus never runs
+  // ahead of the report on its screen.
+  consola::anunciar(r);
 }
 
 }  // namespace camadas

@@ -8,7 +8,8 @@
 
 namespace camadas {
 
-// Runs one calculation on the module variables of dados.
+// Runs one calculation on the module variables of dados, then tells the
+// channels' listener what it found (consola::anunciar).
 void executa();
 
 // Single-particle moment of an odd proton: writes the record

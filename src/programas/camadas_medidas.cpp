@@ -30,8 +30,10 @@
 #include "fontes/niveis.h"
 #include "fontes/nome.h"
 #include "modelo/moments.h"
+#include "saidas/csv.h"
 #include "saidas/figuras.h"
 #include "saidas/pagina.h"
+#include "saidas/relatorio_nucleo.h"
 #include "saidas/resumo.h"
 #include "saidas/svg.h"
 #include "saidas/tabela.h"
@@ -204,10 +206,10 @@ struct figuras {
     if (!carta.empty()) medidas::gravar(carta, medidas::svg_carta(c, true));
     if (!html.empty()) {
       const medidas::resumo r = medidas::resumir(j, m.nb, m.ia);
-      medidas::gravar(html, medidas::pagina_html(j.nucleos, r, d, c, terminal));
+      medidas::gravar(html, medidas::pagina_html(j.nucleos, m, r, d, c, terminal));
       if (terminal) {
         const std::string pasta = pasta_html();
-        medidas::gravar(pasta + medidas::arquivo_carga, medidas::carga_pagina(j.nucleos, d, c));
+        medidas::gravar(pasta + medidas::arquivo_carga, medidas::carga_pagina(j.nucleos, m, d, c));
         if (!origem.empty()) {
           std::vector<std::string> copiar(std::begin(da_pagina), std::end(da_pagina));
           std::error_code ec;

@@ -43,7 +43,9 @@ std::string dica_jpi(const nucleo_comparado& l) {
   s += ", medido ";
   s += l.e->jp.texto.empty() ? "-" : l.e->jp.texto;
   s += ": ";
-  s += texto_veredito(l.c.v);
+  // Typeset like the rest of the tip ("Jπ previsto"): the verdict's own
+  // texts are the text table's.
+  s += tipografar(texto_veredito(l.c.v));
   if (l.c.tentativo && l.c.v != veredito::sem_atribuicao) s += " (tentativo)";
   return s;
 }

@@ -16,7 +16,7 @@
 #include <string>
 #include <vector>
 
-#include "saidas/tabela.h"
+#include "saidas/formatos.h"
 
 namespace medidas {
 

@@ -2,7 +2,9 @@
 
 #include <cstdio>
 
+#include "saidas/campos.h"
 #include "saidas/figuras_ic.h"
+#include "saidas/formatos.h"
 #include "saidas/painel.h"
 #include "saidas/recursos.h"
 #include "saidas/svg.h"
@@ -10,28 +12,35 @@
 namespace medidas {
 namespace {
 
+// A column of the page's table: a field (saidas/campos.h), the share of the
+// width it takes, and, for a number column, the field whose number sorts it
+// when that is not its own.
 struct coluna {
-  const char* titulo;
-  const char* campo;  // painel.h's field
-  bool numero;
+  const char* chave;
   const char* largura;
+  const char* ordem = nullptr;
 };
 
 constexpr coluna colunas[] = {
-    {"Núcleo", "nome", true, "6%"},  // sorted by A, then Z, as NUBASE lists them
-    {"Z", "z", true, "3.5%"},
-    {"N", "n", true, "3.5%"},
-    {"A", "a", true, "3.5%"},
-    {"Nível(is) do modelo", "niveis", false, "13%"},
-    {"J\xcf\x80 previsto", "previsto", false, "7%"},
-    {"J\xcf\x80 medido", "jpi_medido", false, "8%"},
-    {"Veredito", "veredito", false, "14%"},
-    {"Regra forte", "regra_forte", false, "7%"},
-    {"\xce\xbc part. única", "mu", true, "7%"},
-    {"\xce\xbc Schmidt", "mu_schmidt", true, "7%"},
-    {"\xce\xbc medido", "mu_medido", true, "9%"},
-    {"Entre as linhas", "entre", false, "5.5%"},
-    {"Ref.", "ref", false, "6%"},
+    // Sorted as NUBASE2020 lists them: by A, then Z.
+    {"nome", "5%", "nubase_linha"},
+    {"z", "3%"},
+    {"n", "3%"},
+    {"a", "3%"},
+    {"niveis", "11%"},
+    {"previsto", "6%"},
+    {"jpi_medido", "7%"},
+    {"veredito_curto", "11%"},
+    {"regra_forte", "6%"},
+    {"mu", "6%"},
+    {"mu_schmidt", "6%"},
+    // By its one signed reading.
+    {"mu_medido", "8%", "mu_com_sinal"},
+    {"entre", "4.5%"},
+    {"ref", "5.5%"},
+    {"jpi_mistura", "5%"},
+    {"mu_mistura", "5%"},
+    {"veredito_mistura", "5%"},
 };
 
 constexpr const char* fontes =
@@ -43,17 +52,6 @@ constexpr const char* fontes =
     "quadrupole moments</cite>, IAEA INDC(NDS)-0658 (2014), na tabela de isótopos do EasySpin "
     "(S. Stoll e A. Schweiger, J. Magn. Reson. 178, 42 (2006)).";
 
-// A share as the page writes it, with a decimal comma: "38,0 %".
-std::string parte(std::size_t a, std::size_t b) {
-  if (b == 0) return "\xe2\x80\x93";
-  char t[24];
-  std::snprintf(t, sizeof t, "%.1f\xc2\xa0%%",
-                100.0 * static_cast<double>(a) / static_cast<double>(b));
-  std::string r = t;
-  r[r.find('.')] = ',';
-  return r;
-}
-
 std::string n(std::size_t v) { return std::to_string(v); }
 
 void celulas_placar(std::string& s, std::size_t certos, std::size_t total) {
@@ -62,7 +60,7 @@ void celulas_placar(std::string& s, std::size_t certos, std::size_t total) {
   s += " de ";
   s += n(total);
   s += "</td><td class=\"num\">";
-  s += parte(certos, total);
+  s += texto_parte(certos, total);
   s += "</td>";
 }
 
@@ -99,12 +97,14 @@ void resumo_html(std::string& s, const resumo& r) {
        n(r.momentos_impar - r.momentos_impar_easyspin) + " da IAEA, " +
        n(r.momentos_impar_easyspin) + " do EasySpin); fora da conta: " + n(r.momentos_sem_sinal) +
        " só com o módulo, " + n(r.momentos_ambiguos) + " com duas leituras, " +
-       n(r.momentos_sem_j) + " sem um J medido, " + n(r.ilegiveis_momento) +
-       " ilegíveis.</li>\n<li>Momentos do EasySpin (Stone 2014), onde a IAEA não tem o estado "
+       n(r.momentos_sem_j) + " sem um J medido, " +
+       contagem(r.ilegiveis_momento, "ilegível", "ilegíveis") +
+       ".</li>\n<li>Momentos do EasySpin (Stone 2014), onde a IAEA não tem o estado "
        "fundamental: " +
-       n(r.segunda_usados) + " usados, " + n(r.segunda_recusados) +
-       " não usados (o I não é o J do NUBASE2020).</li>\n<li>Campos ilegíveis: " +
-       n(r.avisos_nubase) + " no NUBASE2020, " + n(r.avisos_iaea) +
+       contagem(r.segunda_usados, "usado", "usados") + ", " +
+       contagem(r.segunda_recusados, "não usado", "não usados") +
+       " (o I não é o J do NUBASE2020).</li>\n<li>Campos ilegíveis: " + n(r.avisos_nubase) +
+       " no NUBASE2020, " + n(r.avisos_iaea) +
        " na tabela da IAEA; estados fundamentais da IAEA sem par no NUBASE2020: " +
        n(r.iaea_sem_nubase) + ".</li>\n</ul>\n";
 }
@@ -166,7 +166,7 @@ void adiado(std::string& s, const char* nome, const std::string* svg) {
 
 }  // namespace
 
-std::string pagina_html(const std::vector<nucleo_comparado>& ls, const resumo& r,
+std::string pagina_html(const std::vector<nucleo_comparado>& ls, const medidos& m, const resumo& r,
                         const diagrama_schmidt& d, const carta_nuclideos& c, bool terminal) {
   std::string s;
   s.reserve(ls.size() * 700 + 1000000);
@@ -240,11 +240,21 @@ std::string pagina_html(const std::vector<nucleo_comparado>& ls, const resumo& r
   }
   s += "</colgroup>\n<thead><tr>";
   for (const coluna& k : colunas) {
+    const campo& c = campo_de(k.chave);
     s += "<th scope=\"col\" data-campo=\"";
-    s += k.campo;
-    s += k.numero ? "\" data-tipo=\"num\">" : "\">";
-    s += "<button type=\"button\">";
-    s += k.titulo;
+    s += c.chave;
+    s += "\"";
+    // A column sorted by another field's number is a number column.
+    if ((k.ordem != nullptr ? campo_de(k.ordem) : c).tipo == tipo_campo::numero) {
+      s += " data-tipo=\"num\"";
+    }
+    if (k.ordem != nullptr) {
+      s += " data-ordem=\"";
+      s += campo_de(k.ordem).chave;
+      s += "\"";
+    }
+    s += "><button type=\"button\">";
+    s += c.titulo_pagina;
     s += "</button></th>";
   }
   s += "</tr></thead>\n<tbody></tbody>\n</table>\n</div>\n</main>\n<footer>\n<p>Fontes dos "
@@ -253,7 +263,7 @@ std::string pagina_html(const std::vector<nucleo_comparado>& ls, const resumo& r
   s += "</p>\n</footer>\n";
   if (!terminal) {
     s += "<script type=\"application/json\" id=\"dados-painel\">";
-    s += dados_painel(ls);
+    s += dados_painel(ls, m);
     s += "</script>\n";
   }
   s += "<script>\n";
@@ -262,14 +272,14 @@ std::string pagina_html(const std::vector<nucleo_comparado>& ls, const resumo& r
   return s;
 }
 
-std::string carga_pagina(const std::vector<nucleo_comparado>& ls, const diagrama_schmidt& d,
-                         const carta_nuclideos& c) {
+std::string carga_pagina(const std::vector<nucleo_comparado>& ls, const medidos& m,
+                         const diagrama_schmidt& d, const carta_nuclideos& c) {
   std::string s = "window.mcCarga = {\"svg\": {\"schmidt\": ";
   s += json_texto(svg_schmidt(d, false));
   s += ",\n\"carta\": ";
   s += json_texto(svg_carta(c, false));
   s += "},\n\"dados\": ";
-  s += dados_painel(ls);
+  s += dados_painel(ls, m);
   s += "};\n";
   return s;
 }

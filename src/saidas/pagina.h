@@ -27,13 +27,14 @@
 #include <string>
 #include <vector>
 
+#include "comparacao/juncao.h"
+#include "fontes/dados_medidos.h"
 #include "saidas/figuras.h"
 #include "saidas/resumo.h"
-#include "saidas/tabela.h"
 
 namespace medidas {
 
-std::string pagina_html(const std::vector<nucleo_comparado>& ls, const resumo& r,
+std::string pagina_html(const std::vector<nucleo_comparado>& ls, const medidos& m, const resumo& r,
                         const diagrama_schmidt& d, const carta_nuclideos& c, bool terminal = false);
 
 // The name of the data script beside a page with the terminal.
@@ -41,7 +42,7 @@ inline constexpr const char* arquivo_carga = "dados_pagina.js";
 
 // The data script: window.mcCarga = {"svg": {"schmidt": SVG, "carta": SVG},
 // "dados": the panel's data}.
-std::string carga_pagina(const std::vector<nucleo_comparado>& ls, const diagrama_schmidt& d,
-                         const carta_nuclideos& c);
+std::string carga_pagina(const std::vector<nucleo_comparado>& ls, const medidos& m,
+                         const diagrama_schmidt& d, const carta_nuclideos& c);
 
 }  // namespace medidas

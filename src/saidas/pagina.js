@@ -1,8 +1,10 @@
 // The page's script. It looks up and draws what camadas_medidas computed
-// and wrote into the page (the JSON in #dados-painel): the nucleus panel,
-// the search, the figures' clicks and the table, which draws only the rows
-// in view so that a sort or a filter touches a few dozen rows. It computes
-// nothing of the model.
+// and wrote into the page (the JSON in #dados-painel, painel.h): the nucleus
+// panel, the search, the figures' clicks and the table, which draws only the
+// rows in view so that a sort or a filter touches a few dozen rows. It
+// computes nothing of the model, and every text it shows of the data comes
+// typeset from there; the search looks the text up in the index the C++
+// lookup made.
 //
 // What tests and curious users can look at: window.paginaMedidas (set, and
 // "mc-pagina-pronta" told on window, once the page is in place), with
@@ -54,42 +56,66 @@ function iniciar() {
   D.campos.forEach((c, i) => (C[c] = i));
   const nucleos = D.nucleos;
   const $ = (id) => document.getElementById(id);
-
-  const semAcento = (s) => s.normalize("NFD").replace(/[\u0300-\u036f]/g, "").toLowerCase();
+  // A field's text as shown, and a numeric field's value ([text, number]).
+  const texto = (x, k) => { const v = x[C[k]]; return Array.isArray(v) ? v[0] : v; };
+  const numero = (x, k) => { const v = x[C[k]]; return Array.isArray(v) ? v[1] : null; };
   const porZA = new Map();
   const porNome = new Map();
-  const zDe = new Map();
-  // A symbol as the data write it comes first: "n" is the neutron, "N"
-  // nitrogen; folded, "n" is nitrogen too.
-  const zExato = new Map();
   nucleos.forEach((x, i) => {
-    porZA.set(x[C.z] * 1000 + x[C.a], i);
-    porNome.set(x[C.nome], i);
-    const simbolo = x[C.nome].replace(/^[0-9]+/, "");
-    zExato.set(simbolo, x[C.z]);
-    if (x[C.z] > 0) zDe.set(semAcento(simbolo), x[C.z]);
+    porZA.set(numero(x, "z") * 1000 + numero(x, "a"), i);
+    porNome.set(texto(x, "nome"), i);
   });
-  D.elementos.forEach((nome, k) => zDe.set(semAcento(nome), k + 1));
 
-  // ---- search: "57Fe", "Fe-57", "fe57", "Fe 57", "26 57", "ferro 57"
-  function buscar(texto) {
-    const q = semAcento(texto).trim().replace(/\s+/g, " ");
-    if (q === "") return { aviso: "" };
-    const escrito = (/[A-Za-z]+/.exec(texto.normalize("NFD")) || [""])[0];
-    let m, z, a, el;
-    if ((m = /^([0-9]+) ?-? ?([a-z]+)$/.exec(q))) [a, el] = [Number(m[1]), m[2]];
-    else if ((m = /^([a-z]+) ?-? ?([0-9]+)$/.exec(q))) [el, a] = [m[1], Number(m[2])];
-    else if ((m = /^([0-9]+) ?[ ,;/-] ?([0-9]+)$/.exec(q))) [z, a] = [Number(m[1]), Number(m[2])];
-    else {
-      return { aviso: "Não entendi “" + texto.trim() + "”: escreva, por exemplo, 57Fe, Fe-57, ferro 57 ou 26 57 (Z e A)." };
+  // ---- search: the index holds every text the program's own lookup takes
+  // for a nucleus of the table, as typed where the letters' case matters
+  // ("1n" is the neutron, "1N" nitrogen) and folded otherwise, by the
+  // program's own folding (lower case, accents dropped).
+  const B = D.busca;
+  const porLinha = (grupos) => new Map(grupos.flatMap((ts, i) => ts.map((t) => [t, i])));
+  const exatas = porLinha(B.exatas);
+  const dobradas = porLinha(B.dobradas);
+  function dobrar(s) {
+    let r = "";
+    for (const c of s) {
+      const p = c.codePointAt(0);
+      if (p >= 0x41 && p <= 0x5a) r += String.fromCharCode(p + 0x20);
+      else if (p >= 0xc0 && p <= 0xff && B.dobra[p - 0xc0] !== ".") r += B.dobra[p - 0xc0];
+      else r += c;
     }
-    if (el !== undefined) {
-      z = zExato.has(escrito) ? zExato.get(escrito) : zDe.get(el);
-      if (z === undefined) return { aviso: "Não conheço o elemento “" + el + "”." };
+    return r;
+  }
+  // The words as a shell splits them, one blank between them.
+  const chave = (t) => t.split(/[ \t\n\r\f\v]+/).filter((w) => w !== "").join(" ");
+  // Unknown letters: the elements whose name or symbol is nearest by edit
+  // distance, nearest first and by Z among equals, as the program offers
+  // them. The one computation here: the misspellings have no end.
+  function distancia(a, b) {
+    const l = Array.from({ length: b.length + 1 }, (_, j) => j);
+    for (let i = 1; i <= a.length; i++) {
+      let diagonal = l[0];
+      l[0] = i;
+      for (let j = 1; j <= b.length; j++) {
+        const acima = l[j];
+        l[j] = Math.min(l[j] + 1, l[j - 1] + 1, diagonal + (a[i - 1] !== b[j - 1] ? 1 : 0));
+        diagonal = acima;
+      }
     }
-    const i = porZA.get(z * 1000 + a);
-    if (i === undefined) return { aviso: semDados(z, a) };
-    return { i };
+    return l[b.length];
+  }
+  function proximos(letras) {
+    const d = B.nomes.map(([nome, simbolo, rotulo], k) => [Math.min(distancia(letras, nome), distancia(letras, simbolo)), k, rotulo]);
+    d.sort((x, y) => x[0] - y[0] || x[1] - y[1]);
+    return d.slice(0, B.quantos).map((x) => x[2]);
+  }
+  function buscar(t) {
+    const k = chave(t);
+    if (k === "") return { aviso: "" };
+    const i = exatas.has(k) ? exatas.get(k) : dobradas.get(dobrar(k));
+    if (i !== undefined) return { i };
+    let aviso = B.recusa[0] + k + B.recusa[1];
+    const letras = Array.from(dobrar(k)).filter((c) => !/[0-9 -]/.test(c)).join("");
+    if (letras !== "") aviso += B.parecidos + proximos(letras).join(", ") + ".";
+    return { aviso };
   }
   function semDados(z, a) {
     return "Z = " + z + ", A = " + a + ": este núcleo não está na tabela (o modelo não o cobre ou o NUBASE2020 não tem o seu estado fundamental).";
@@ -109,14 +135,11 @@ function iniciar() {
     for (const f of filhos) if (f !== null && f !== undefined) e.append(f);
     return e;
   };
-  // Typesets the texts of the data: J^pi as Jπ, muN as μN, a hyphen-minus
-  // before a digit as a minus sign.
-  const tipografar = (s) => s.replace(/J\^pi/g, "Jπ").replace(/\bmuN\b/g, "μN").replace(/(^|[\s(,])-(?=[0-9])/g, "$1−");
   function campos(lista) {
     const dl = el("dl");
     for (const [t, v] of lista) {
       if (v === "" || v === undefined) continue;
-      dl.append(el("dt", null, t), el("dd", null, tipografar(v)));
+      dl.append(el("dt", null, t), el("dd", null, v));
     }
     return dl;
   }
@@ -154,11 +177,11 @@ function iniciar() {
 
   function mostrar(i, origem) {
     const x = nucleos[i];
-    const f = (nome) => x[C[nome]];
+    const f = (nome) => texto(x, nome);
     api.atual = i;
     escolha.hidden = true;
     avisoBusca.textContent = "";
-    const z = f("z"), n = f("n");
+    const z = numero(x, "z"), n = numero(x, "n");
     const nomeEl = D.elementos[z - 1];
     const cab = el("h3", { id: "nucleo-nome" }, f("nome"),
       el("span", { classe: "sub" }, (nomeEl ? " " + nomeEl + "-" + f("a") : "") + " · Z = " + z + ", N = " + n + ", A = " + f("a")));
@@ -183,12 +206,12 @@ function iniciar() {
       ["Referência", f("referencia")],
     ];
     const veredito = el("p", { classe: "veredito", "data-k": f("classe") },
-      el("strong", null, "Veredito: "), tipografar(f("veredito") + (f("veredito_nota") ? " (" + f("veredito_nota") + ")" : "")));
-    const extra = campos([["Regra forte de Nordheim", f("nordheim")], ["Linhas de Schmidt", f("schmidt")]]);
+      el("strong", null, "Veredito: "), f("veredito_curto") + (f("veredito_nota") ? " (" + f("veredito_nota") + ")" : ""));
+    const extra = campos([["Regra forte de Nordheim", f("nordheim_nota")], ["Linhas de Schmidt", f("schmidt")]]);
     const partes = [cab, niveis, el("h4", null, "Previsão do modelo de camadas"), campos(previsao),
       el("h4", null, "Medido"), campos(medido), veredito, extra];
-    const ic = D.ic && D.ic[f("nome")];
-    if (ic) partes.push(esquemaIc(ic, f("jpi_medido")));
+    const ic = D.ic[f("nome")];
+    if (ic || f("ic_nota")) partes.push(esquemaIc(ic, f("ic_nota")));
     corpoPainel.replaceChildren(...partes);
     for (const d of [dp, dn]) {
       if (d.ultimo) d.caixa.scrollTop = Math.max(0, d.ultimo.offsetTop - d.caixa.clientHeight / 2);
@@ -196,21 +219,23 @@ function iniciar() {
     if (origem === "tabela" || origem === "figura") $("painel").scrollIntoView({ block: "nearest" });
   }
 
-  // The configuration-mixing states, when the data hold them:
-  // {"estados": [{"jpi": "3/2-", "energia": 0.0}, ...]} in keV, lowest first.
-  function esquemaIc(ic, medido) {
-    const lista = el("ol", { classe: "esquema-ic" });
-    for (const e of ic.estados || []) {
-      lista.append(el("li", null, tipografar(e.jpi) + " · " + e.energia + " keV"));
+  // The configuration-mixing states the shipped tables hold for the nucleus,
+  // lowest first, and where the others come from.
+  function esquemaIc(ic, nota) {
+    const partes = [el("h4", null, "Mistura de configurações")];
+    if (ic) {
+      const cab = el("tr", null, ...D.icColunas.map((t) => el("th", { scope: "col" }, t)));
+      const corpo = el("tbody", null, ...ic.estados.map((e) => el("tr", null, ...e.map((v) => el("td", null, v)))));
+      partes.push(el("table", { classe: "estados-ic" }, el("caption", null, ic.titulo), el("thead", null, cab), corpo));
     }
-    return el("section", { classe: "ic" }, el("h4", null, "Mistura de configurações"),
-      lista, el("p", null, "Medido: " + tipografar(medido)));
+    if (nota) partes.push(el("p", null, nota));
+    return el("section", { classe: "ic", id: "nucleo-ic" }, ...partes);
   }
 
-  function avisar(texto) {
+  function avisar(aviso) {
     api.atual = null;
     escolha.hidden = true;
-    corpoPainel.replaceChildren(el("p", { classe: "sem-nucleo" }, texto));
+    corpoPainel.replaceChildren(el("p", { classe: "sem-nucleo" }, aviso));
   }
 
   $("busca").addEventListener("submit", (ev) => {
@@ -228,7 +253,7 @@ function iniciar() {
     if (!valido) avisar("Z = " + z + ", A = " + a + ": o programa respondeu “Valor invalido para Z e/ou A”; o modelo não cobre este núcleo.");
     else if ((i = porZA.get(z * 1000 + a)) === undefined) avisar("Z = " + z + ", A = " + a + ": o modelo calculou, mas o NUBASE2020 não tem o estado fundamental deste núcleo.");
     else mostrar(i, "terminal");
-    const nome = i !== undefined ? nucleos[i][C.nome] : "Z = " + z + ", A = " + a;
+    const nome = i !== undefined ? texto(nucleos[i], "nome") : "Z = " + z + ", A = " + a;
     const b = el("button", { type: "button" }, nome);
     b.addEventListener("click", () => (i !== undefined ? mostrar(i, "historico") : avisar(semDados(z, a))));
     historico.hidden = false;
@@ -272,23 +297,26 @@ function iniciar() {
   const caixa = $("caixa-tabela");
   const corpo = tabela.tBodies[0];
   const titulos = Array.from(tabela.tHead.rows[0].cells);
-  const colunas = titulos.map((th) => ({ campo: C[th.dataset.campo], num: th.dataset.tipo === "num", th }));
-  const chaveNome = nucleos.map((x) => x[C.a] * 1000 + x[C.z]);
-  const textos = nucleos.map((x) => colunas.map((c) => semAcento(String(x[c.campo]))).join("\u0001"));
+  const colunas = titulos.map((th) => ({
+    campo: th.dataset.campo,
+    ordem: th.dataset.ordem || th.dataset.campo,
+    num: th.dataset.tipo === "num",
+    th,
+  }));
+  const textos = nucleos.map((x) => colunas.map((c) => dobrar(texto(x, c.campo))).join("\u0001"));
   const ordem = new Intl.Collator("pt", { numeric: true, sensitivity: "base" });
   let ordenados = nucleos.map((_, i) => i);
   let vistos = ordenados;
   let altura = 0;
 
+  // A number column sorts by the number the data give (the measured moment
+  // by its one signed reading, a nucleus by its place in NUBASE2020); an
+  // empty cell has none.
   function valorOrdem(i, c) {
     const x = nucleos[i];
-    if (c.campo === C.nome) return chaveNome[i];
-    if (c.campo === C.mu_medido) return x[C.mu_valor] === "" ? null : Number(x[C.mu_valor]);
-    const v = x[c.campo];
-    if (v === "") return null;
-    if (!c.num) return String(v);
-    const n = Number(v);
-    return Number.isFinite(n) ? n : null;
+    if (c.num) return numero(x, c.ordem);
+    const v = texto(x, c.ordem);
+    return v === "" ? null : v;
   }
   let coluna = -1, subindo = true;
   colunas.forEach((c, k) => {
@@ -302,7 +330,7 @@ function iniciar() {
       base.sort((a, b) => {
         const va = chaves[a], vb = chaves[b];
         if (va === null || vb === null) return va === vb ? a - b : va === null ? 1 : -1;
-        const d = c.num || c.campo === C.nome ? va - vb : ordem.compare(va, vb);
+        const d = c.num ? va - vb : ordem.compare(va, vb);
         return (subindo ? d : -d) || a - b;
       });
       ordenados = base;
@@ -317,14 +345,14 @@ function iniciar() {
   const classe = $("filtro-classe");
   const contagem = $("contagem");
   function filtrar() {
-    const q = semAcento(filtro.value.trim());
+    const q = dobrar(filtro.value.trim());
     const k = classe.value;
     let so = null;
     if (q !== "") {
       const r = buscar(filtro.value);
       if (r.i !== undefined) so = r.i;
     }
-    vistos = ordenados.filter((i) => (!k || nucleos[i][C.classe] === k) &&
+    vistos = ordenados.filter((i) => (!k || texto(nucleos[i], "classe") === k) &&
       (so !== null ? i === so : !q || textos[i].includes(q)));
     contagem.textContent = vistos.length + " de " + nucleos.length + " estados fundamentais";
     caixa.scrollTop = 0;
@@ -334,17 +362,17 @@ function iniciar() {
   function linhaHtml(i) {
     const x = nucleos[i];
     const tr = document.createElement("tr");
-    tr.dataset.k = x[C.classe];
+    tr.dataset.k = texto(x, "classe");
     tr.dataset.i = i;
     for (const c of colunas) {
       const td = document.createElement("td");
-      const v = String(x[c.campo]);
-      if (c.campo === C.nome) {
+      const v = texto(x, c.campo);
+      if (c.campo === "nome") {
         td.className = "k";
         td.append(el("button", { type: "button", classe: "ver" }, v));
       } else {
-        td.textContent = tipografar(v);
-        if (v.length > 12) td.title = tipografar(v);
+        td.textContent = v;
+        if (v.length > 12) td.title = v;
       }
       if (c.num) td.classList.add("num");
       tr.append(td);
@@ -399,9 +427,9 @@ function iniciar() {
     mostrar: (i) => mostrar(i, "api"),
     buscar,
     linhas: () => vistos.map((i) => ({
-      nome: nucleos[i][C.nome],
-      k: nucleos[i][C.classe],
-      celulas: colunas.map((c) => tipografar(String(nucleos[i][c.campo]))),
+      nome: texto(nucleos[i], "nome"),
+      k: texto(nucleos[i], "classe"),
+      celulas: colunas.map((c) => texto(nucleos[i], c.campo)),
       v: colunas.map((c) => { const v = valorOrdem(i, c); return v === null ? "" : String(v); }),
     })),
   };

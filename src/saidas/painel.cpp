@@ -1,198 +1,129 @@
 #include "saidas/painel.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cstdio>
+#include <map>
+#include <tuple>
 
 #include "fontes/nome.h"
 #include "modelo/levels.h"
+#include "saidas/busca.h"
+#include "saidas/campos.h"
 #include "saidas/figuras.h"
+#include "saidas/formatos.h"
 
 namespace medidas {
 namespace {
 
-struct campo {
-  const char* nome;
-  std::string (*valor)(const nucleo_comparado&);
-};
-
 std::string numero(int v) { return std::to_string(v); }
 
-// A nucleon's level and moments, or nothing when it is paired.
-std::string nivel_de(const impar& k) { return k.presente ? k.nome : ""; }
-std::string mu_de(const impar& k) { return k.presente ? texto_real(k.mu) : ""; }
-std::string mu_schmidt_de(const impar& k) { return k.presente ? texto_real(k.muschmidt) : ""; }
+// The fields the page uses, in the order of a nucleus's array.
+constexpr const char* chaves[] = {"nome",
+                                  "z",
+                                  "n",
+                                  "a",
+                                  "classe",
+                                  "niveis",
+                                  "previsto",
+                                  "jpi_medido",
+                                  "jpi_situacao",
+                                  "veredito_curto",
+                                  "veredito_nota",
+                                  "regra_forte",
+                                  "nordheim_nota",
+                                  "mu",
+                                  "mu_schmidt",
+                                  "mu_medido",
+                                  "mu_leituras",
+                                  "mu_com_sinal",
+                                  "mu_jpi",
+                                  "mu_metodo",
+                                  "entre",
+                                  "schmidt",
+                                  "referencia",
+                                  "ref",
+                                  "mu_fonte",
+                                  "nubase_linha",
+                                  "proton_nivel",
+                                  "proton_mu",
+                                  "proton_mu_schmidt",
+                                  "neutron_nivel",
+                                  "neutron_mu",
+                                  "neutron_mu_schmidt",
+                                  "jpi_mistura",
+                                  "mu_mistura",
+                                  "veredito_mistura",
+                                  "ic_nota"};
 
-// An even-even nucleus has no moment to compute: the dialogue says 0.
-std::string mu_nucleo(const previsao& p, float mu) {
-  return p.c == camadas::classe::par_par ? "0" : texto_real(mu);
+// A number as JSON: the shortest text that reads back to it.
+std::string json_numero(double v) {
+  char b[32];
+  const auto [fim, erro] = std::to_chars(b, b + sizeof b, v);
+  return erro == std::errc{} ? std::string(b, fim) : "null";
 }
 
-std::string veredito_tabela(const nucleo_comparado& l) {
-  std::string v = texto_veredito(l.c.v);
-  if (l.c.tentativo && l.c.v != veredito::sem_atribuicao) v += " (tent.)";
-  return v;
+std::string valor_json(const campo& c, const nucleo_comparado& l) {
+  const std::string t = json_texto(celula_pagina(c, l));
+  if (c.tipo == tipo_campo::texto) return t;
+  double x = 0.0;
+  return "[" + t + "," + (numero_de(c, l, x) ? json_numero(x) : "null") + "]";
 }
 
-// What qualifies a verdict, as the report of one nucleus says it.
-std::string nota_veredito(const nucleo_comparado& l) {
-  std::string s;
-  if (l.c.v != veredito::sem_atribuicao && l.c.v != veredito::ilegivel) {
-    if (l.c.sem_paridade) s += "só J: os dados não dão a paridade";
-    if (l.c.tentativo) {
-      if (!s.empty()) s += "; ";
-      s += "atribuição tentativa";
-    }
-  }
-  return s;
-}
-
-std::string leituras(const nucleo_comparado& l) {
-  if (l.m == nullptr) return "";
-  const momento& mu = l.m->mu;
-  if (!mu.legivel()) return texto_momento(l);
-  std::string s;
-  for (const leitura& r : mu.leituras) {
-    if (!s.empty()) s += " ou ";
-    s += r.texto +
-         " \xce\xbc"
-         "N (" +
-         incerteza(r) + ", " + texto_sinal(r) + ")";
-  }
-  return s;
-}
-
-std::string valor_momento(const nucleo_comparado& l) {
-  if (l.m == nullptr || !l.m->mu.com_sinal()) return "";
+std::string tres_casas(const char* formato, double v) {
   char b[40];
-  std::snprintf(b, sizeof b, "%.10g", l.m->mu.leituras[0].valor);
-  return b;
+  std::snprintf(b, sizeof b, formato, v);
+  return tipografar(b);
 }
 
-std::string nordheim(const nucleo_comparado& l) {
-  if (l.p.c != camadas::classe::impar_impar) return "";
-  std::string s = "número de Nordheim " + std::to_string(l.p.nordheim);
-  if (l.c.nordheim == regra_forte::nao_se_aplica) return s + ", não se aplica (só vale para 0)";
-  return s + ", prevê J = " + texto_j(l.c.nordheim_dois_j) + ": " + texto_regra_forte(l.c.nordheim);
-}
-
-std::string linhas_schmidt(const nucleo_comparado& l) {
-  if (!l.c.linhas) return "";
-  const schmidt& sc = *l.c.linhas;
-  return "em J = " + texto_j(sc.dois_j) + ": " + texto_real(sc.menos) + " e " +
-         texto_real(sc.mais) +
-         " \xce\xbc"
-         "N; o μ medido está " +
-         (sc.entre ? "entre" : "fora") + " delas";
-}
-
-const campo campos[] = {
-    {"nome", [](const nucleo_comparado& l) { return l.e->nome; }},
-    {"z", [](const nucleo_comparado& l) { return numero(l.p.z); }},
-    {"n", [](const nucleo_comparado& l) { return numero(l.p.n); }},
-    {"a", [](const nucleo_comparado& l) { return numero(l.p.a); }},
-    {"classe",
-     [](const nucleo_comparado& l) { return std::string(id_classe(classificar_figura(l))); }},
-    {"niveis", [](const nucleo_comparado& l) { return texto_niveis(l.p); }},
-    {"previsto", [](const nucleo_comparado& l) { return texto_previsto(l.p); }},
-    {"jpi_medido",
-     [](const nucleo_comparado& l) { return l.e->jp.texto.empty() ? "-" : l.e->jp.texto; }},
-    {"veredito", veredito_tabela},
-    {"regra_forte",
-     [](const nucleo_comparado& l) {
-       return l.c.nordheim == regra_forte::nao_se_aplica
-                  ? std::string()
-                  : std::string(texto_regra_forte(l.c.nordheim));
-     }},
-    {"mu", [](const nucleo_comparado& l) { return mu_nucleo(l.p, l.p.mu); }},
-    {"mu_schmidt", [](const nucleo_comparado& l) { return mu_nucleo(l.p, l.p.muschmidt); }},
-    {"mu_medido", texto_momento},
-    {"mu_valor", valor_momento},
-    {"entre",
-     [](const nucleo_comparado& l) {
-       return std::string(!l.c.linhas ? "" : l.c.linhas->entre ? "sim" : "não");
-     }},
-    {"ref",
-     [](const nucleo_comparado& l) {
-       return l.m ? l.m->referencia.substr(0, l.m->referencia.find(',')) : std::string();
-     }},
-    {"proton_nivel", [](const nucleo_comparado& l) { return nivel_de(l.p.proton); }},
-    {"proton_mu", [](const nucleo_comparado& l) { return mu_de(l.p.proton); }},
-    {"proton_mu_schmidt", [](const nucleo_comparado& l) { return mu_schmidt_de(l.p.proton); }},
-    {"neutron_nivel", [](const nucleo_comparado& l) { return nivel_de(l.p.neutron); }},
-    {"neutron_mu", [](const nucleo_comparado& l) { return mu_de(l.p.neutron); }},
-    {"neutron_mu_schmidt", [](const nucleo_comparado& l) { return mu_schmidt_de(l.p.neutron); }},
-    {"jpi_situacao",
-     [](const nucleo_comparado& l) { return std::string(texto_bandeiras(l.e->jp)); }},
-    {"nubase_linha",
-     [](const nucleo_comparado& l) { return numero(static_cast<int>(l.e->linha)); }},
-    {"mu_leituras", leituras},
-    {"mu_fonte", [](const nucleo_comparado& l) { return std::string(texto_fonte(l)); }},
-    {"mu_jpi", [](const nucleo_comparado& l) { return l.m ? l.m->jp.texto : std::string(); }},
-    {"mu_metodo", [](const nucleo_comparado& l) { return l.m ? l.m->metodo : std::string(); }},
-    {"referencia", [](const nucleo_comparado& l) { return l.m ? l.m->referencia : std::string(); }},
-    {"veredito_nota", nota_veredito},
-    {"nordheim", nordheim},
-    {"schmidt", linhas_schmidt},
-};
-
-bool numerico(const char* nome) {
-  const std::string_view n = nome;
-  return n == "z" || n == "n" || n == "a" || n == "nubase_linha";
+// The states of each nucleus the rows point to, lowest first, from the one
+// table that gave its ground state.
+std::string estados_ic(const std::vector<nucleo_comparado>& ls, const tabela_ic& t) {
+  std::map<std::tuple<int, int, std::string>, std::vector<const estado_ic*>> de;
+  for (const estado_ic& s : t.estados) de[{s.z, s.a, s.interacao}].push_back(&s);
+  std::string r = "{";
+  for (const nucleo_comparado& l : ls) {
+    if (l.ic == nullptr) continue;
+    const auto k = de.find({l.ic->z, l.ic->a, l.ic->interacao});
+    if (k == de.end()) continue;
+    if (r.size() > 1) r += ",\n";
+    r += json_texto(l.e->nome) + ":{\"titulo\":" +
+         json_texto("Interação " + l.ic->interacao + ", dimensão " +
+                    std::to_string(l.ic->dimensao) + ": os estados mais baixos") +
+         ",\"estados\":[";
+    for (std::size_t i = 0; i < k->second.size(); ++i) {
+      const estado_ic& s = *k->second[i];
+      r += i > 0 ? ",[" : "[";
+      r += json_texto(texto_jpi_ic(s)) + "," + json_texto(tres_casas("%.3f", s.e)) + "," +
+           json_texto(tres_casas("%.3f", s.ex)) + "," +
+           json_texto(s.mu ? tres_casas("%+.3f", *s.mu) : std::string("0")) + "]";
+    }
+    r += "]}";
+  }
+  return r + "}";
 }
 
 }  // namespace
 
-std::string json_texto(std::string_view s) {
-  std::string r = "\"";
-  for (const char c : s) {
-    switch (c) {
-      case '"':
-        r += "\\\"";
-        break;
-      case '\\':
-        r += "\\\\";
-        break;
-      case '\n':
-        r += "\\n";
-        break;
-      case '<':
-        // "</script" would end the element; "<!--" would change its parsing.
-        r += "\\u003c";
-        break;
-      default:
-        if (static_cast<unsigned char>(c) < 0x20) {
-          char b[8];
-          std::snprintf(b, sizeof b, "\\u%04x", static_cast<unsigned>(c));
-          r += b;
-        } else {
-          r += c;
-        }
-    }
-  }
-  return r + "\"";
-}
-
 std::vector<std::string> campos_painel() {
-  std::vector<std::string> r;
-  for (const campo& c : campos) r.emplace_back(c.nome);
-  return r;
+  return std::vector<std::string>(std::begin(chaves), std::end(chaves));
 }
 
 std::vector<std::string> valores_painel(const nucleo_comparado& l) {
   std::vector<std::string> r;
-  for (const campo& c : campos) r.push_back(numerico(c.nome) ? c.valor(l) : json_texto(c.valor(l)));
+  for (const char* k : chaves) r.push_back(valor_json(campo_de(k), l));
   return r;
 }
 
-std::string dados_painel(const std::vector<nucleo_comparado>& ls) {
+std::string dados_painel(const std::vector<nucleo_comparado>& ls, const medidos& m) {
   const auto niveis = camadas::ordem_de_enchimento();
   std::string s = "{\"niveis\":[";
   for (std::size_t k = 0; k < niveis.size(); ++k) {
     const camadas::camada& c = niveis[k];
     const int cap = static_cast<int>(c.estado.j * 2.0f) + 1;
     int fecha = 0;
-    for (int m : numeros_magicos) {
-      if (m == c.ultimo) fecha = m;
+    for (int mg : numeros_magicos) {
+      if (mg == c.ultimo) fecha = mg;
     }
     s += k > 0 ? "," : "";
     s += "{\"nome\":" + json_texto(c.nome) + ",\"capacidade\":" + numero(cap) +
@@ -222,10 +153,9 @@ std::string dados_painel(const std::vector<nucleo_comparado>& ls) {
     s += json_texto(elementos[z].nome);
   }
   s += "],\n\"campos\":[";
-  const std::vector<std::string> nomes = campos_painel();
-  for (std::size_t k = 0; k < nomes.size(); ++k) {
+  for (std::size_t k = 0; k < std::size(chaves); ++k) {
     if (k > 0) s += ',';
-    s += json_texto(nomes[k]);
+    s += json_texto(chaves[k]);
   }
   s += "],\n\"nucleos\":[\n";
   for (std::size_t i = 0; i < ls.size(); ++i) {
@@ -237,7 +167,10 @@ std::string dados_painel(const std::vector<nucleo_comparado>& ls) {
     }
     s += "]";
   }
-  s += "]}";
+  s += "],\n\"busca\":" + json_busca(indexar(ls, nomes(m.nb)));
+  s += ",\n\"icColunas\":[\"J\xcf\x80\",\"E (MeV)\",\"E\xe2\x82\x93 (MeV)\",\"\xce\xbc "
+       "(\xce\xbcN)\"]";
+  s += ",\n\"ic\":" + estados_ic(ls, m.ic) + "}";
   return s;
 }
 

@@ -10,7 +10,7 @@
 
 #include "fontes/ic_tabela.h"
 #include "ic/ic.h"
-#include "saidas/tabela.h"
+#include "saidas/formatos.h"
 
 namespace ic_programa {
 

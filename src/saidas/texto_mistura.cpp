@@ -6,6 +6,7 @@
 #include "comum/linhas.h"
 #include "comum/texto.h"
 #include "fontes/jpi.h"
+#include "saidas/formatos.h"
 
 namespace medidas {
 namespace {
@@ -88,13 +89,13 @@ std::string texto_lado_a_lado(const std::vector<lado_a_lado>& ls) {
 }
 
 std::string html_lado_a_lado(const std::vector<lado_a_lado>& ls) {
+  // The share as the page's summary writes it.
   auto celula = [](std::size_t k, std::size_t total) {
     if (total == 0) return std::string("<td>-</td>");
-    char t[64];
-    std::snprintf(t, sizeof t, "<td>%zu de %zu (%.1f%%)</td>", k, total,
-                  100.0 * static_cast<double>(k) / static_cast<double>(total));
-    return std::string(t);
+    return "<td>" + std::to_string(k) + " de " + std::to_string(total) + " (" +
+           texto_parte(k, total) + ")</td>";
   };
+
   std::string s =
       "<div class=\"caixa-resumo\"><table class=\"lado-a-lado\"><caption>Os dois modelos nos "
       "mesmos núcleos</caption>\n"

@@ -15,7 +15,7 @@
 
 #include "fontes/dados_medidos.h"
 #include "modelo/moments.h"
-#include "saidas/tabela.h"
+#include "saidas/formatos.h"
 
 namespace {
 

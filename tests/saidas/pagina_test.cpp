@@ -47,7 +47,7 @@ dados carregar_fixture() {
 }
 
 std::string pagina_fixture(const dados& d) {
-  return pagina_html(d.j.nucleos, resumir(d.j, d.m.nb, d.m.ia), fazer_schmidt(d.j.nucleos),
+  return pagina_html(d.j.nucleos, d.m, resumir(d.j, d.m.nb, d.m.ia), fazer_schmidt(d.j.nucleos),
                      fazer_carta(d.j.nucleos));
 }
 
@@ -91,9 +91,11 @@ TEST(Pagina, HoldsEverythingItShows) {
   EXPECT_EQ(contar(p, "<th scope=\"row\">"), 7u);
   // The table's rows are the panel's data, one per ground state, in the
   // table's order (painel_test), whole in the page.
-  EXPECT_EQ(contar(p, dados_painel(d.j.nucleos)), 1u);
+  EXPECT_EQ(contar(p, dados_painel(d.j.nucleos, d.m)), 1u);
   EXPECT_EQ(contar(p, "<script type=\"application/json\" id=\"dados-painel\">"), 1u);
-  EXPECT_EQ(contar(p, "data-campo="), 14u);
+  // One header per column: the mixing columns with the others.
+  EXPECT_EQ(contar(p, "data-campo="), 17u);
+  EXPECT_EQ(contar(p, "data-campo=\"veredito_mistura\""), 1u);
   // Every id once.
   std::vector<std::string> ids = valores(p, "id");
   std::sort(ids.begin(), ids.end());
@@ -218,8 +220,8 @@ TEST(Pagina, WithTheTerminalTheDataGoBesideThePage) {
   const diagrama_schmidt ds = fazer_schmidt(d.j.nucleos);
   const carta_nuclideos dc = fazer_carta(d.j.nucleos);
   const std::string p = ler(h);
-  EXPECT_EQ(p, pagina_html(d.j.nucleos, resumir(d.j, d.m.nb, d.m.ia), ds, dc, true));
-  EXPECT_EQ(ler(t.p / "dados_pagina.js"), carga_pagina(d.j.nucleos, ds, dc));
+  EXPECT_EQ(p, pagina_html(d.j.nucleos, d.m, resumir(d.j, d.m.nb, d.m.ia), ds, dc, true));
+  EXPECT_EQ(ler(t.p / "dados_pagina.js"), carga_pagina(d.j.nucleos, d.m, ds, dc));
   EXPECT_EQ(contar(p, "<svg "), 0u);
   EXPECT_EQ(contar(p, "id=\"dados-painel\""), 0u);
   for (const char* s : {"xterm.js", "modelo_camadas2a.js", "terminal.js"}) {

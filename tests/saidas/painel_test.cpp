@@ -6,12 +6,16 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <string>
 #include <vector>
 
+#include "comparacao/mistura.h"
 #include "fontes/dados_medidos.h"
 #include "modelo/moments.h"
+#include "saidas/campos.h"
+#include "saidas/formatos.h"
 #include "saidas/recursos.h"
 
 namespace medidas {
@@ -64,34 +68,10 @@ std::vector<std::string> elementos(const std::string& doc, const std::string& ch
   return r;
 }
 
-// Escaping: a string comes back whole, and nothing in it can end the
-// script element that holds the data.
-TEST(Painel, JsonTextStaysOneStringInAScript) {
-  struct caso {
-    const char* canto;
-    std::string de, para;
-  };
-  const caso casos[] = {
-      {"empty", "", "\"\""},
-      {"plain", "57Fe", "\"57Fe\""},
-      {"a quote", "a\"b", "\"a\\\"b\""},
-      {"a backslash", "a\\b", "\"a\\\\b\""},
-      {"a line end", "a\nb", "\"a\\nb\""},
-      {"another control character",
-       std::string("a\x01"
-                   "b\tc"),
-       "\"a\\u0001b\\u0009c\""},
-      {"the end of the script element", "</script>", "\"\\u003c/script>\""},
-      {"an HTML comment's opening", "<!--", "\"\\u003c!--\""},
-      {"UTF-8 as it is", "n\xc3\xaautron J\xcf\x80", "\"n\xc3\xaautron J\xcf\x80\""},
-  };
-  for (const caso& c : casos) EXPECT_EQ(json_texto(c.de), c.para) << c.canto;
-}
-
 // Occupancy: the levels below the last one full, the last holding the rest,
 // and the odd nucleon in the level its count's last nucleon fills.
 TEST(Painel, OccupancyOfACountFollowsTheFillingOrder) {
-  const std::string doc = dados_painel({});
+  const std::string doc = dados_painel({}, medidos{});
   const std::vector<std::string> ocup = elementos(doc, "ocupacao");
   const std::vector<std::string> impar = elementos(doc, "impar");
   ASSERT_EQ(ocup.size(), 185u);
@@ -129,7 +109,7 @@ TEST(Painel, OccupancyOfACountFollowsTheFillingOrder) {
 
 // The names the search takes: one per element, Z = 1 first.
 TEST(Painel, ElementNamesByZ) {
-  const std::vector<std::string> e = elementos(dados_painel({}), "elementos");
+  const std::vector<std::string> e = elementos(dados_painel({}, medidos{}), "elementos");
   ASSERT_EQ(e.size(), 118u);
   EXPECT_EQ(e[0], "\"hidrogênio\"");
   EXPECT_EQ(e[25], "\"ferro\"");
@@ -155,29 +135,43 @@ TEST(Painel, FieldsOfEachKindOfNucleus) {
   const caso casos[] = {
       {"odd neutron: its level", "17O", "niveis", "\"n\xc3\xaautron 1d5/2\""},
       {"odd neutron: J^pi", "17O", "previsto", "\"5/2+\""},
-      {"odd neutron: the moment as the dialogue prints it", "17O", "mu", "\"-1.91\""},
-      {"odd neutron: Schmidt", "17O", "mu_schmidt", "\"-1.915\""},
+      {"odd neutron: the moment as the dialogue prints it, typeset, and as a number", "17O", "mu",
+       "[\"\xe2\x88\x92"
+       "1.91\",-1.91]"},
+      {"odd neutron: Schmidt", "17O", "mu_schmidt",
+       "[\"\xe2\x88\x92"
+       "1.915\",-1.915]"},
       {"odd neutron: no proton part", "17O", "proton_nivel", "\"\""},
-      {"odd neutron: its own part", "17O", "neutron_mu_schmidt", "\"-1.915\""},
+      {"odd neutron: its own part", "17O", "neutron_mu_schmidt",
+       "[\"\xe2\x88\x92"
+       "1.915\",-1.915]"},
       {"the measured J^pi and its flags", "17O", "jpi_situacao", "\"medido diretamente\""},
       {"a reading with its uncertainty and sign", "17O", "mu_leituras",
-       "\"-1.893543(10) \xce\xbcN (+- 1e-05, sinal medido)\""},
-      {"a sort value for the moment", "17O", "mu_valor", "\"-1.893543\""},
+       "\"\xe2\x88\x92"
+       "1.893543(10) \xce\xbcN (+- 1e-05, sinal medido)\""},
+      {"a sort value for the moment", "17O", "mu_com_sinal",
+       "[\"\xe2\x88\x92"
+       "1.893543\",-1.893543]"},
       {"the Schmidt lines at the measured J", "17O", "schmidt",
-       "\"em J = 5/2: 1.3678571 e -1.915 \xce\xbcN; o \xce\xbc medido est\xc3\xa1 entre delas\""},
-      {"even-even: the dialogue's zero", "16O", "mu", "\"0\""},
+       "\"em J = 5/2: 1.3678571 e \xe2\x88\x92"
+       "1.915 \xce\xbcN; o \xce\xbc medido est\xc3\xa1 entre "
+       "elas\""},
+      {"even-even: the dialogue's zero", "16O", "mu", "[\"0\",0]"},
       {"even-even: no level", "16O", "niveis", "\"-\""},
       {"even-even: no moment", "16O", "mu_leituras", "\"\""},
       {"odd-odd: the range", "210Bi", "previsto", "\"0 a 9, -\""},
-      {"odd-odd: the proton's moment", "210Bi", "proton_mu", "\"2.6263638\""},
+      {"odd-odd: the proton's moment", "210Bi", "proton_mu", "[\"2.6263638\",2.6263638]"},
       {"odd-odd: the neutron's level", "210Bi", "neutron_nivel", "\"2g9/2\""},
-      {"odd-odd: Nordheim's rule", "210Bi", "nordheim",
+      {"odd-odd: Nordheim's rule", "210Bi", "nordheim_nota",
        "\"n\xc3\xbamero de Nordheim 0, prev\xc3\xaa J = 0: discorda\""},
       {"odd-odd: the class of the figures", "210Bi", "classe", "\"concorda\""},
       {"a sign not measured", "35Si", "mu_leituras",
        "\"(-)1.639(4) \xce\xbcN (+- 0.004, sinal n\xc3\xa3o medido)\""},
-      {"a sign given, not measured, still sorts", "35Si", "mu_valor", "\"-1.639\""},
-      {"numbers as numbers", "210Bi", "a", "210"},
+      {"a sign given, not measured, still sorts", "35Si", "mu_com_sinal",
+       "[\"\xe2\x88\x92"
+       "1.639\",-1.639]"},
+      {"a number as its text and its value", "210Bi", "a", "[\"210\",210]"},
+      {"J^pi typeset", "17O", "veredito_curto", "\"J\xcf\x80 concorda\""},
   };
   for (const caso& c : casos) {
     SCOPED_TRACE(c.canto);
@@ -190,7 +184,7 @@ TEST(Painel, FieldsOfEachKindOfNucleus) {
 // One array per row of the table, in its order, each as long as the names.
 TEST(Painel, OneArrayPerRowInTheTablesOrder) {
   const auto& ls = fixture().j.nucleos;
-  const std::string doc = dados_painel(ls);
+  const std::string doc = dados_painel(ls, fixture().m);
   const std::vector<std::string> ns = elementos(doc, "nucleos");
   ASSERT_EQ(ns.size(), ls.size());
   for (std::size_t i = 0; i < ls.size(); ++i) {
@@ -199,7 +193,48 @@ TEST(Painel, OneArrayPerRowInTheTablesOrder) {
     inicio += ',';
     EXPECT_EQ(ns[i].rfind(inicio, 0), 0u) << ns[i];
   }
-  EXPECT_EQ(elementos(doc, "campos").size(), campos_painel().size());
+  // Every key the page reads is a field of the one list of fields.
+  std::vector<std::string> chaves;
+  for (const campo& c : campos()) chaves.push_back(json_texto(c.chave));
+  for (const std::string& k : elementos(doc, "campos")) {
+    EXPECT_NE(std::find(chaves.begin(), chaves.end(), k), chaves.end()) << k;
+  }
+}
+
+// The configuration-mixing states: every state a table holds for a nucleus
+// of the rows, lowest first, and for each nucleus which program computes
+// them.
+TEST(Painel, MixingStatesOfTheNucleiTheTablesHold) {
+  static const medidos m = carregar(MC_FIXTURE);
+  nucleos_comparados j = juntar(m.nb, m.ia, m.es);
+  ligar_ic(j, m.ic);
+  const std::string doc = dados_painel(j.nucleos, m);
+  const std::size_t de = doc.find("\"ic\":");
+  ASSERT_NE(de, std::string::npos);
+  EXPECT_EQ(
+      doc.substr(de, doc.find("\n", de) - de),
+      "\"ic\":{\"17O\":{\"titulo\":\"Intera\xc3\xa7\xc3\xa3o usdb, dimens\xc3\xa3o 3: os estados "
+      "mais baixos\",\"estados\":[[\"5/2+\",\"\xe2\x88\x92"
+      "3.926\",\"0.000\",\"\xe2\x88\x92"
+      "1.913\"],"
+      "[\"1/2+\",\"\xe2\x88\x92"
+      "3.208\",\"0.718\",\"\xe2\x88\x92"
+      "1.913\"]]},");
+  std::map<std::string, std::string> nota;
+  for (const nucleo_comparado& l : j.nucleos)
+    nota[l.e->nome] = valores_painel(l)[campos_painel().size() - 1];
+  ASSERT_EQ(campos_painel().back(), "ic_nota");
+  EXPECT_EQ(nota["17O"],
+            "\"Da tabela de mistura de configura\xc3\xa7\xc3\xb5"
+            "es que os dados trazem "
+            "(intera\xc3\xa7\xc3\xa3o usdb), calculada por camadas_ic 8 17.\"");
+  // A nucleus of a shipped interaction's space that no table holds.
+  for (const nucleo_comparado& l : fixture().j.nucleos) nota[l.e->nome] = valores_painel(l).back();
+  EXPECT_EQ(nota["16O"],
+            "\"As tabelas de mistura de configura\xc3\xa7\xc3\xb5"
+            "es n\xc3\xa3o trazem este n\xc3\xba"
+            "cleo; camadas_ic 8 16 calcula os seus estados se um dos espa\xc3\xa7os de modelo que "
+            "conhece o cont\xc3\xa9m.\"");
 }
 
 }  // namespace

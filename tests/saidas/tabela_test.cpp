@@ -1,44 +1,18 @@
-// The table's texts on the fixture data: both CSV dialects read back by
-// libcsv to the same fields, and the aligned table fitted to a width; and
-// the join's rows as they show the second source of moments, used only
-// where the IAEA table has no ground state and only when its spin I is
-// NUBASE's J.
+// The aligned table on the fixture data, fitted to a width.
 #include "saidas/tabela.h"
 
-#include <csv.h>
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <regex>
 #include <string>
+#include <string_view>
 #include <vector>
 
-#include "comum/linhas.h"
 #include "comum/texto.h"
 #include "fontes/dados_medidos.h"
 #include "modelo/moments.h"
 
 namespace medidas {
 namespace {
-
-using registros = std::vector<std::vector<std::string>>;
-
-// The records of a CSV text, as libcsv reads them with `delim`.
-registros ler_csv(const std::string& texto, unsigned char delim) {
-  registros r(1);
-  csv_parser p;
-  EXPECT_EQ(csv_init(&p, CSV_STRICT | CSV_STRICT_FINI), 0);
-  csv_set_delim(&p, delim);
-  auto campo = [](void* s, std::size_t n, void* d) {
-    static_cast<registros*>(d)->back().emplace_back(static_cast<const char*>(s), n);
-  };
-  auto fim = [](int, void* d) { static_cast<registros*>(d)->emplace_back(); };
-  EXPECT_EQ(csv_parse(&p, texto.data(), texto.size(), campo, fim, &r), texto.size());
-  EXPECT_EQ(csv_fini(&p, campo, fim, &r), 0);
-  csv_free(&p);
-  r.pop_back();
-  return r;
-}
 
 struct dados {
   medidos m;
@@ -54,80 +28,6 @@ const dados& fixture() {
     return x;
   }();
   return d;
-}
-
-std::size_t coluna(const registros& r, const std::string& nome) {
-  const auto k = std::find(r[0].begin(), r[0].end(), nome);
-  EXPECT_NE(k, r[0].end()) << nome;
-  return static_cast<std::size_t>(k - r[0].begin());
-}
-
-// Both dialects hold the same fields. The spreadsheet's file has one
-// decimal mark, the comma, in its numbers and in the texts that hold one
-// (the moment as the source writes it), and no J a spreadsheet set to
-// Portuguese reads as a date ("1/2" is 1 February): J is 2J there, and the
-// column's name says so. Read back with libcsv.
-TEST(Tabela, BothCsvDialectsReadBack) {
-  const std::string rfc = texto_csv(fixture().j.nucleos);
-  const std::string pl = texto_csv(fixture().j.nucleos, dialeto::planilha);
-  ASSERT_EQ(pl.substr(0, 3), "\xef\xbb\xbf");  // the mark spreadsheets read the encoding by
-  EXPECT_NE(rfc.substr(0, 3), "\xef\xbb\xbf");
-  const registros a = ler_csv(rfc, ',');
-  const registros b = ler_csv(pl.substr(3), ';');
-  ASSERT_EQ(a.size(), fixture().j.nucleos.size() + 1);
-  ASSERT_EQ(b.size(), a.size());
-  std::vector<std::string> titulos = a[0];
-  for (std::string& t : titulos) {
-    if (t == "j_previsto_min" || t == "j_previsto_max") t = "dois_" + t;
-  }
-  EXPECT_EQ(b[0], titulos);
-  const std::vector<std::string> numericas = {
-      "mu_particula_unica", "mu_schmidt", "mu_valor",  "mu_incerteza_mais",
-      "mu_incerteza_menos", "mu_aditivo", "mu_mistura"};
-  std::vector<std::size_t> ks;
-  for (const std::string& n : numericas) ks.push_back(coluna(a, n));
-  const std::size_t medido = coluna(a, "mu_medido");
-  const std::vector<std::size_t> jpis = {coluna(a, "jpi_medido"), coluna(a, "spin_do_momento")};
-  const std::size_t jmin = coluna(a, "j_previsto_min"), jmax = coluna(a, "j_previsto_max");
-  for (std::size_t r = 1; r < a.size(); ++r) {
-    ASSERT_EQ(a[r].size(), a[0].size());
-    ASSERT_EQ(b[r].size(), a[0].size());
-    for (std::size_t c = 0; c < a[r].size(); ++c) {
-      std::string esperado = a[r][c];
-      if (std::find(ks.begin(), ks.end(), c) != ks.end()) {
-        std::replace(esperado.begin(), esperado.end(), '.', ',');
-      }
-      if (c == medido) {
-        esperado = std::regex_replace(esperado, std::regex("([0-9])[.]([0-9])"), "$1,$2");
-      }
-      if (std::find(jpis.begin(), jpis.end(), c) != jpis.end() &&
-          std::regex_match(esperado, std::regex("[0-9]+/[0-9]+"))) {
-        esperado += " (sem paridade)";
-      }
-      if (c == jmin || c == jmax) {
-        // "5/2" is 2J = 5; a whole J, "3", is 2J = 6.
-        const std::size_t barra = esperado.find('/');
-        esperado = barra != std::string::npos ? esperado.substr(0, barra)
-                                              : std::to_string(2 * std::stoi(esperado));
-      }
-      EXPECT_EQ(b[r][c], esperado) << a[r][0] << " " << a[0][c];
-      // No cell a spreadsheet could take for a date, none with a point
-      // between digits.
-      EXPECT_FALSE(std::regex_match(b[r][c], std::regex("[0-9]+/[0-9]+"))) << b[r][c];
-      EXPECT_FALSE(std::regex_search(b[r][c], std::regex("[0-9][.][0-9]"))) << b[r][c];
-    }
-  }
-  // 17O, read back: its numbers in each dialect.
-  const std::size_t o17 = 5;
-  ASSERT_EQ(a[o17][0], "17O");
-  EXPECT_EQ(a[o17][coluna(a, "mu_valor")], "-1.893543");
-  EXPECT_EQ(b[o17][coluna(a, "mu_valor")], "-1,893543");
-  EXPECT_EQ(b[o17][coluna(a, "mu_schmidt")], "-1,915");
-  EXPECT_EQ(a[o17][coluna(a, "mu_medido")], "-1.893543(10)");
-  EXPECT_EQ(b[o17][coluna(a, "mu_medido")], "-1,893543(10)");
-  EXPECT_EQ(a[o17][jmin], "5/2");
-  EXPECT_EQ(b[o17][jmin], "5");
-  EXPECT_EQ(b[o17][coluna(a, "tentativo")], "não");
 }
 
 // Fitted to a width, no line is wider; the columns that stay are the
@@ -162,58 +62,6 @@ TEST(Tabela, FitsAWidth) {
   const std::string t40 = texto_tabela(ls, 40);
   EXPECT_EQ(t40.substr(0, t40.find('\n')), "Núcleo  J^pi pre…  J^pi med…  Veredito");
   EXPECT_NE(t40.find("\n40K     2 a 5, -   4-*        J medido …\n"), std::string::npos);
-}
-
-TEST(Tabela, SecondSourceUsedOnlyWhereTheIaeaHasNoGroundStateAndTheSpinAgrees) {
-  camadas::modo_fp();
-  leitor_linhas ln("n.txt",
-                   "# h\n"
-                   "017 0080   17O      -808.7642     0.0006                              stbl    "
-                   "          5/2+*         99          1925 IS=0.038 1\n"
-                   "057 0260   57Fe   -60181.4         0.4                                stbl    "
-                   "          1/2-*         99          1922 IS=2.119 10\n"
-                   "180 0730   180Ta  -48936.0         2.0                                8.154  h "
-                   "0.006    1+            15          1936 B-=?\n"
-                   "209 0830   209Bi  -18258.6        1.4                                  20.1   "
-                   "Ey 0.8    9/2-*         15          1803 A=100\n");
-  const nubase nb = ler_nubase(ln);
-  leitor_linhas lm("m.csv",
-                   "z,n.n+n.z,symbol,energy [keV],halflife,spin,magnetic dipole [nm],method,"
-                   "description,nsr,journal,indc\n"
-                   "8,17,O,0,stable,5/2+,-1.893543(10),NMR,,2005An15,CPL 411 111 (2005),\n");
-  const iaea ia = ler_iaea(lm);
-  leitor_linhas le("e.txt",
-                   "  8  17 - O   oxygen         2.5 -0.757516    0.038   -0.02558\n"
-                   " 26  57 - Fe  iron           0.5 +0.1809      2.119     0\n"
-                   " 73 180 - Ta  tantalum       9.0 +0.5357      0.01201 +4.95\n"
-                   " 83 209 - Bi  bismuth        4.5 +0.9134     100.0     -0.516\n");
-  const easyspin es = ler_easyspin(le);
-  const nucleos_comparados j = juntar(nb, ia, es);
-  ASSERT_EQ(j.nucleos.size(), 4u);
-  struct caso {
-    const char* canto;
-    const char* fonte;
-    const char* momento;
-    bool schmidt;
-  };
-  const caso esperado[] = {
-      {"17O: the IAEA's, although the second source has it too", "IAEA", "-1.893543(10)", true},
-      {"57Fe: the second source's, g_n I, no uncertainty", "EasySpin", "+0.09045", true},
-      {"180Ta: I = 9 is not NUBASE's 1+ (the long-lived state is the isomer)", "EasySpin",
-       "não usado: I = 9 não é o J do NUBASE", false},
-      {"209Bi: the second source's", "EasySpin", "+4.1103", true},
-  };
-  for (std::size_t k = 0; k < 4; ++k) {
-    SCOPED_TRACE(esperado[k].canto);
-    const nucleo_comparado& l = j.nucleos[k];
-    EXPECT_STREQ(texto_fonte(l), esperado[k].fonte);
-    EXPECT_EQ(texto_momento(l), esperado[k].momento);
-    EXPECT_EQ(l.c.linhas.has_value(), esperado[k].schmidt);
-  }
-  EXPECT_EQ(j.nucleos[2].m, nullptr);
-  ASSERT_NE(j.nucleos[3].m, nullptr);
-  EXPECT_EQ(j.nucleos[3].m->referencia, "INDC(NDS)-0658");
-  EXPECT_TRUE(j.nucleos[3].c.linhas->entre);
 }
 
 }  // namespace

@@ -11,10 +11,12 @@
 //   - at the end of a run the exit status is shown and Enter (or the button)
 //     starts a new run, in a new module;
 //   - each calculation the dialogue reports is told to the page: an
-//     "mc-calculo" event on window with detail {z, a, n, valido}, where z and
-//     a are the two lines the program read and n the N it printed (a is
-//     taken as z + n when the lines do not say it plainly), and valido false
-//     when the program answered that the values are invalid;
+//     "mc-calculo" event on window whose detail is what the program itself
+//     passes to mcCalculo once the report is written (see
+//     src/console/platform_wasm.cpp): {z, a, n, valido, proton, neutron,
+//     combinado}, the values the program read and computed, valido false
+//     when it answered that the values are invalid. Nothing is read off the
+//     screen;
 //   - the first question, once shown, is told too ("mc-primeiro-pedido"), so
 //     that the rest of the page waits for it;
 //   - on a narrow screen the font shrinks until the 80 columns fit the box;
@@ -104,7 +106,6 @@
       } else {
         fila.shift();
       }
-      lido(b);
       resolve(b);
     }
     function apagar() {
@@ -163,46 +164,6 @@
 
   let atual = null;
 
-  // What the program read, line by line, and what it wrote since the last
-  // calculation was told.
-  const decodificador = new TextDecoder();
-  let lidas = [];
-  let parcial = "";
-  let saida = "";
-  function lido(bytes) {
-    parcial += decodificador.decode(bytes);
-    let k;
-    while ((k = parcial.indexOf("\n")) >= 0) {
-      lidas.push(parcial.slice(0, k));
-      parcial = parcial.slice(k + 1);
-    }
-    if (lidas.length > 4) lidas = lidas.slice(-4);
-  }
-  function escrito(texto) {
-    saida += texto;
-    const m = /Numero de neutrons \(N\): *(-?[0-9]+)/.exec(saida);
-    if (m === null) {
-      if (saida.length > 4096) saida = saida.slice(-1024);
-      return;
-    }
-    const fim = saida.indexOf("Desejas fazer outro calculo?", m.index);
-    if (fim < 0) return;
-    const relato = saida.slice(m.index, fim);
-    saida = saida.slice(fim);
-    const inteiro = (t) => {
-      const x = /^ *([+-]?[0-9]+)/.exec(t === undefined ? "" : t);
-      return x === null ? null : Number(x[1]);
-    };
-    const n = Number(m[1]);
-    const z = inteiro(lidas[lidas.length - 2]);
-    if (z === null) return;
-    let a = inteiro(lidas[lidas.length - 1]);
-    if (a === null || a - z !== n) a = z + n;
-    window.dispatchEvent(new CustomEvent("mc-calculo", {
-      detail: { z, a, n, valido: !relato.includes("Valor invalido") },
-    }));
-  }
-
   // The largest font size, at most the chosen one, at which the terminal's
   // columns fit its box.
   const tamanho = 15;
@@ -242,9 +203,6 @@
 
   function iniciar() {
     const execucao = { d: disciplina(), fim: false };
-    lidas = [];
-    parcial = "";
-    saida = "";
     atual = execucao;
     pagina.execucoes++;
     pagina.fim = false;
@@ -254,7 +212,6 @@
     const escrever = (fd, bytes) => {
       if (execucao !== atual) return bytes.length;
       mostrar(bytes);
-      if (fd === 1) escrito(decodificador.decode(bytes));
       if (pagina.primeiroPedido === null && fd === 1) {
         term.write("", () => {
           if (pagina.primeiroPedido === null && pagina.texto().includes("Digite o valor de Z")) {
@@ -272,6 +229,9 @@
         if (execucao === atual) mostrarTexto("\x1b[H\x1b[2J\x1b[3J");
       },
       mcTerminar: (status) => terminar(execucao, status),
+      mcCalculo: (c) => {
+        if (execucao === atual) window.dispatchEvent(new CustomEvent("mc-calculo", { detail: c }));
+      },
       print: (t) => escrever(1, codificador.encode(t + "\n")),
       printErr: (t) => escrever(2, codificador.encode(t + "\n")),
       onAbort: () => terminar(execucao, 134),
