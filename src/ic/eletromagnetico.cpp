@@ -5,7 +5,9 @@
 #include <charconv>
 #include <cmath>
 #include <functional>
+#include <locale>
 #include <numbers>
+#include <sstream>
 #include <string>
 
 #include "ic/calculo.h"
@@ -141,10 +143,15 @@ bool le_hw(std::string_view texto, parametros_em& p) {
     p.hw = forma_hw::a45_25;
     return true;
   }
+  // A stream in the classic locale, not from_chars: the WebAssembly build's
+  // C++ library has no floating-point from_chars, and strtod follows the
+  // user's locale.
   double x = 0;
-  const char* fim = texto.data() + texto.size();
-  const auto [ptr, ec] = std::from_chars(texto.data(), fim, x);
-  if (texto.empty() || ec != std::errc() || ptr != fim || !std::isfinite(x) || !(x > 0))
+  std::istringstream in{std::string(texto)};
+  in.imbue(std::locale::classic());
+  in >> std::noskipws >> x;
+  if (texto.empty() || in.fail() || in.peek() != std::char_traits<char>::eof() ||
+      !std::isfinite(x) || !(x > 0))
     return false;
   p.hw = forma_hw::fixo;
   p.hw_fixo = x;
