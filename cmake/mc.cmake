@@ -1,9 +1,12 @@
 # Flags every target of the project shares. The moment formulas depend on
 # the exact order of extended-precision operations, so no contraction into
 # fused multiply-adds and never fast-math.
+# Warnings are errors in every build the presets make (MC_WERROR); off by
+# default, so that a compiler newer than the ones the project is built with
+# (GCC 12, Clang 14) does not stop a build from the sources over a new warning.
 add_library(mc_flags INTERFACE)
 target_compile_options(mc_flags INTERFACE
-  -Wall -Wextra -Wpedantic -Werror -ffp-contract=off -fno-fast-math)
+  -Wall -Wextra -Wpedantic $<$<BOOL:${MC_WERROR}>:-Werror> -ffp-contract=off -fno-fast-math)
 if(MC_SANITIZE)
   target_compile_options(mc_flags INTERFACE
     -fsanitize=${MC_SANITIZE} -fno-omit-frame-pointer -fno-sanitize-recover=all)
