@@ -56,7 +56,7 @@ passo "in-process unit tests, built for WebAssembly"
 
 passo "Linux test programs in $host"
 if [[ ! -f $host/CMakeCache.txt ]]; then
-  cmake -S "$raiz" -B "$host" -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
+  cmake -S "$raiz" -B "$host" -G Ninja -DCMAKE_BUILD_TYPE=Release -DMC_WERROR=ON >/dev/null
 fi
 # shellcheck disable=SC2086
 cmake --build "$host" --target modelo_camadas2a $testes
@@ -85,6 +85,10 @@ rm -f "$tabela"
 passo "done"
 if [[ $falhas != 0 ]]; then
   echo "wasm_check: FAILED" >&2
+  rm -f "$web.verificada"
   exit 1
 fi
+# The sums of the files checked here: the packaging stage finds by them
+# whether the page it zips is this one, and checks it again only if not.
+(cd "$web" && find . -type f -print0 | sort -z | xargs -0 sha256sum) >"$web.verificada"
 echo "wasm_check: all passed"

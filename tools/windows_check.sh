@@ -75,7 +75,7 @@ done
 
 passo "Linux test programs in $host"
 if [[ ! -f $host/CMakeCache.txt ]]; then
-  cmake -S "$raiz" -B "$host" -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
+  cmake -S "$raiz" -B "$host" -G Ninja -DCMAKE_BUILD_TYPE=Release -DMC_WERROR=ON >/dev/null
 fi
 # shellcheck disable=SC2086
 cmake --build "$host" --target modelo_camadas2a $testes
@@ -116,6 +116,10 @@ bash "$raiz/tools/mesmos_bytes.sh" "under Wine" "$host/src/modelo_camadas2a" -- 
 passo "done"
 if [[ $falhas != 0 ]]; then
   echo "windows_check: FAILED" >&2
+  rm -f "$win/verificado.sha256"
   exit 1
 fi
+# The sum of the .exe checked here: the packaging stage finds by it whether
+# the .exe it zips is this one, and checks it again only if not.
+sha256sum <"$exe" >"$win/verificado.sha256"
 echo "windows_check: all passed"
