@@ -10,6 +10,10 @@
 # with. KEEP, when given, is a folder that keeps both sets of outputs (else a
 # temporary one, removed at the end). Exits 0 when every output is the same,
 # 1 with the differences otherwise.
+#
+# MC_DADOS=PASTA gives both programs that data folder (--dados) on every run,
+# for builds whose compiled-in data folders differ; the runs about the data
+# folder itself then say less.
 set -uo pipefail
 
 if (($# < 2)); then
@@ -109,6 +113,8 @@ rodar() {  # rodar BIN_DIR OUT_DIR
     pasta=$saida/$nome
     mkdir -p "$pasta/arquivos"
     args=${args//@/$pasta/arquivos}
+    [[ -n ${MC_DADOS:-} && $args != *--dados* && $args != *--help* && $args != *--version* ]] &&
+      args="$args --dados $MC_DADOS"
     # shellcheck disable=SC2086
     (cd "$pasta" && "$bin/$prog" $args >"$pasta/stdout" 2>"$pasta/stderr" </dev/null)
     echo $? >"$pasta/status"
@@ -125,7 +131,7 @@ r, w = os.pipe()
 os.close(r)
 p = subprocess.run(sys.argv[2:], stdout=w, stderr=open(sys.argv[1] + "/stderr", "wb"))
 print(p.returncode if p.returncode >= 0 else 128 - p.returncode)
-' "$pasta" "$bin/$prog" $args >"$pasta/status"
+'  "$pasta" "$bin/$prog" $args ${MC_DADOS:+--dados "$MC_DADOS"} >"$pasta/status"
   done
 }
 
