@@ -12,7 +12,9 @@ namespace saidas {
 namespace {
 
 using comparacao::motivo;
+using medidas::atributo;
 using medidas::escapar;
+using medidas::texto;
 
 std::string px(double v) { return medidas::texto_pixel(v); }
 
@@ -57,46 +59,18 @@ void afastar(std::vector<marca>& ms) {
   }
 }
 
-void atributo(std::string& s, const char* nome, const std::string& valor) {
-  s += ' ';
-  s += nome;
-  s += "=\"";
-  s += valor;
-  s += '"';
-}
-
-void texto(std::string& s, double x, double y, const std::string& t, const char* extra = "") {
-  s += "<text";
-  atributo(s, "x", px(x));
-  atributo(s, "y", px(y));
-  s += extra;
-  s += '>';
-  s += escapar(t);
-  s += "</text>\n";
-}
-
-void linha(std::string& s, double x1, double y1, double x2, double y2, const char* extra) {
-  s += "<line";
-  atributo(s, "x1", px(x1));
-  atributo(s, "y1", px(y1));
-  atributo(s, "x2", px(x2));
-  atributo(s, "y2", px(y2));
-  s += extra;
-  s += "/>\n";
-}
-
 // A level's line and its label, inside the group the caller opened.
 void desenhar(std::string& s, const coluna& c, const marca& m, bool par) {
-  linha(s, c.x1, m.y, c.x2, m.y,
-        par ? " stroke=\"#000000\" stroke-width=\"2\""
-            : " stroke=\"#555555\" stroke-width=\"1.5\" stroke-dasharray=\"5 3\"");
+  medidas::linha_svg(s, c.x1, m.y, c.x2, m.y,
+                     par ? " stroke=\"#000000\" stroke-width=\"2\""
+                         : " stroke=\"#555555\" stroke-width=\"1.5\" stroke-dasharray=\"5 3\"");
   const double xr = c.rotulo_esquerda ? c.x1 - 34 : c.x2 + 34;
   texto(s, xr, m.y_rot + 4, m.rot,
         c.rotulo_esquerda ? " text-anchor=\"end\" font-size=\"12\"" : " font-size=\"12\"");
   // A thin leader from the label to its level.
   const double xa = c.rotulo_esquerda ? c.x1 - 30 : c.x2 + 30;
   const double xb = c.rotulo_esquerda ? c.x1 : c.x2;
-  linha(s, xa, m.y_rot, xb, m.y, " stroke=\"#000000\" stroke-width=\"0.6\"");
+  medidas::linha_svg(s, xa, m.y_rot, xb, m.y, " stroke=\"#000000\" stroke-width=\"0.6\"");
 }
 
 std::string texto_jpi_calculado(const comparacao::calculado& c) {
@@ -184,11 +158,11 @@ std::string svg_esquema(const esquema& e, bool arquivo) {
 
   // The energy axis.
   s += "<g class=\"eixo\">\n";
-  linha(s, eixo, base, eixo, topo, " stroke=\"#000000\"");
+  medidas::linha_svg(s, eixo, base, eixo, topo, " stroke=\"#000000\"");
   const double passo = passo_tiques(escala);
   for (int k = 0; k * passo <= escala + 1e-9; ++k) {
     const double en = k * passo, y = y_de(en);
-    linha(s, eixo - 5, y, eixo, y, " stroke=\"#000000\"");
+    medidas::linha_svg(s, eixo - 5, y, eixo, y, " stroke=\"#000000\"");
     char b[16];
     std::snprintf(b, sizeof b, passo < 1 ? "%.2f" : "%.0f", en);
     texto(s, eixo - 8, y + 4, b, " text-anchor=\"end\" font-size=\"11\"");

@@ -7,15 +7,6 @@ namespace {
 
 std::string px(double v) { return texto_pixel(v); }
 
-// An attribute with a value: ` nome="valor"`.
-void atributo(std::string& s, const char* nome, const std::string& valor) {
-  s += ' ';
-  s += nome;
-  s += "=\"";
-  s += valor;
-  s += '"';
-}
-
 void abrir_svg(std::string& s, double largura, double altura, const char* id, bool arquivo) {
   if (arquivo) s += "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
   s += "<svg xmlns=\"http://www.w3.org/2000/svg\"";
@@ -24,27 +15,6 @@ void abrir_svg(std::string& s, double largura, double altura, const char* id, bo
   atributo(s, "height", px(altura));
   atributo(s, "viewBox", "0 0 " + px(largura) + " " + px(altura));
   s += " font-family=\"DejaVu Sans, Verdana, sans-serif\" font-size=\"13\">\n";
-}
-
-// Text at x, y; `extra` holds further attributes, starting with a blank.
-void texto(std::string& s, double x, double y, const std::string& t, const char* extra = "") {
-  s += "<text";
-  atributo(s, "x", px(x));
-  atributo(s, "y", px(y));
-  s += extra;
-  s += '>';
-  s += escapar(t);
-  s += "</text>\n";
-}
-
-void linha_svg(std::string& s, double x1, double y1, double x2, double y2, const char* extra) {
-  s += "<line";
-  atributo(s, "x1", px(x1));
-  atributo(s, "y1", px(y1));
-  atributo(s, "x2", px(x2));
-  atributo(s, "y2", px(y2));
-  s += extra;
-  s += "/>\n";
 }
 
 std::string contagem(std::size_t n) { return " (" + std::to_string(n) + ")"; }
@@ -222,6 +192,34 @@ void padroes(std::string& s) {
 }
 
 }  // namespace
+
+void atributo(std::string& s, const char* nome, const std::string& valor) {
+  s += ' ';
+  s += nome;
+  s += "=\"";
+  s += valor;
+  s += '"';
+}
+
+void texto(std::string& s, double x, double y, const std::string& t, const char* extra) {
+  s += "<text";
+  atributo(s, "x", texto_pixel(x));
+  atributo(s, "y", texto_pixel(y));
+  s += extra;
+  s += '>';
+  s += escapar(t);
+  s += "</text>\n";
+}
+
+void linha_svg(std::string& s, double x1, double y1, double x2, double y2, const char* extra) {
+  s += "<line";
+  atributo(s, "x1", texto_pixel(x1));
+  atributo(s, "y1", texto_pixel(y1));
+  atributo(s, "x2", texto_pixel(x2));
+  atributo(s, "y2", texto_pixel(y2));
+  s += extra;
+  s += "/>\n";
+}
 
 std::string escapar(const std::string& t) {
   std::string s;

@@ -29,4 +29,11 @@ std::string svg_carta(const carta_nuclideos& c, bool arquivo);
 // Text escaped for XML and HTML content and attribute values.
 std::string escapar(const std::string& s);
 
+// The pieces every figure is written with; coordinates in texto_pixel's
+// fixed format, so that the same data give the same bytes. `extra` holds
+// further attributes, starting with a blank.
+void atributo(std::string& s, const char* nome, const std::string& valor);  // ` nome="valor"`
+void texto(std::string& s, double x, double y, const std::string& t, const char* extra = "");
+void linha_svg(std::string& s, double x1, double y1, double x2, double y2, const char* extra);
+
 }  // namespace medidas
