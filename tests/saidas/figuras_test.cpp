@@ -144,8 +144,8 @@ TEST(Figuras, ClassOfEveryVerdict) {
   };
   for (const caso& x : casos) {
     nucleo_comparado l;
-    l.p.c = x.c;
-    l.c.v = x.v;
+    l.previsao.c = x.c;
+    l.veredito.v = x.v;
     EXPECT_EQ(classificar_figura(l), x.k) << static_cast<int>(x.c) << " " << texto_veredito(x.v);
   }
 }
@@ -166,23 +166,23 @@ TEST(Figuras, ShippedDataOnePointPerMomentOneCellPerGroundState) {
   }
   std::size_t esperados = 0;
   for (const nucleo_comparado& l : d.j.nucleos) {
-    const auto k = pontos.find(l.e->nome);
-    if (!l.c.linhas) {
-      EXPECT_EQ(k, pontos.end()) << l.e->nome << " has no moment against the lines";
+    const auto k = pontos.find(l.nubase->nome);
+    if (!l.veredito.linhas) {
+      EXPECT_EQ(k, pontos.end()) << l.nubase->nome << " has no moment against the lines";
       continue;
     }
     ++esperados;
-    ASSERT_NE(k, pontos.end()) << l.e->nome;
-    EXPECT_EQ(k->second->dois_j, l.m->jp.valores[0].dois_j) << l.e->nome;
-    EXPECT_EQ(k->second->mu, l.m->mu.leituras[0].valor) << l.e->nome;
-    EXPECT_EQ(k->second->entre, l.c.linhas->entre) << l.e->nome;
+    ASSERT_NE(k, pontos.end()) << l.nubase->nome;
+    EXPECT_EQ(k->second->dois_j, l.momento->jp.valores[0].dois_j) << l.nubase->nome;
+    EXPECT_EQ(k->second->mu, l.momento->mu.leituras[0].valor) << l.nubase->nome;
+    EXPECT_EQ(k->second->entre, l.veredito.linhas->entre) << l.nubase->nome;
   }
   EXPECT_EQ(pontos.size(), esperados);
   EXPECT_GT(esperados, 400u);
   ASSERT_EQ(c.celulas.size(), d.j.nucleos.size());
   std::set<std::pair<int, int>> lugares;
   for (std::size_t i = 0; i < c.celulas.size(); ++i) {
-    EXPECT_EQ(c.celulas[i].nome, d.j.nucleos[i].e->nome);
+    EXPECT_EQ(c.celulas[i].nome, d.j.nucleos[i].nubase->nome);
     EXPECT_TRUE(lugares.insert({c.celulas[i].z, c.celulas[i].n}).second) << c.celulas[i].nome;
     // Inside the plot.
     EXPECT_GT(c.celulas[i].x, c.a.esquerda);

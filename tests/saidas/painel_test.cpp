@@ -124,7 +124,7 @@ TEST(Painel, FieldsOfEachKindOfNucleus) {
   for (const nucleo_comparado& l : fixture().j.nucleos) {
     const std::vector<std::string> v = valores_painel(l);
     ASSERT_EQ(v.size(), nomes.size());
-    for (std::size_t k = 0; k < v.size(); ++k) por_nucleo[l.e->nome][nomes[k]] = v[k];
+    for (std::size_t k = 0; k < v.size(); ++k) por_nucleo[l.nubase->nome][nomes[k]] = v[k];
   }
   struct caso {
     const char* canto;
@@ -189,7 +189,7 @@ TEST(Painel, OneArrayPerRowInTheTablesOrder) {
   ASSERT_EQ(ns.size(), ls.size());
   for (std::size_t i = 0; i < ls.size(); ++i) {
     std::string inicio = "[";
-    inicio += json_texto(ls[i].e->nome);
+    inicio += json_texto(ls[i].nubase->nome);
     inicio += ',';
     EXPECT_EQ(ns[i].rfind(inicio, 0), 0u) << ns[i];
   }
@@ -222,14 +222,15 @@ TEST(Painel, MixingStatesOfTheNucleiTheTablesHold) {
       "1.913\"]]},");
   std::map<std::string, std::string> nota;
   for (const nucleo_comparado& l : j.nucleos)
-    nota[l.e->nome] = valores_painel(l)[campos_painel().size() - 1];
+    nota[l.nubase->nome] = valores_painel(l)[campos_painel().size() - 1];
   ASSERT_EQ(campos_painel().back(), "ic_nota");
   EXPECT_EQ(nota["17O"],
             "\"Da tabela de mistura de configura\xc3\xa7\xc3\xb5"
             "es que os dados trazem "
             "(intera\xc3\xa7\xc3\xa3o usdb), calculada por camadas_ic 8 17.\"");
   // A nucleus of a shipped interaction's space that no table holds.
-  for (const nucleo_comparado& l : fixture().j.nucleos) nota[l.e->nome] = valores_painel(l).back();
+  for (const nucleo_comparado& l : fixture().j.nucleos)
+    nota[l.nubase->nome] = valores_painel(l).back();
   EXPECT_EQ(nota["16O"],
             "\"As tabelas de mistura de configura\xc3\xa7\xc3\xb5"
             "es n\xc3\xa3o trazem este n\xc3\xba"
