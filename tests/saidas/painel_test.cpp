@@ -8,6 +8,8 @@
 
 #include <algorithm>
 #include <map>
+#include <regex>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -193,11 +195,21 @@ TEST(Painel, OneArrayPerRowInTheTablesOrder) {
     inicio += ',';
     EXPECT_EQ(ns[i].rfind(inicio, 0), 0u) << ns[i];
   }
-  // Every key the page reads is a field of the one list of fields.
-  std::vector<std::string> chaves;
-  for (const campo& c : campos()) chaves.push_back(json_texto(c.chave));
-  for (const std::string& k : elementos(doc, "campos")) {
-    EXPECT_NE(std::find(chaves.begin(), chaves.end(), k), chaves.end()) << k;
+  // Every field the page's script reads of a nucleus (f("k"), texto(x,
+  // "k"), numero(x, "k")) is one the data carry, and every row holds a value
+  // for each: a field renamed on one side only would draw as empty.
+  const std::vector<std::string> ks = elementos(doc, "campos");
+  const std::set<std::string> escritas(ks.begin(), ks.end());
+  const std::regex leitura(R"re(\b(?:f\(|texto\(x, |numero\(x, )("[a-z_0-9]+")\))re");
+  const std::string js(roteiro_pagina);
+  std::set<std::string> lidas;
+  for (auto it = std::sregex_iterator(js.begin(), js.end(), leitura); it != std::sregex_iterator();
+       ++it)
+    lidas.insert((*it)[1]);
+  EXPECT_GT(lidas.size(), 20u);
+  for (const std::string& k : lidas) EXPECT_EQ(escritas.count(k), 1u) << k;
+  for (std::size_t i = 0; i < ls.size(); ++i) {
+    EXPECT_EQ(valores_painel(ls[i]).size(), ks.size()) << ns[i];
   }
 }
 
