@@ -33,7 +33,7 @@ struct fixture {
 // model's verdict; the pf chart is left out when its table is empty.
 TEST(FigurasIc, SplitCellsPerNucleus) {
   const fixture f;
-  const std::string s = secao_ic(f.j.nucleos);
+  const std::string s = secao_ic(f.j.nucleos, f.m.ic);
   EXPECT_EQ(contar(s, "<svg id=\"fig-ic-sd\""), 1u);
   EXPECT_EQ(contar(s, "<svg id=\"fig-ic-pf\""), 0u);
   EXPECT_EQ(contar(s, "<g class=\"par-ic\""), 3u);
@@ -51,7 +51,7 @@ TEST(FigurasIc, SplitCellsPerNucleus) {
 // and the line y = x.
 TEST(FigurasIc, MomentsOfBothModels) {
   const fixture f;
-  const std::string s = secao_ic(f.j.nucleos);
+  const std::string s = secao_ic(f.j.nucleos, f.m.ic);
   EXPECT_EQ(contar(s, "<line class=\"y-igual-x\""), 1u);
   EXPECT_EQ(contar(s, "<g class=\"ponto-ic extremo\" data-nucleo=\"17O\""), 1u);
   EXPECT_EQ(contar(s, "<g class=\"ponto-ic mistura\" data-nucleo=\"17O\""), 1u);
@@ -63,7 +63,7 @@ TEST(FigurasIc, MomentsOfBothModels) {
 TEST(FigurasIc, NothingWithoutTables) {
   fixture f;
   for (nucleo_comparado& l : f.j.nucleos) l.mistura = nullptr;
-  EXPECT_EQ(secao_ic(f.j.nucleos), "");
+  EXPECT_EQ(secao_ic(f.j.nucleos, f.m.ic), "");
 }
 
 }  // namespace
