@@ -42,9 +42,11 @@ const char* cor(const std::string& k) {
   return "#ffffff";
 }
 
-// Whether the row's ground state is the one this table gives.
+// Whether the row's ground state is of this table: its interaction, a
+// nucleus the table holds.
 bool na_tabela(const nucleo_comparado& l, const tabela_ic& t, const tabela_lida& tl) {
-  return l.mistura != nullptr && t.fundamental(tl, l.previsao.z, l.previsao.a) == l.mistura;
+  return l.mistura != nullptr && l.mistura->interacao == tl.interacao->nome &&
+         t.fundamental(tl, l.previsao.z, l.previsao.a) != nullptr;
 }
 
 std::string svg_camada(const std::vector<nucleo_comparado>& ls, const tabela_ic& t,

@@ -8,21 +8,15 @@
 #include <map>
 #include <string>
 
-#include "fontes/dados_medidos.h"
-#include "modelo/moments.h"
+#include "comparacao/dados_teste.h"
 
 namespace medidas {
 namespace {
 
 struct fixture {
-  medidos m;
-  nucleos_comparados j;
-  fixture() {
-    camadas::modo_fp();
-    m = carregar(MC_FIXTURE);
-    j = juntar(m.nb, m.ia);
-    ligar_ic(j, m.ic);
-  }
+  const teste::dados& d = teste::carregar_fixture(MC_FIXTURE, {.easyspin = false, .mistura = true});
+  const medidos& m = d.m;
+  const nucleos_comparados& j = d.j;
   const nucleo_comparado& linha(const std::string& nome) const {
     for (const nucleo_comparado& l : j.nucleos)
       if (l.nubase->nome == nome) return l;

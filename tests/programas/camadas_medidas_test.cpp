@@ -590,6 +590,14 @@ TEST(CamadasMedidas, Summary) {
   const corrida r = rodar({"--resumo", "--dados", fixture});
   EXPECT_EQ(r.status, 0);
   EXPECT_EQ(r.erro, aviso_211at);
+  // The lines of a table none of whose nuclei has data.
+  const std::string vazia =
+      "  A ímpar, J^pi certo (atribuição firme)   extremo:    0 de    0   -     mistura:    0 "
+      "de    0   -  \n"
+      "  ímpar-ímpar, J certo                     extremo:    0 de    0   -     mistura:    0 "
+      "de    0   -  \n"
+      "  A ímpar, mu a 0,3 muN do medido          extremo:    0 de    0   -     mistura:    0 "
+      "de    0   -  \n";
   EXPECT_EQ(
       r.saida,
       "Modelo de camadas frente às medidas (NUBASE2020 e tabela de momentos da IAEA)\n"
@@ -623,41 +631,18 @@ TEST(CamadasMedidas, Summary) {
       "Estados fundamentais da IAEA sem par no NUBASE: 0\n"
       "\n"
       "Modelo extremo e mistura de configurações nos mesmos núcleos\n"
-      "Camada p, interação ckpot: 0 núcleos na tabela\n"
-      "  A ímpar, J^pi certo (atribuição firme)   extremo:    0 de    0   -     mistura:    0 "
-      "de    0   -  \n"
-      "  ímpar-ímpar, J certo                     extremo:    0 de    0   -     mistura:    0 "
-      "de    0   -  \n"
-      "  A ímpar, mu a 0,3 muN do medido          extremo:    0 de    0   -     mistura:    0 "
-      "de    0   -  \n"
-      "Camada sd, interação usdb: 3 núcleos na tabela\n"
-      "  A ímpar, J^pi certo (atribuição firme)   extremo:    2 de    2 100.0%   mistura:    1 "
-      "de    2  50.0%\n"
-      "  ímpar-ímpar, J certo                     extremo:    1 de    1 100.0%   mistura:    1 "
-      "de    1 100.0%\n"
-      "  A ímpar, mu a 0,3 muN do medido          extremo:    1 de    1 100.0%   mistura:    1 "
-      "de    1 100.0%\n"
-      "Camada pf, interação gxpf1a: 0 núcleos na tabela\n"
-      "  A ímpar, J^pi certo (atribuição firme)   extremo:    0 de    0   -     mistura:    0 "
-      "de    0   -  \n"
-      "  ímpar-ímpar, J certo                     extremo:    0 de    0   -     mistura:    0 "
-      "de    0   -  \n"
-      "  A ímpar, mu a 0,3 muN do medido          extremo:    0 de    0   -     mistura:    0 "
-      "de    0   -  \n"
-      "Camada pf, interação kb3g: 0 núcleos na tabela\n"
-      "  A ímpar, J^pi certo (atribuição firme)   extremo:    0 de    0   -     mistura:    0 "
-      "de    0   -  \n"
-      "  ímpar-ímpar, J certo                     extremo:    0 de    0   -     mistura:    0 "
-      "de    0   -  \n"
-      "  A ímpar, mu a 0,3 muN do medido          extremo:    0 de    0   -     mistura:    0 "
-      "de    0   -  \n"
-      "Camada f5pg9, interação jun45: 0 núcleos na tabela\n"
-      "  A ímpar, J^pi certo (atribuição firme)   extremo:    0 de    0   -     mistura:    0 "
-      "de    0   -  \n"
-      "  ímpar-ímpar, J certo                     extremo:    0 de    0   -     mistura:    0 "
-      "de    0   -  \n"
-      "  A ímpar, mu a 0,3 muN do medido          extremo:    0 de    0   -     mistura:    0 "
-      "de    0   -  \n");
+      "Camada p, interação ckpot: 0 núcleos na tabela\n" +
+          vazia +
+          "Camada sd, interação usdb: 3 núcleos na tabela\n"
+          "  A ímpar, J^pi certo (atribuição firme)   extremo:    2 de    2 100.0%   mistura:    1 "
+          "de    2  50.0%\n"
+          "  ímpar-ímpar, J certo                     extremo:    1 de    1 100.0%   mistura:    1 "
+          "de    1 100.0%\n"
+          "  A ímpar, mu a 0,3 muN do medido          extremo:    1 de    1 100.0%   mistura:    1 "
+          "de    1 100.0%\n"
+          "Camada pf, interação gxpf1a: 0 núcleos na tabela\n" +
+          vazia + "Camada pf, interação kb3g: 0 núcleos na tabela\n" + vazia +
+          "Camada f5pg9, interação jun45: 0 núcleos na tabela\n" + vazia);
 }
 
 // A mixing table that is not as camadas_ic writes it, beside good measured

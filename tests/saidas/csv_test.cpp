@@ -12,7 +12,7 @@
 
 #include "fontes/dados_medidos.h"
 #include "modelo/moments.h"
-#include "saidas/dados_teste.h"
+#include "comparacao/dados_teste.h"
 
 namespace medidas {
 namespace {

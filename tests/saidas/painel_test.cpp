@@ -17,7 +17,7 @@
 #include "fontes/dados_medidos.h"
 #include "modelo/moments.h"
 #include "saidas/campos.h"
-#include "saidas/dados_teste.h"
+#include "comparacao/dados_teste.h"
 #include "saidas/formatos.h"
 #include "saidas/recursos.h"
 

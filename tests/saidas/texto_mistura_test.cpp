@@ -20,14 +20,16 @@ std::vector<lado_a_lado> contagens() {
   sd.impar_firme = {46, 52, 55};
   sd.impar_impar = {28, 25, 28};
   sd.momentos = {5, 28, 31};
-  lado_a_lado vazia;  // a table with no nucleus of the data
-  vazia.espaco = "f5pg9";
-  vazia.interacao = "jun45";
-  return {sd, vazia};
+  lado_a_lado poucos;  // a table of two nuclei of the data, both odd-odd
+  poucos.espaco = "f5pg9";
+  poucos.interacao = "jun45";
+  poucos.nucleos = 2;
+  poucos.impar_impar = {1, 0, 2};
+  return {sd, poucos};
 }
 
 // Every table its own block, in the order given; a count of nothing is a
-// dash, not a share.
+// dash, not a share, and a count of none right is 0%.
 TEST(TextoMistura, SummaryOfEachTable) {
   EXPECT_EQ(
       texto_lado_a_lado(contagens()),
@@ -39,11 +41,11 @@ TEST(TextoMistura, SummaryOfEachTable) {
       "de   28  89.3%\n"
       "  A ímpar, mu a 0,3 muN do medido          extremo:    5 de   31  16.1%   mistura:   28 "
       "de   31  90.3%\n"
-      "Camada f5pg9, interação jun45: 0 núcleos na tabela\n"
+      "Camada f5pg9, interação jun45: 2 núcleos na tabela\n"
       "  A ímpar, J^pi certo (atribuição firme)   extremo:    0 de    0   -     mistura:    0 "
       "de    0   -  \n"
-      "  ímpar-ímpar, J certo                     extremo:    0 de    0   -     mistura:    0 "
-      "de    0   -  \n"
+      "  ímpar-ímpar, J certo                     extremo:    1 de    2  50.0%   mistura:    0 "
+      "de    2   0.0%\n"
       "  A ímpar, mu a 0,3 muN do medido          extremo:    0 de    0   -     mistura:    0 "
       "de    0   -  \n");
   EXPECT_EQ(texto_lado_a_lado({}),
@@ -64,7 +66,7 @@ TEST(TextoMistura, PageTableOfEachTable) {
             "<tr><th scope=\"row\">sd, usdb (151 núcleos)</th><td>A ímpar, J<sup>π</sup> certo "
             "(atribuição firme)</td><td>46 de 55 (83,6\xc2\xa0%)</td><td>52 de 55 "
             "(94,5\xc2\xa0%)</td></tr>\n");
-  EXPECT_NE(resto.find("<tr><th scope=\"row\">f5pg9, jun45 (0 núcleos)</th><td>A ímpar, μ a 0,3 "
+  EXPECT_NE(resto.find("<tr><th scope=\"row\">f5pg9, jun45 (2 núcleos)</th><td>A ímpar, μ a 0,3 "
                        "μ<sub>N</sub> do medido</td><td>-</td><td>-</td></tr>\n"
                        "</tbody></table></div>\n"),
             std::string::npos);

@@ -1,5 +1,6 @@
-// The outputs' tests read a small data folder of tests/dados and join it as
-// the programs do; each binary reads one folder once per way of joining it.
+// The tests of the comparison and of the outputs read a small data folder of
+// tests/dados and join it as the programs do; each binary reads one folder
+// once per way of joining it.
 #pragma once
 
 #include <map>
