@@ -98,7 +98,7 @@ TEST(Niveis, RealRecords) {
     ASSERT_EQ(f.nuclideos.size(), 1u);
     const nuclideo& x = f.nuclideos[0];
     ASSERT_LT(c.indice, x.niveis.size());
-    const nivel& v = x.niveis[c.indice];
+    const nivel_medido& v = x.niveis[c.indice];
     EXPECT_EQ(v.numero, c.numero);
     EXPECT_EQ(v.texto_energia, c.energia);
     EXPECT_EQ(v.marca, c.marca);
@@ -148,7 +148,7 @@ TEST(Niveis, Nuclides) {
   }
   // The gammas of 124In's level 5, as published.
   const arquivo_niveis f = ler(fixture("124In.dat"));
-  const nivel& v = f.nuclideos[0].niveis[4];
+  const nivel_medido& v = f.nuclideos[0].niveis[4];
   ASSERT_EQ(v.gamas.size(), 2u);
   EXPECT_EQ(v.gamas[0].final, 2);
   EXPECT_EQ(v.gamas[0].energia, 0.1433);
@@ -307,7 +307,7 @@ TEST(Niveis, EveryShippedFile) {
       ++nuclideos;
       niveis += x.niveis.size();
       repetidos += x.repetidos;
-      for (const nivel& v : x.niveis) {
+      for (const nivel_medido& v : x.niveis) {
         ++por[static_cast<std::size_t>(v.a)];
         marcados += !v.comparavel();
       }
