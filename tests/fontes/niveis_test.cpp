@@ -160,8 +160,10 @@ TEST(Niveis, Nuclides) {
 
 // The same element's nuclides follow one another in one file.
 TEST(Niveis, TwoNuclidesOfOneElement) {
-  const std::string dois =
-      fixture("24Si.dat") + fixture("24Si.dat").replace(1, 2, "25").replace(6, 4, "  25");
+  // 25Si's copy of 24Si's record: the symbol's mass (columns 2-3) and A
+  // (columns 7-10) rewritten.
+  const std::string si = fixture("24Si.dat");
+  const std::string dois = si + si.substr(0, 1) + "25" + si.substr(3, 3) + "  25" + si.substr(10);
   const arquivo_niveis f = ler(dois);
   ASSERT_EQ(f.nuclideos.size(), 2u);
   EXPECT_EQ(f.nuclideos[1].nome, "25Si");
