@@ -5,7 +5,7 @@
 
 #include "comum/prosa.h"
 
-namespace ic_programa {
+namespace saidas {
 
 double segundos_estimados(std::int64_t dimensao, int estados) {
   assert(dimensao >= 0 && estados >= 1);
@@ -71,4 +71,4 @@ std::string texto_progresso(const std::string& prefixo, int produtos, double res
                        : "tempo restante ainda incerto");
 }
 
-}  // namespace ic_programa
+}  // namespace saidas

@@ -9,7 +9,7 @@
 #include <optional>
 #include <string>
 
-namespace ic_programa {
+namespace saidas {
 
 // A rough time for a run, in seconds: the products of H·v that the lowest
 // `estados` states usually take (20 per state and 30 more), each costing
@@ -54,4 +54,4 @@ class ritmo {
 std::string texto_progresso(const std::string& prefixo, int produtos, double residuo, double meta,
                             double decorrido, std::optional<double> restante);
 
-}  // namespace ic_programa
+}  // namespace saidas
