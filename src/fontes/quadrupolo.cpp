@@ -9,7 +9,7 @@
 namespace medidas {
 namespace {
 
-const std::vector<std::string_view> cabecalho = {"Z",
+const std::vector<std::string_view> cabecalho = {"z",
                                                  "n.n+n.z",
                                                  "symbol",
                                                  "energy [keV]",

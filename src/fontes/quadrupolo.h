@@ -1,6 +1,6 @@
 // The IAEA table of recommended electric quadrupole moments (N. J. Stone,
 // INDC(NDS)-0833, 2021), an RFC 4180 file with a header row:
-//   Z, n.n+n.z (A), symbol, energy [keV], halflife, spin,
+//   z, n.n+n.z (A), symbol, energy [keV], halflife, spin,
 //   electric quadrupole [b], method, description, nsr, journal, indc
 // Ground states (energy "0") and excited states (the first 2+ of 20Ne,
 // 24Mg, 28Si, ...), every row kept. The moment is read as the moment

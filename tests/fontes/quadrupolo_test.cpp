@@ -14,7 +14,7 @@ namespace medidas {
 namespace {
 
 const std::string cabecalho =
-    "Z,n.n+n.z,symbol,\"energy [keV]\",halflife,spin,\"electric quadrupole [b]\",method,"
+    "z,n.n+n.z,symbol,\"energy [keV]\",halflife,spin,\"electric quadrupole [b]\",method,"
     "description,nsr,journal,indc\n";
 
 quadrupolos de(const std::string& bytes) {
@@ -135,7 +135,8 @@ TEST(Quadrupolos, BadFiles) {
       {"the magnetic table's header",
        "z,n.n+n.z,symbol,\"energy [keV]\",halflife,spin,\"magnetic dipole [nm]\",method,"
        "description,nsr,journal,indc\n",
-       "q.csv: linha 1: cabeçalho inesperado: \"z\" em vez de \"Z\""},
+       "q.csv: linha 1: cabeçalho inesperado: \"magnetic dipole [nm]\" em vez de "
+       "\"electric quadrupole [b]\""},
       {"too few fields", cabecalho + "10,20,Ne,1634\n", "q.csv: linha 2: 4 campos em vez de 12"},
       {"A not a number", cabecalho + "10,Ne,Ne,0,s,0+,1(1),N,d,n,j,i\n",
        "q.csv: linha 2: Z ou A não é um número: \"10\", \"Ne\""},

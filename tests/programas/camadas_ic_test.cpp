@@ -25,7 +25,11 @@ const std::string uso =
     "uso: camadas_ic NÚCLEO [--interacao NOME] [--paridade +|-] [--estados K] [--gs-efetivo "
     "FATOR]\n"
     "                [--max-dimensao N] [--max-memoria GB] [--csv [--planilha]] [--saida ARQUIVO]\n"
-    "                [--dados PASTA] [--svg ARQUIVO]\n"
+    "                [--dados PASTA] [--svg ARQUIVO] [--hw 41|45-25|MEV] [--cargas EP EN]\n"
+    "     camadas_ic NÚCLEO --yrast [--jmax J] [--svg ARQUIVO] [--hw 41|45-25|MEV] [--cargas EP "
+    "EN]\n"
+    "                [--interacao NOME] [--paridade +|-] [--max-memoria GB] [--saida ARQUIVO]\n"
+    "                [--dados PASTA]\n"
     "     camadas_ic --tabela --interacao NOME [--paridade +|-] [--estados K] [--gs-efetivo "
     "FATOR]\n"
     "                [--max-dimensao N] [--max-memoria GB] [--csv [--planilha]] [--saida ARQUIVO]\n"
@@ -89,6 +93,28 @@ TEST(CamadasIc, OneNucleus) {
                 "  Medido: J^pi 5/2+ (NUBASE2020), mu +4.7213(3) muN (IAEA)\n"
                 "  Veredito da mistura: J^pi concorda; mu dentro de 0,3 muN do medido\n"
                 "  Veredito do modelo extremo: J^pi concorda; mu dentro de 0,3 muN do medido\n"
+                "\n"
+                // The electromagnetic observables: one proton in 0d5/2 has Q = -(2j - 1) /
+                // (2j + 2) <r^2> e_p = -(4/7) 3.5 b^2 1.5 e.
+                "Observáveis eletromagnéticos\n"
+                "  hbar omega = 41 A^(-1/3) MeV = 15.95 MeV (oscilador harmônico, b = 1.613 fm); "
+                "cargas efetivas e_p = 1.5 e, e_n = 0.5 e; g de M1 livres\n"
+                "  Q: momento de quadrupolo espectroscópico, em M = J\n"
+                "  B: de cada estado para cada um mais baixo que as regras de seleção permitem; "
+                "convenção de Edmonds, B(i -> f) = |<f||T||i>|² / (2 J_i + 1)\n"
+                "\n"
+                "  estado   J^pi   Ex (MeV)    Q (e fm²)\n"
+                "       1   5/2+      0.000        -7.80\n"
+                "       3   3/2+      6.037        -5.46\n"
+                "\n"
+                "  Q medido (IAEA, N. J. Stone, INDC(NDS)-0833, 2021; em b, 1 b = 100 e fm²)\n"
+                "    estado 1 (5/2+): calculado -0.078 b; medido 0.076(4) b no estado fundamental "
+                "5/2+ (b-NMR, 1974Mi21, NP A236 415 (1974)); só o módulo: o sinal não foi medido\n"
+                "\n"
+                "  Transições                  B(E2) (e² fm⁴)   B(M1) (muN²)\n"
+                "     2 1/2+  ->  1 5/2+             36.33              -\n"
+                "     3 3/2+  ->  1 5/2+              6.36         3.0125\n"
+                "     3 3/2+  ->  2 1/2+             12.11         0.0000\n"
                 "\n"
                 "Níveis medidos de 17F (RIPL-3, IAEA 2023, de ENSDF) até 7.037 MeV\n"
                 "  Completo (todo nível com J^pi firme) abaixo de Ec = 5.682 MeV: o nível 10, "
@@ -160,7 +186,27 @@ TEST(CamadasIc, BothParities) {
                 "  Modelo extremo: J^pi 3/2- (nêutron 2p3/2), mu de Schmidt -1.915 muN\n"
                 "  Medido: J^pi 3/2- (NUBASE2020), mu -0.7975(14) muN (IAEA)\n"
                 "  Veredito da mistura: J^pi concorda; mu fora de 0,3 muN do medido\n"
-                "  Veredito do modelo extremo: J^pi concorda; mu fora de 0,3 muN do medido\n");
+                "  Veredito do modelo extremo: J^pi concorda; mu fora de 0,3 muN do medido\n"
+                "\n"
+                // E2 and M1 join states of one parity only; 1p3/2 and 0f5/2 differ in l
+                // by 2, so that M1 between them vanishes.
+                "Observáveis eletromagnéticos\n"
+                "  hbar omega = 41 A^(-1/3) MeV = 10.65 MeV (oscilador harmônico, b = 1.973 fm); "
+                "cargas efetivas e_p = 1.5 e, e_n = 0.5 e; g de M1 livres\n"
+                "  Q: momento de quadrupolo espectroscópico, em M = J\n"
+                "  B: de cada estado para cada um mais baixo que as regras de seleção permitem; "
+                "convenção de Edmonds, B(i -> f) = |<f||T||i>|² / (2 J_i + 1)\n"
+                "\n"
+                "  estado   J^pi   Ex (MeV)    Q (e fm²)\n"
+                "       1   3/2-      0.000        -3.50\n"
+                "       2   5/2-      1.119        -5.00\n"
+                "       3   9/2+      3.566        -7.79\n"
+                "\n"
+                "  Q medido (IAEA, N. J. Stone, INDC(NDS)-0833, 2021; em b, 1 b = 100 e fm²)\n"
+                "    a tabela não tem este núcleo\n"
+                "\n"
+                "  Transições                  B(E2) (e² fm⁴)   B(M1) (muN²)\n"
+                "     2 5/2-  ->  1 3/2-              1.21         0.0000\n");
 }
 
 // Where two spaces hold a nucleus the report says which was taken and why.
@@ -353,6 +399,82 @@ TEST(CamadasIc, Refusals) {
        "gxpf1a, kb3g e jun45 (em qualquer caixa), e o caminho de um arquivo .snt também serve\n" +
            uso},
 
+      // The electromagnetic conventions and the yrast band.
+      {"an oscillator frequency of no known form",
+       {"10", "20", "--hw", "45-26"},
+       2,
+       "camadas_ic: --hw é 41, 45-25 ou um número de MeV acima de 0 e até 100 (14.5 ou 14,5): "
+       "\"45-26\"\n" +
+           uso},
+      {"an oscillator frequency of zero",
+       {"10", "20", "--hw", "0"},
+       2,
+       "camadas_ic: --hw é 41, 45-25 ou um número de MeV acima de 0 e até 100 (14.5 ou 14,5): "
+       "\"0\"\n" +
+           uso},
+      {"--hw without its value",
+       {"10", "20", "--hw"},
+       2,
+       "camadas_ic: --hw precisa de 41, 45-25 ou um número de MeV\n" + uso},
+      {"a negative proton charge",
+       {"10", "20", "--cargas", "-1.5", "0.5"},
+       2,
+       "camadas_ic: --cargas: a carga efetiva de próton é um número de 0 a 10, em e (1.5 ou 1,5): "
+       "\"-1.5\"\n" +
+           uso},
+      {"a neutron charge that is no number",
+       {"10", "20", "--cargas", "1,5", "meio"},
+       2,
+       "camadas_ic: --cargas: a carga efetiva de nêutron é um número de 0 a 10, em e (1.5 ou "
+       "1,5): \"meio\"\n" +
+           uso},
+      {"one charge of two",
+       {"10", "20", "--cargas", "1.5"},
+       2,
+       "camadas_ic: --cargas precisa de duas cargas, EP e EN (1.5 0.5)\n" + uso},
+      {"three charges",
+       {"10", "20", "--cargas", "1.5", "0.5", "0.3"},
+       2,
+       "camadas_ic: argumento a mais: \"0.3\"\n" + uso},
+      {"--jmax without --yrast",
+       {"10", "20", "--jmax", "4"},
+       2,
+       "camadas_ic: --jmax só vale com --yrast\n" + uso},
+      {"a J that is no J",
+       {"10", "20", "--yrast", "--jmax", "4.5"},
+       2,
+       "camadas_ic: --jmax precisa de um J inteiro ou meio-inteiro (8, 17/2): \"4.5\"\n" + uso},
+      {"the yrast band of a whole space",
+       {"--tabela", "--interacao", "usdb", "--yrast"},
+       2,
+       "camadas_ic: --yrast pede o núcleo, sem --tabela\n" + uso},
+      {"the yrast band as CSV",
+       {"10", "20", "--yrast", "--csv"},
+       2,
+       "camadas_ic: --yrast pede o núcleo, sem --csv\n" + uso},
+      {"a J above the space's",
+       {"10", "20", "--yrast", "--jmax", "9"},
+       1,
+       "camadas_ic: --jmax 9: 20Ne tem J inteiro de 0 a 8 no espaço de usdb\n"},
+      {"a half-integer J for an even nucleus",
+       {"10", "20", "--yrast", "--jmax", "3/2"},
+       1,
+       "camadas_ic: --jmax 3/2: 20Ne tem J inteiro de 0 a 8 no espaço de usdb\n"},
+      {"a band of one J",
+       {"10", "20", "--yrast", "--jmax", "0"},
+       1,
+       "camadas_ic: --jmax 0: 20Ne tem J inteiro de 0 a 8 no espaço de usdb, e a banda pede ao "
+       "menos dois J\n"},
+      {"an integer J for an odd nucleus",
+       {"10", "21", "--yrast", "--jmax", "4"},
+       1,
+       "camadas_ic: --jmax 4: 21Ne tem J meio-inteiro de 1/2 a 19/2 no espaço de usdb\n"},
+      {"the yrast band of a closed core",
+       {"8", "16", "--yrast"},
+       1,
+       "camadas_ic: --yrast: 16O tem só J = 0 no espaço de usdb (0 núcleons de valência): não há "
+       "banda\n"},
+
       // Requests the program reads but cannot meet.
       {"a nucleus outside every space",
        {"26", "86"},
@@ -498,6 +620,27 @@ TEST(CamadasIc, AFolderOfInteractionsAlone) {
       "  Modelo extremo e medida: sem os dados medidos (a pasta \"" +
       pasta +
       "\" não tem nubase_3.mas20.txt)\n"
+      "\n"
+      "Observáveis eletromagnéticos\n"
+      "  hbar omega = 41 A^(-1/3) MeV = 15.95 MeV (oscilador harmônico, b = 1.613 fm); cargas "
+      "efetivas e_p = 1.5 e, e_n = 0.5 e; g de M1 livres\n"
+      "  Q: momento de quadrupolo espectroscópico, em M = J\n"
+      "  B: de cada estado para cada um mais baixo que as regras de seleção permitem; convenção de "
+      "Edmonds, B(i -> f) = |<f||T||i>|² / (2 J_i + 1)\n"
+      "\n"
+      "  estado   J^pi   Ex (MeV)    Q (e fm²)\n"
+      "       1   5/2+      0.000        -7.80\n"
+      "       3   3/2+      6.037        -5.46\n"
+      "\n"
+      "  Q medido (IAEA, N. J. Stone, INDC(NDS)-0833, 2021; em b, 1 b = 100 e fm²)\n"
+      "    sem a tabela (a pasta \"" +
+      pasta +
+      "\" não tem elec_mom_recomm.csv)\n"
+      "\n"
+      "  Transições                  B(E2) (e² fm⁴)   B(M1) (muN²)\n"
+      "     2 1/2+  ->  1 5/2+             36.33              -\n"
+      "     3 3/2+  ->  1 5/2+              6.36         3.0125\n"
+      "     3 3/2+  ->  2 1/2+             12.11         0.0000\n"
       "\n"
       "Níveis medidos de 17F: nenhum (a pasta de dados não tem niveis/)\n";
   ASSERT_GE(r.saida.size(), fim.size());
