@@ -265,10 +265,7 @@ std::string texto_yrast(const ic::banda_yrast& b, const std::string& nome, int a
     const ic::nivel_yrast& n = b.niveis[k];
     std::string l = dir(jpi(n.dois_j, paridade), 7) + dir(medidas::inteiro_prosa(n.dimensao), 11);
     if (!n.achado) {
-      l += "   " + medidas::preencher(n.dimensao == 0
-                                          ? "sem estado desse J"
-                                          : "não achado entre os 16 mais baixos de M = J",
-                                      60);
+      l += medidas::preencher("   nenhum estado desse J entre os 16 mais baixos de M = J", 55);
     } else {
       l += dir(num("%.3f", n.e - base->e), 11) + dir(n.dois_j >= 2 ? num("%+.2f", n.q) : "-", 12) +
            dir(n.tem_be2 ? num("%.2f", n.be2) : "-", 18);

@@ -735,6 +735,83 @@ TEST(CamadasIc, LevelSchemeFigure) {
   limpar(pasta);
 }
 
+// --yrast: the ground band of 20Ne to the largest J four nucleons make in
+// the sd shell, beside the lowest firm level of each J; with --svg, both
+// bands and their transition energies drawn.
+TEST(CamadasIc, YrastBand) {
+  const std::string pasta = pasta_temporaria();
+  const corrida r = ic({"10", "20", "--yrast", "--svg", pasta + "/ne20.svg"});
+  EXPECT_EQ(r.status, 0);
+  EXPECT_EQ(r.erro, "");
+  EXPECT_EQ(r.saida,
+            "Banda yrast de 20Ne (o estado mais baixo de cada J, calculado na base de M = J)\n"
+            "  hbar omega = 41 A^(-1/3) MeV = 15.10 MeV (oscilador harmônico, b = 1.657 fm); "
+            "cargas efetivas e_p = 1.5 e, e_n = 0.5 e; g de M1 livres\n"
+            "\n"
+            "   J^pi   dimensão   Ex (MeV)   Q (e fm²)   B(E2; J -> J-2)   Egama (MeV)   | medido: "
+            "nível   Ex (MeV)   Egama (MeV)\n"
+            "     0+        640      0.000           -                 -             -   |         "
+            "   1      0.000             -\n"
+            "     2+        497      1.747      -13.78             45.77         1.747   |         "
+            "   2      1.634         1.634\n"
+            "     4+        225      4.175      -17.25             54.02         2.429   |         "
+            "   3      4.248         2.614\n"
+            "     6+         52      8.547      -16.62             40.17         4.372   |         "
+            "  17      8.778         4.530\n"
+            "     8+          4     11.514      -15.28             27.37         2.967   |         "
+            "  57     11.951         3.173\n"
+            "  Egama = E(J) - E(J-2); onde Egama cai ao subir J, a banda dobra para trás "
+            "(backbending): outra configuração passa a ser a mais baixa\n"
+            "  E(4+)/E(2+) = 2.39 (rotor 10/3 = 3.33, vibrador 2)\n"
+            "  B(E2; 4+ -> 2+)/B(E2; 2+ -> 0+) = 1.18 (rotor 10/7 = 1.43, vibrador 2)\n"
+            "  medido: E(4+)/E(2+) = 2.60\n"
+            "  Medido: o nível mais baixo de J^pi firme de cada J (RIPL-3, IAEA 2023, de ENSDF); "
+            "um nível de J^pi tentativo mais baixo pode ser o yrast de fato\n"
+            "  Núcleo par-par: os J pares (a banda do estado fundamental) até 8 (J inteiro de 0 a "
+            "8 no espaço)\n");
+  const std::string s = ler(pasta + "/ne20.svg");
+  EXPECT_NE(s.find("<title>20Ne: banda yrast calculada (usdb) e medida (RIPL-3)</title>"),
+            std::string::npos);
+  std::size_t pontos = 0;
+  for (std::size_t p = s.find("<circle "); p != std::string::npos; p = s.find("<circle ", p + 1))
+    ++pontos;
+  EXPECT_EQ(pontos, 9u);  // five energies, four transition energies
+  limpar(pasta);
+}
+
+// The conventions as asked: the moment scales with b^2 (45-25 gives a lower
+// hbar omega than 41 at A = 20) and, at N = Z, with e_p + e_n.
+TEST(CamadasIc, ConventionsAsAsked) {
+  const corrida r = ic({"10", "20", "--cargas", "1,3", "0.5", "--hw", "45-25", "--estados", "2"});
+  EXPECT_EQ(r.status, 0);
+  const std::size_t i = r.saida.find("Observáveis eletromagnéticos");
+  ASSERT_NE(i, std::string::npos);
+  EXPECT_EQ(r.saida.substr(i, r.saida.find("Níveis medidos") - i),
+            "Observáveis eletromagnéticos\n"
+            "  hbar omega = 45 A^(-1/3) - 25 A^(-2/3) MeV = 13.19 MeV (oscilador harmônico, b = "
+            "1.773 fm); cargas efetivas e_p = 1.3 e, e_n = 0.5 e; g de M1 livres\n"
+            "  Q: momento de quadrupolo espectroscópico, em M = J\n"
+            "  B: de cada estado para cada um mais baixo que as regras de seleção permitem; "
+            "convenção de Edmonds, B(i -> f) = |<f||T||i>|² / (2 J_i + 1)\n"
+            "\n"
+            "  estado   J^pi   Ex (MeV)    Q (e fm²)\n"
+            "       2     2+      1.747       -14.21\n"
+            "\n"
+            "  Q medido (IAEA, N. J. Stone, INDC(NDS)-0833, 2021; em b, 1 b = 100 e fm²)\n"
+            "    estado 2 (2+): calculado -0.142 b; medido -0.23(3) b no nível de 1634 keV, 2+ "
+            "(CER, 1981Sp07, PRep 73 369 (1981))\n"
+            "\n"
+            "  Transições                  B(E2) (e² fm⁴)   B(M1) (muN²)\n"
+            "     2 2+    ->  1 0+               48.66              -\n"
+            "\n"
+            "  B(E2; 2+ -> 0+) medido, derivado (RIPL-3, IAEA 2023, de ENSDF): 66.7 e² fm⁴, da "
+            "meia-vida 7.300E-13 s do nível 2 (1.633674 MeV) e do gama de 1.6336 MeV para o "
+            "fundamental (alfa 1.475e-04), supondo que esse gama é o único ramo: B = 1 / (1.223e9 "
+            "s^-1 E^5 tau (1 + alfa)), tau = T1/2 / ln 2\n"
+            "  B(E2; 2+ -> 0+) calculado: 48.7 e² fm⁴ (estado 2 -> 1)\n"
+            "\n");
+}
+
 // The levels are data like the others: a folder without them, or with a
 // damaged file, is refused with the file and the line, status 1.
 TEST(CamadasIc, LevelFilesMissingOrDamaged) {
