@@ -419,7 +419,7 @@ int executar(int argc, char** argv) {
       ->option_text("ARQUIVO");
   app.add_option("--dados", dados, "Pasta com as interações e os dados medidos")
       ->option_text("PASTA");
-  app.add_option("--svg", svg, "O esquema de níveis calculado e medido em SVG")
+  app.add_option("--svg", svg, "O esquema de níveis (com --yrast, a banda) calculado e medido em SVG")
       ->option_text("ARQUIVO");
   // The electromagnetic observables' conventions, and the yrast band.
   std::string hw_texto, jmax_texto;
