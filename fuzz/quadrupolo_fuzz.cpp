@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "comum/linhas.h"
 #include "fontes/quadrupolo.h"
 
 namespace {
@@ -28,7 +29,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       anterior = e.linha;
       exigir(e.kev == -1.0 || e.kev >= 0.0);
       for (const medidas::quadrupolo_medido* x : medidas::de_nucleo(t, e.z, e.a)) {
-        exigir(x->z == e.z && x->a == e.a && x->jp.firme() && x->q.legivel());
+        exigir(x->z == e.z && x->a == e.a);
       }
     }
     for (const medidas::aviso& a : t.avisos) exigir(a.arquivo == "q.csv");

@@ -1,6 +1,5 @@
 #include "fontes/quadrupolo.h"
 
-#include <algorithm>
 #include <string_view>
 
 #include "comum/linhas.h"
@@ -69,11 +68,7 @@ quadrupolos ler_quadrupolos(const std::string& caminho) {
 std::vector<const quadrupolo_medido*> de_nucleo(const quadrupolos& t, int z, int a) {
   std::vector<const quadrupolo_medido*> r;
   for (const quadrupolo_medido& e : t.estados)
-    if (e.z == z && e.a == a && e.kev >= 0 && e.jp.legivel && e.jp.firme() && e.q.legivel())
-      r.push_back(&e);
-  std::stable_sort(r.begin(), r.end(), [](const quadrupolo_medido* x, const quadrupolo_medido* y) {
-    return x->kev < y->kev;
-  });
+    if (e.z == z && e.a == a) r.push_back(&e);
   return r;
 }
 

@@ -41,8 +41,7 @@ struct quadrupolos {
 quadrupolos ler_quadrupolos(leitor_linhas& l);
 quadrupolos ler_quadrupolos(const std::string& caminho);
 
-// The rows of Z, A whose spin reads as one firm J^pi and whose moment is
-// readable, lowest energy first (the ground state, then the first 2+ ...).
+// Every row of Z, A, in the file's order, readable or not.
 std::vector<const quadrupolo_medido*> de_nucleo(const quadrupolos& t, int z, int a);
 
 }  // namespace medidas

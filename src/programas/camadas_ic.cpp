@@ -419,7 +419,8 @@ int executar(int argc, char** argv) {
       ->option_text("ARQUIVO");
   app.add_option("--dados", dados, "Pasta com as interações e os dados medidos")
       ->option_text("PASTA");
-  app.add_option("--svg", svg, "O esquema de níveis (com --yrast, a banda) calculado e medido em SVG")
+  app.add_option("--svg", svg,
+                 "O esquema de níveis (com --yrast, a banda) calculado e medido em SVG")
       ->option_text("ARQUIVO");
   // The electromagnetic observables' conventions, and the yrast band.
   std::string hw_texto, jmax_texto;
@@ -778,8 +779,7 @@ int executar(int argc, char** argv) {
   std::optional<medidas::quadrupolos> qs;
   if (const std::string c = pasta + "/elec_mom_recomm.csv"; std::filesystem::exists(c, ec)) {
     qs.emplace(medidas::ler_quadrupolos(c));
-    for (const medidas::quadrupolo_medido& q : qs->estados)
-      if (q.z == z && q.a == a) me.q.push_back(&q);
+    me.q = medidas::de_nucleo(*qs, z, a);
   } else {
     me.sem_q = "sem a tabela (a pasta " + medidas::citar(pasta) + " não tem elec_mom_recomm.csv)";
   }

@@ -441,7 +441,11 @@ std::string svg_yrast(const ic::banda_yrast& b, const std::string& nome, int par
   s += "<g class=\"legenda\">\n";
   medidas::texto(s, 20, y,
                  "Círculos e linha cheia: calculado, o estado mais baixo de cada J na base de M = "
-                 "J; quadrados e linha tracejada: medido, o nível mais baixo de J\xcf\x80 firme.");
+                 "J.");
+  y += 16;
+  medidas::texto(s, 20, y,
+                 "Quadrados e linha tracejada: medido, o nível mais baixo de J\xcf\x80 firme de "
+                 "cada J.");
   y += 16;
   medidas::texto(s, 20, y, "Onde Egama cai ao subir J, a banda dobra para trás (backbending).");
   y += 24;

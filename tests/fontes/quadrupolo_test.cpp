@@ -109,7 +109,8 @@ TEST(Quadrupolos, UnreadableMomentsStayWithWarnings) {
   EXPECT_EQ(t.estados[1].referencia, "");
 }
 
-// A nucleus' rows: firm spins and readable moments only, lowest first.
+// A nucleus' rows, every one, in the file's order: which of them can be
+// compared is the report's business.
 TEST(Quadrupolos, TheRowsOfOneNucleus) {
   const quadrupolos t = de(cabecalho +
                            "10,20,Ne,1634,\"0.73 ps\",2+,-0.23(3),CER,\"C\",1981Sp07,\"P\",i\n"
@@ -121,7 +122,7 @@ TEST(Quadrupolos, TheRowsOfOneNucleus) {
                            "10,20,Ne,100,\"1 ps\",2+,+0.1(1),CER,\"C\",x,\"P\",i\n");
   std::vector<std::size_t> linhas;
   for (const quadrupolo_medido* q : de_nucleo(t, 10, 20)) linhas.push_back(q->linha);
-  EXPECT_EQ(linhas, (std::vector<std::size_t>{8, 2, 5}));
+  EXPECT_EQ(linhas, (std::vector<std::size_t>{2, 3, 4, 5, 7, 8}));
 }
 
 TEST(Quadrupolos, BadFiles) {
