@@ -316,20 +316,25 @@ int banda_yrast(const ic::interacao& h, const std::string& rotulo, int z, int a,
   const int menor = (pv + nv) % 2, maior = ic::dois_j_maximo(h, z, a);
   const std::string faixa_j = "J " + std::string(menor == 0 ? "inteiro" : "meio-inteiro") + " de " +
                               texto_j2(menor) + " a " + texto_j2(maior);
-  if (maior == menor) {
-    erro("--yrast: " + nome + " tem só J = " + texto_j2(menor) + " no espaço de " + rotulo + " (" +
-         std::to_string(pv + nv) + (pv + nv == 1 ? " núcleon" : " núcleons") +
-         " de valência): não há banda");
+  // An even-even nucleus's band is its ground band, of even J: a J max
+  // that is odd takes the even one below it.
+  const bool par_par = z % 2 == 0 && (a - z) % 2 == 0;
+  const int minimo = menor + (par_par ? 4 : 2);
+  if (maior < minimo) {
+    erro("--yrast: " + nome + " tem " + (maior == menor ? "só J = " + texto_j2(menor) : faixa_j) +
+         " no espaço de " + rotulo + " (" + std::to_string(pv + nv) +
+         (pv + nv == 1 ? " núcleon" : " núcleons") + " de valência): não há banda");
     return cli::falhou;
   }
-  if (dois_jmax >= 0 && (dois_jmax > maior || dois_jmax % 2 != menor || dois_jmax < 2 + menor)) {
+  if (dois_jmax >= 0 && (dois_jmax > maior || dois_jmax % 2 != menor || dois_jmax < minimo)) {
     erro("--jmax " + texto_j2(dois_jmax) + ": " + nome + " tem " + faixa_j + " no espaço de " +
          rotulo +
-         (dois_jmax < 2 + menor && dois_jmax <= maior && dois_jmax % 2 == menor
-              ? ", e a banda pede ao menos dois J"
+         (dois_jmax < minimo && dois_jmax <= maior && dois_jmax % 2 == menor
+              ? ", e a banda pede ao menos dois J" + std::string(par_par ? " pares" : "")
               : ""));
     return cli::falhou;
   }
+  if (par_par && dois_jmax >= 0) dois_jmax -= dois_jmax % 4;
   ic::opcoes oy = o;
   oy.estados = 1;
   int par = 0;
@@ -344,7 +349,6 @@ int banda_yrast(const ic::interacao& h, const std::string& rotulo, int z, int a,
     erro(*acima);
     return cli::falhou;
   }
-  const bool par_par = z % 2 == 0 && (a - z) % 2 == 0;
   prog.ligar(oy, nome + ", banda yrast");
   const ic::banda_yrast b = ic::calcula_yrast(h, z, a, oy, pem, dois_jmax, par_par ? 4 : 2);
   prog.limpar();
@@ -367,7 +371,7 @@ int banda_yrast(const ic::interacao& h, const std::string& rotulo, int z, int a,
             " tem as duas" + (paridade.empty() ? " (--paridade escolhe)" : "") + "\n";
   nota += std::string(par_par ? "  Núcleo par-par: os J pares (a banda do estado fundamental)"
                               : "  Todos os J") +
-          " até " + texto_j2(dois_jmax >= 0 ? dois_jmax : maior) + " (" + faixa_j + " no espaço)\n";
+          " até " + texto_j2(b.niveis.back().dois_j) + " (" + faixa_j + " no espaço)\n";
   out.escrever(t + nota);
   out.fechar();
   return cli::sucesso;

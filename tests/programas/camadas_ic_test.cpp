@@ -467,7 +467,12 @@ TEST(CamadasIc, Refusals) {
        {"10", "20", "--yrast", "--jmax", "0"},
        1,
        "camadas_ic: --jmax 0: 20Ne tem J inteiro de 0 a 8 no espaço de usdb, e a banda pede ao "
-       "menos dois J\n"},
+       "menos dois J pares\n"},
+      {"a band of one even J",
+       {"10", "20", "--yrast", "--jmax", "1"},
+       1,
+       "camadas_ic: --jmax 1: 20Ne tem J inteiro de 0 a 8 no espaço de usdb, e a banda pede ao "
+       "menos dois J pares\n"},
       {"an integer J for an odd nucleus",
        {"10", "21", "--yrast", "--jmax", "4"},
        1,
@@ -780,6 +785,13 @@ TEST(CamadasIc, YrastBand) {
     ++pontos;
   EXPECT_EQ(pontos, 9u);  // five energies, four transition energies
   limpar(pasta);
+  // The ground band has even J: an odd J max takes the even one below.
+  const corrida sete = ic({"10", "20", "--yrast", "--jmax", "7"});
+  EXPECT_EQ(sete.status, 0);
+  EXPECT_EQ(sete.saida, ic({"10", "20", "--yrast", "--jmax", "6"}).saida);
+  EXPECT_NE(sete.saida.find("  Núcleo par-par: os J pares (a banda do estado fundamental) até 6 (J "
+                            "inteiro de 0 a 8 no espaço)\n"),
+            std::string::npos);
 }
 
 // The conventions as asked: the moment scales with b^2 (45-25 gives a lower
