@@ -363,7 +363,7 @@ int banda_yrast(const ic::interacao& h, const std::string& rotulo, int z, int a,
     }
     medidas::gravar(svg, saidas::svg_yrast(b, nome, p, medidos, rotulo));
   }
-  std::string t = saidas::texto_yrast(b, nome, a, pem, p, medidos,
+  std::string t = saidas::texto_yrast(b, nome, pem, p, medidos,
                                       niveis.x ? "nenhum nível firme dessa paridade" : niveis.sem);
   std::string nota;
   if (ic::paridade_mista(h))

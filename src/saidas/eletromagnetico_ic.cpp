@@ -84,8 +84,8 @@ std::string sinal(const medidas::momento& q) {
 
 }  // namespace
 
-std::string texto_convencoes(const ic::parametros_em& p, int a, double hw, double b2) {
-  assert(a >= 1 && hw > 0 && b2 > 0);
+std::string texto_convencoes(const ic::parametros_em& p, double hw, double b2) {
+  assert(hw > 0 && b2 > 0);
   const char* f = forma_hw(p);
   std::string s = "hbar omega = ";
   if (f != nullptr) s += std::string(f) + " MeV = ";
@@ -94,7 +94,6 @@ std::string texto_convencoes(const ic::parametros_em& p, int a, double hw, doubl
        " e; " +
        (p.fator_gs != 1.0 ? "g de M1: g_l livres, g_s livres vezes " + carga(p.fator_gs)
                           : std::string("g de M1 livres"));
-  (void)a;
   return s;
 }
 
@@ -110,7 +109,7 @@ std::string secao_em(const std::vector<ic::resultado>& rs,
   auto est = [&](std::size_t k, int i) -> const ic::estado& { return rs[k].estados[i]; };
 
   std::string s = "Observáveis eletromagnéticos\n";
-  s += "  " + texto_convencoes(p, rs[0].a, em[0].hw, em[0].b2) + "\n";
+  s += "  " + texto_convencoes(p, em[0].hw, em[0].b2) + "\n";
   s += "  Q: momento de quadrupolo espectroscópico, em M = J\n";
   s += "  B: de cada estado para cada um mais baixo que as regras de seleção permitem; convenção "
        "de Edmonds, B(i -> f) = |<f||T||i>|² / (2 J_i + 1)\n";
@@ -244,13 +243,13 @@ std::string secao_em(const std::vector<ic::resultado>& rs,
   return s;
 }
 
-std::string texto_yrast(const ic::banda_yrast& b, const std::string& nome, int a,
+std::string texto_yrast(const ic::banda_yrast& b, const std::string& nome,
                         const ic::parametros_em& p, int paridade,
                         const std::vector<const fontes::nivel*>& medidos, const std::string& sem) {
   assert(!b.niveis.empty());
   std::string s =
       "Banda yrast de " + nome + " (o estado mais baixo de cada J, calculado na base de M = J)\n";
-  s += "  " + texto_convencoes(p, a, b.hw, b.b2) + "\n";
+  s += "  " + texto_convencoes(p, b.hw, b.b2) + "\n";
   const ic::nivel_yrast* base = nullptr;
   for (const ic::nivel_yrast& n : b.niveis)
     if (n.achado && (base == nullptr || n.e < base->e)) base = &n;

@@ -17,10 +17,10 @@
 
 namespace saidas {
 
-// "hbar omega = 41 A^(-1/3) MeV = 14.92 MeV, b = 1.668 fm; cargas efetivas
-// e_p = 1.5 e, e_n = 0.5 e; g livres" as one line of the report, for A = a.
-// Preconditions: a >= 1, hw > 0 and b2 > 0 as calcula_em made them.
-std::string texto_convencoes(const ic::parametros_em& p, int a, double hw, double b2);
+// "hbar omega = 41 A^(-1/3) MeV = 14.92 MeV (oscilador harmônico, b = 1.668
+// fm); cargas efetivas e_p = 1.5 e, e_n = 0.5 e; g de M1 livres" as one line
+// of the report. Preconditions: hw > 0 and b2 > 0, as calcula_em made them.
+std::string texto_convencoes(const ic::parametros_em& p, double hw, double b2);
 
 // The measured side of the section: the quadrupole table's rows of the
 // nucleus (every row, readable or not), or why there are none; the
@@ -38,11 +38,11 @@ std::string secao_em(const std::vector<ic::resultado>& rs,
                      const std::vector<ic::eletromagnetico>& em, const ic::parametros_em& p,
                      const medidos_em& m);
 
-// The yrast section of Z, A (name `nome`), the band beside the measured
+// The yrast section of the nucleus `nome`, the band beside the measured
 // yrast levels of its parity (comparacao::yrast_medido; empty when there
 // are none), `sem` saying why when there are none. Precondition: the band
 // has at least one level.
-std::string texto_yrast(const ic::banda_yrast& b, const std::string& nome, int a,
+std::string texto_yrast(const ic::banda_yrast& b, const std::string& nome,
                         const ic::parametros_em& p, int paridade,
                         const std::vector<const fontes::nivel*>& medidos, const std::string& sem);
 

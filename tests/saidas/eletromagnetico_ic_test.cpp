@@ -196,7 +196,7 @@ TEST(SecaoEm, Conventions) {
   };
   for (const caso& k : casos) {
     SCOPED_TRACE(k.canto);
-    EXPECT_EQ(texto_convencoes(k.p, 20, 14.0, 1.7 * 1.7), k.texto);
+    EXPECT_EQ(texto_convencoes(k.p, 14.0, 1.7 * 1.7), k.texto);
   }
 }
 
@@ -239,7 +239,7 @@ TEST(Yrast, BandBesideTheMeasuredLevels) {
   ic::banda_yrast b = banda();
   b.niveis[4].achado = false;
   EXPECT_EQ(
-      texto_yrast(b, "24Mg", 24, {}, 1, med, ""),
+      texto_yrast(b, "24Mg", {}, 1, med, ""),
       "Banda yrast de 24Mg (o estado mais baixo de cada J, calculado na base de M = J)\n"
       "  hbar omega = 41 A^(-1/3) MeV = 14.00 MeV (oscilador harmônico, b = 1.700 fm); cargas "
       "efetivas e_p = 1.5 e, e_n = 0.5 e; g de M1 livres\n"
