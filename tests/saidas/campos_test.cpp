@@ -7,10 +7,10 @@
 #include <set>
 #include <string>
 
+#include "comparacao/dados_teste.h"
 #include "comparacao/mistura.h"
 #include "fontes/dados_medidos.h"
 #include "modelo/moments.h"
-#include "comparacao/dados_teste.h"
 
 namespace medidas {
 namespace {

@@ -10,9 +10,9 @@
 #include <string>
 #include <vector>
 
+#include "comparacao/dados_teste.h"
 #include "fontes/dados_medidos.h"
 #include "modelo/moments.h"
-#include "comparacao/dados_teste.h"
 
 namespace medidas {
 namespace {

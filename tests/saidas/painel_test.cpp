@@ -13,11 +13,11 @@
 #include <string>
 #include <vector>
 
+#include "comparacao/dados_teste.h"
 #include "comparacao/mistura.h"
 #include "fontes/dados_medidos.h"
 #include "modelo/moments.h"
 #include "saidas/campos.h"
-#include "comparacao/dados_teste.h"
 #include "saidas/formatos.h"
 #include "saidas/recursos.h"
 

@@ -7,10 +7,10 @@
 #include <string_view>
 #include <vector>
 
+#include "comparacao/dados_teste.h"
 #include "comum/texto.h"
 #include "fontes/dados_medidos.h"
 #include "modelo/moments.h"
-#include "comparacao/dados_teste.h"
 
 namespace medidas {
 namespace {
