@@ -63,9 +63,11 @@ interacao aplica_controles(const interacao& h, const controles& c) {
         achou = true;
       }
     }
-    if (!achou)
+    if (!achou) {
+      const std::string tem = orbitas_de_protons(h);
       throw erro_controle("órbita " + e.orbita + " fora do espaço de " + h.nome + ", que tem " +
-                          nomes_orbitas(h));
+                          (tem.empty() ? nomes_orbitas(h) : tem));
+    }
   }
   for (elemento& x : r.elementos) {
     const bool pn = r.orbitas[x.a].dois_tz != r.orbitas[x.b].dois_tz;

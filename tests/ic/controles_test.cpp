@@ -180,7 +180,7 @@ TEST(Controles, Recusas) {
        "a energia de 0d3/2 vai de -50 a 50 MeV, não 51"},
       {"an orbit of another shell",
        {1.0, 1.0, 1.0, {{"0f7/2", 1.0}}},
-       "órbita 0f7/2 fora do espaço de usdb.snt, que tem 0d3/2, 0d5/2 e 1s1/2"},
+       "órbita 0f7/2 fora do espaço de usdb.snt, que tem 0d5/2 1s1/2 0d3/2"},
   };
   for (const caso& k : casos) {
     SCOPED_TRACE(k.canto);
