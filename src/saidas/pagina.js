@@ -406,6 +406,8 @@ function iniciar() {
       el("label", { htmlFor: "ic-barra" }, "Andamento"), barra, residuo, parar);
     const resultado = el("div", { id: "ic-resultado", "aria-live": "polite" });
     let est = null;
+    IC.estimativa = null;
+    IC.resultado = null;
 
     function preencher(orbitas) {
       energias.replaceChildren(el("p", { classe: "ic-frase", id: "ic-energia-frase" }, frases.energia));
