@@ -594,6 +594,7 @@ async function calcularAqui(page, nome, controles, parar) {
       alteracao: t("ic-alteracao"),
       figura: document.querySelector("#ic-figura svg title").textContent,
       niveis: document.querySelectorAll("#ic-figura svg .aqui line").length,
+      medidos: [...document.querySelectorAll("#ic-figura svg .medido text")].map((t) => t.textContent),
     };
   });
 }
@@ -625,6 +626,7 @@ async function calculoIc(page) {
   conferirIc("20Ne", ne, icNativo(["10", "20"]));
   confere("20Ne: says it was computed here, the published Hamiltonian", ne.mostrado, "Calculado aqui, neste navegador: interação USDB (a publicada).");
   confere("20Ne: no change named", ne.alteracao, "");
+  confere("20Ne: the measured levels beside, from the ground state", ne.medidos.slice(2, 4).join(" | "), "0+ 0.000 | 2+ 1.634");
 
   // Without the pn part, and "repor" giving the published one back.
   const sem = await calcularAqui(page, "20Ne", { "#ic-pn": "0" });

@@ -244,9 +244,9 @@ function iniciar() {
   const icArquivo = $("painel").dataset.ic;
   const IC = { trabalhador: null, pronto: null, id: 0, espera: new Map(), rodando: false,
     estimativa: null, resultado: null };
-  function carregarScript(src) {
+  function carregarScript(src, global) {
     return new Promise((ok, falha) => {
-      if (window.mcIc) return ok();
+      if (window[global]) return ok();
       const s = document.createElement("script");
       s.src = src;
       s.onload = () => ok();
@@ -256,7 +256,10 @@ function iniciar() {
   }
   function trabalhador() {
     if (IC.pronto) return IC.pronto;
-    IC.pronto = carregarScript(icArquivo).then(() => new Promise((ok, falha) => {
+    // The measured levels load beside the module; a page without them
+    // draws the computed states alone.
+    carregarScript("niveis_pagina.js", "mcNiveis").catch(() => {});
+    IC.pronto = carregarScript(icArquivo, "mcIc").then(() => new Promise((ok, falha) => {
       const url = URL.createObjectURL(new Blob([window.mcIc.fonte], { type: "text/javascript" }));
       const w = new Worker(url);
       IC.trabalhador = w;
@@ -304,7 +307,7 @@ function iniciar() {
   // and Ex beside each line), the same scale for all.
   function esquemaNiveis(colunas, titulo) {
     const ns = "http://www.w3.org/2000/svg";
-    const larg = 150, alto = 300, topo = 34, base = 16;
+    const larg = 140, alto = 300, topo = 34, base = 16;
     const emax = Math.max(1, ...colunas.flatMap((c) => c.niveis.map((n) => n.ex)));
     const svg = document.createElementNS(ns, "svg");
     svg.setAttribute("viewBox", "0 0 " + larg * colunas.length + " " + (alto + topo + base));
@@ -459,10 +462,21 @@ function iniciar() {
         colunas.push({ classe: "tabela", titulo: "Tabela publicada", sub: publicado.titulo.split(",")[0],
           niveis: publicado.estados.map((e) => ({ ex: num(e[2]), jpi: e[0], rotulo: e[2] })) });
       }
-      const titulo = nome + ": Ex dos estados calculados aqui (" + rotulo + ")" + (publicado ? " e da tabela publicada (" + publicado.titulo.split(",")[0] + ")" : "");
+      // The measured levels, as RIPL-3 publishes them: a tentative J^pi
+      // dashed, with its parentheses.
+      const medidos = window.mcNiveis && window.mcNiveis.nucleos[nome];
+      if (medidos && medidos.length) {
+        const ate = Math.max(...colunas[0].niveis.map((n) => n.ex)) + 1;
+        colunas.push({ classe: "medido", titulo: "Medido", sub: "RIPL-3 (ENSDF)",
+          niveis: medidos.filter((m) => m[0] <= ate).map((m) => ({ ex: m[0], jpi: m[1] || "?", rotulo: m[0].toFixed(3), tentativa: m[2] !== "firme" })) });
+      }
+      const titulo = nome + ": Ex dos estados calculados aqui (" + rotulo + ")" + (publicado ? ", da tabela publicada (" + publicado.titulo.split(",")[0] + ")" : "") +
+        (colunas.length > (publicado ? 2 : 1) ? " e níveis medidos (RIPL-3)" : "");
       partes.push(el("figure", { classe: "ic-figura", id: "ic-figura" }, esquemaNiveis(colunas, titulo),
         el("figcaption", null, "Esquema de níveis: à esquerda os estados calculados aqui" + (r.alterado ? " com o Hamiltoniano alterado" : "") +
-          (publicado ? "; à direita os da tabela publicada do repositório (o Hamiltoniano publicado)" : "") +
+          (publicado ? "; ao lado, os da tabela publicada do repositório (o Hamiltoniano publicado)" : "") +
+          (medidos && medidos.length ? "; por último, os níveis medidos até 1 MeV acima do mais alto calculado (" + window.mcNiveis.fonte +
+            "), tracejados os de J^π não firme" : "; sem níveis medidos deste núcleo nos dados da página") +
           ". Energia de excitação na vertical, a mesma escala nas colunas.")));
       resultado.replaceChildren(...partes);
     }
