@@ -243,7 +243,7 @@ function iniciar() {
   // Hamiltonian comes from the C++ library (src/ic/servico.h).
   const icArquivo = $("painel").dataset.ic;
   const IC = { trabalhador: null, pronto: null, id: 0, espera: new Map(), rodando: false,
-    estimativa: null, resultado: null };
+    estimativa: null, resultado: null, ms: null };
   function carregarScript(src, global) {
     return new Promise((ok, falha) => {
       if (window[global]) return ok();
@@ -530,6 +530,7 @@ function iniciar() {
           return;
         }
         IC.resultado = m.r;
+        IC.ms = m.ms;
         estimativa.textContent = est.texto;
         desenhar(m.r, m.ms);
       }, falhou);
