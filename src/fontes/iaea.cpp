@@ -141,8 +141,8 @@ class leitura_csv {
   iaea fim() {
     const int r = csv_fini(&a_.p, ao_campo, ao_fim, &m_);
     verificar();
-    if (r != 0) falha(m_.arquivo, m_.linha - 1, "aspas abertas e nunca fechadas");
-    if (m_.registros == 0) falha(m_.arquivo, 0, "arquivo vazio");
+    if (r != 0) lancar_erro_dados(m_.arquivo, m_.linha - 1, "aspas abertas e nunca fechadas");
+    if (m_.registros == 0) lancar_erro_dados(m_.arquivo, 0, "arquivo vazio");
     return std::move(m_.r);
   }
 
@@ -151,12 +151,12 @@ class leitura_csv {
     const std::size_t n = csv_parse(&a_.p, s.data(), s.size(), ao_campo, ao_fim, &m_);
     verificar();
     if (n != s.size()) {
-      falha(m_.arquivo, m_.linha, "CSV malformado: " + motivo_csv(csv_error(&a_.p)));
+      lancar_erro_dados(m_.arquivo, m_.linha, "CSV malformado: " + motivo_csv(csv_error(&a_.p)));
     }
   }
 
   void verificar() {
-    if (!m_.erro.empty()) falha(m_.arquivo, m_.linha, m_.erro);
+    if (!m_.erro.empty()) lancar_erro_dados(m_.arquivo, m_.linha, m_.erro);
   }
 
   analisador a_;

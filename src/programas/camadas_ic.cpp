@@ -272,8 +272,9 @@ std::string texto_n(const char* forma, double x) {
 // to run it anyway. For the parity of o.paridade.
 std::optional<std::string> acima_do_limite(const ic::interacao& h, int z, int a,
                                            const ic::opcoes& o) {
-  const int pv = z - h.nucleo_z, nv = a - z - h.nucleo_n;
-  const std::int64_t d = ic::dimensao(h, pv, nv, o.paridade), mem = ic::memoria(h, pv, nv, o);
+  const int prot_valencia = z - h.nucleo_z, neut_valencia = a - z - h.nucleo_n;
+  const std::int64_t d = ic::dimensao(h, prot_valencia, neut_valencia, o.paridade),
+                     mem = ic::memoria(h, prot_valencia, neut_valencia, o);
   // The library's estimate of the whole run, the one its own refusal gives.
   const double s = ic::segundos_estimados(d);
   const std::string tempo =
@@ -302,12 +303,13 @@ std::optional<std::string> acima_do_limite(const ic::interacao& h, int z, int a,
 }
 
 // Says before a long run how long it will be, so that a student can stop it.
-void anunciar(const std::string& nome, const ic::interacao& h, int pv, int nv,
+void anunciar(const std::string& nome, const ic::interacao& h, int prot_valencia, int neut_valencia,
               const ic::opcoes& o) {
-  const std::int64_t d = ic::dimensao(h, pv, nv, o.paridade);
+  const std::int64_t d = ic::dimensao(h, prot_valencia, neut_valencia, o.paridade);
   const double s = ic_programa::segundos_estimados(d, o.estados);
   if (s >= ic_programa::segundos_para_avisar) {
-    erro(ic_programa::texto_estimativa(nome, d, ic::memoria(h, pv, nv, o), s));
+    erro(
+        ic_programa::texto_estimativa(nome, d, ic::memoria(h, prot_valencia, neut_valencia, o), s));
   }
 }
 
@@ -559,14 +561,14 @@ int executar(int argc, char** argv) {
     out.escrever(csv ? medidas::cabecalho_csv_ic(planilha) : ic_programa::cabecalho_tabela_ic());
     const ic_programa::capacidade cap = ic_programa::capacidade_de(h);
     struct nucleo {
-      int pv, nv;
+      int prot_valencia, neut_valencia;
       std::vector<int> paridades;  // those it has, each computed apart
     };
     std::vector<nucleo> nucleos;
     std::size_t omitidos = 0;
     double total = 0;
-    for (int pv = 0; pv <= cap.protons; ++pv) {
-      for (int nv = 0; nv <= cap.neutrons; ++nv) {
+    for (int prot_valencia = 0; prot_valencia <= cap.protons; ++prot_valencia) {
+      for (int neut_valencia = 0; neut_valencia <= cap.neutrons; ++neut_valencia) {
         if (arquivo.empty() && cli::leitor_foi_embora(1)) cli::leitor_saiu();
         // A nucleus is in the table when every parity it has fits: the
         // limit applies to the larger basis.
@@ -576,18 +578,18 @@ int executar(int argc, char** argv) {
         for (int par : paridades) {
           ic::opcoes op = o;
           op.paridade = par;
-          const std::int64_t d = ic::dimensao(h, pv, nv, par);
+          const std::int64_t d = ic::dimensao(h, prot_valencia, neut_valencia, par);
           if (d == 0 && par != 0) continue;
           tem.push_back(par);
           cabe = cabe && !(max_dimensao > 0 && d > max_dimensao) &&
-                 ic::memoria(h, pv, nv, op) <= op.max_memoria;
+                 ic::memoria(h, prot_valencia, neut_valencia, op) <= op.max_memoria;
           segundos += ic_programa::segundos_estimados(d, estados);
         }
         if (!cabe || tem.empty()) {
           omitidos += !cabe;
           continue;
         }
-        nucleos.push_back({pv, nv, std::move(tem)});
+        nucleos.push_back({prot_valencia, neut_valencia, std::move(tem)});
         total += segundos;
       }
     }
@@ -599,7 +601,7 @@ int executar(int argc, char** argv) {
     }
     for (std::size_t k = 0; k < nucleos.size(); ++k) {
       const nucleo& nu = nucleos[k];
-      const int zz = h.nucleo_z + nu.pv, aa = zz + h.nucleo_n + nu.nv;
+      const int zz = h.nucleo_z + nu.prot_valencia, aa = zz + h.nucleo_n + nu.neut_valencia;
       const std::string nome = medidas::nome_nucleo(zz, aa);
       const std::string prefixo =
           "núcleo " + std::to_string(k + 1) + " de " + std::to_string(nucleos.size()) + ", " + nome;
@@ -607,7 +609,7 @@ int executar(int argc, char** argv) {
       for (int par : nu.paridades) {
         ic::opcoes op = o;
         op.paridade = par;
-        anunciar(prefixo, h, nu.pv, nu.nv, op);
+        anunciar(prefixo, h, nu.prot_valencia, nu.neut_valencia, op);
         prog.ligar(op, prefixo);
         const ic::resultado r = ic::calcula(h, zz, aa, op);
         if (!r.convergiu) nao_convergiu(r, op);
@@ -620,6 +622,12 @@ int executar(int argc, char** argv) {
     }
     prog.limpar();
     if (!csv) out.escrever(ic_programa::rodape_tabela_ic(omitidos, max_dimensao));
+    // A CSV holds rows only; the nuclei left out are said on standard error,
+    // so that a table cut short by a limit never looks whole.
+    if (csv && omitidos > 0) {
+      erro("--tabela " + esc.rotulo + ": " +
+           ic_programa::omitidos_tabela_ic(omitidos, max_dimensao));
+    }
     out.fechar();
     return cli::sucesso;
   }
@@ -694,7 +702,7 @@ int executar(int argc, char** argv) {
     m.emplace(medidas::carregar(pasta));
     j.emplace(medidas::juntar(m->nb, m->ia, m->es));
     for (const medidas::nucleo_comparado& y : j->nucleos) {
-      if (y.p.z == z && y.p.a == a) l = &y;
+      if (y.previsao.z == z && y.previsao.a == a) l = &y;
     }
   }
   out.escrever(ic_programa::texto_relatorio(rs, u, l) + "\n" +
