@@ -128,8 +128,8 @@ TEST(Servico, Recusas) {
        "{\"ok\":false,\"erro\":\"órbita 0f7/2 fora do espaço de usdb, que tem 0d5/2 1s1/2 "
        "0d3/2\"}"},
       {"above the browser's limit", pedido(24, 48),
-       "{\"ok\":false,\"erro\":\"a base de Z = 24, A = 48 tem 1.963.461 estados, acima do "
-       "limite de 700.000 (precisaria de 735 MB de memória e cerca de 4 min de um núcleo de "
+       "{\"ok\":false,\"erro\":\"a base de Z = 24, A = 48 tem 1 963 461 estados, acima do "
+       "limite de 700 000 (precisaria de 735 MB de memória e cerca de 4 min de um núcleo de "
        "CPU)\"}"},
   };
   for (const caso& k : casos) {

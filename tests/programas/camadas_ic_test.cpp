@@ -225,9 +225,9 @@ TEST(CamadasIc, ChangedHamiltonianNamedEverywhere) {
   const corrida csv = ic({"8", "17", "--energia", "0d5/2=-1", "--estados", "2", "--csv"});
   EXPECT_EQ(csv.status, 0);
   EXPECT_EQ(csv.saida, cabecalho + "8,17,9," + rotulo +
-                           ",3,0,-3.207900,0.000000,1,+,0.750000,-1.913000,R,2\r\n"
+                           ",3,1,-3.207900,0.000000,1,+,0.750000,-1.913000,R,3\r\n"
                            "8,17,9," +
-                           rotulo + ",3,1,-1.000000,2.207900,5,+,8.750000,-1.913000,R,2\r\n");
+                           rotulo + ",3,2,-1.000000,2.207900,5,+,8.750000,-1.913000,R,3\r\n");
   const corrida rel = ic({"8", "17", "--energia", "0d5/2=-1"});
   EXPECT_EQ(rel.status, 0);
   EXPECT_EQ(rel.saida.substr(0, rel.saida.find("Valência")),

@@ -13,8 +13,8 @@ namespace {
 
 medidas::nucleo_comparado nucleo(int z, int a) {
   medidas::nucleo_comparado l;
-  l.p.z = z;
-  l.p.a = a;
+  l.previsao.z = z;
+  l.previsao.a = a;
   return l;
 }
 
