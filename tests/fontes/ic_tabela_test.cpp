@@ -57,9 +57,16 @@ std::string erro_de(const std::string& nome, const std::string& bytes) {
   return "";
 }
 
-TEST(IcTabela, TablesOfBothVersionsAreReadAsWritten) {
+// Formats 1 and 2 number a nucleus's states from 0, format 3 from 1; the
+// reader gives both the same states, numbered from 0.
+TEST(IcTabela, TablesOfEveryVersionAreReadAsWritten) {
+  const std::string o17_1_de_um =
+      "8,17,9,usdb,3,1,-3.925700,0.000000,5,+,8.750000,-1.913000,1.0e-12";
+  const std::string o17_2_de_um =
+      "8,17,9,usdb,3,2,-3.207900,0.717800,1,+,0.750000,-1.913000,1.0e-12";
   for (const std::string& texto :
-       {cab1 + o17_0 + "\r\n" + o17_1 + "\r\n", cab2 + o17_0 + ",2\r\n" + o17_1 + ",2\r\n"}) {
+       {cab1 + o17_0 + "\r\n" + o17_1 + "\r\n", cab2 + o17_0 + ",2\r\n" + o17_1 + ",2\r\n",
+        cab2 + o17_1_de_um + ",3\r\n" + o17_2_de_um + ",3\r\n"}) {
     const arquivo_temp f("ic.csv", texto);
     tabela_ic t;
     ler_tabela_ic(f.caminho(), t);
@@ -141,10 +148,12 @@ TEST(IcTabela, EveryBrokenFileIsRefusedWithItsLineAndReason) {
       // A row.
       {"a row of another length", cab1 + o17_0 + ",x\r\n",
        "ic.csv: linha 2: 14 campos em vez de 13"},
-      {"a row of another format", cab2 + o17_0 + ",3\r\n",
-       "ic.csv: linha 2: formato \"3\" desconhecido (este programa lê o 2)"},
+      {"a row of another format", cab2 + o17_0 + ",4\r\n",
+       "ic.csv: linha 2: formato \"4\" desconhecido (este programa lê o 3, o 2 e o 1)"},
       {"a row without its format", cab2 + o17_0 + ",\r\n",
-       "ic.csv: linha 2: formato \"\" desconhecido (este programa lê o 2)"},
+       "ic.csv: linha 2: formato \"\" desconhecido (este programa lê o 3, o 2 e o 1)"},
+      {"format 3 numbering its states from 0", cab2 + o17_0 + ",3\r\n",
+       "ic.csv: linha 2: valores impossíveis: \"" + o17_0 + ",3\""},
       {"an unreadable number",
        cab1 + "8,17,9,usdb,3,0,-3.9x,0.000000,5,+,8.750000,-1.913000,1.0e-12\r\n",
        "ic.csv: linha 2: campo ilegível: "
