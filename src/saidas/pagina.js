@@ -440,7 +440,9 @@ function iniciar() {
         : e.message;
     }
     function desenhar(r, ms) {
-      const dims = r.paridades.map((p) => p.dimensao.toLocaleString("pt-BR") + (p.paridade < 0 ? " (paridade −)" : r.paridades.length > 1 ? " (paridade +)" : "")).join(" e ");
+      // Each parity's basis named only in a space of both.
+      const dims = r.paridades.map((p) => p.dimensao.toLocaleString("pt-BR") +
+        (r.paridades.length < 2 ? "" : p.paridade < 0 ? " (paridade −)" : " (paridade +)")).join(" e ");
       const rotulo = r.alterado ? r.rotulo.replace(r.interacao, r.titulo) : r.titulo;
       const cab = el("tr", null, ...["estado", "E (MeV)", "Ex (MeV)", "J^pi", "<J^2>", "mu (muN)"].map((t) => el("th", { scope: "col" }, t)));
       const linhas = r.estados.map((e) => el("tr", null, ...e.textos.map((v) => el("td", null, v))));
