@@ -936,6 +936,20 @@ TEST(CamadasIc, LevelFilesMissingOrDamaged) {
   limpar(pasta);
 }
 
+// The quadrupole table is data like the others: a damaged copy is refused
+// with the file and the line, status 1, and nothing is printed.
+TEST(CamadasIc, QuadrupoleTableDamaged) {
+  const std::string pasta = pasta_temporaria();
+  escrever(pasta + "/usdb.snt", ler(std::string(MC_DADOS) + "/usdb.snt"));
+  escrever(pasta + "/elec_mom_recomm.csv", "z,n.n+n.z,symbol\n");
+  const corrida r = ic({"9", "17", "--dados", pasta});
+  EXPECT_EQ(r.status, 1);
+  EXPECT_EQ(r.erro,
+            "camadas_ic: " + pasta + "/elec_mom_recomm.csv: linha 1: 3 campos em vez de 12\n");
+  EXPECT_EQ(r.saida, "");
+  limpar(pasta);
+}
+
 // Output that cannot be written is a failure, with the system's reason.
 TEST(CamadasIc, FailedWrite) {
   for (const std::vector<std::string>& args :
