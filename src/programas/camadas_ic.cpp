@@ -343,7 +343,7 @@ std::string texto_j2(int dois_j) {
 int banda_yrast(const ic::interacao& h, const std::string& rotulo, int z, int a,
                 const ic::opcoes& o, const std::string& paridade, const ic::parametros_em& pem,
                 int dois_jmax, const std::string& pasta, const std::string& svg, saida& out,
-                progresso& prog) {
+                progresso& prog, const std::string& alteracao) {
   const std::string nome = medidas::nome_nucleo(z, a);
   const int prot_valencia = z - h.nucleo_z, neut_valencia = a - z - h.nucleo_n;
   const int menor = (prot_valencia + neut_valencia) % 2, maior = ic::dois_j_maximo(h, z, a);
@@ -406,7 +406,9 @@ int banda_yrast(const ic::interacao& h, const std::string& rotulo, int z, int a,
   nota += std::string(par_par ? "  Núcleo par-par: os J pares (a banda do estado fundamental)"
                               : "  Todos os J") +
           " até " + texto_j2(b.niveis.back().dois_j) + " (" + faixa_j + " no espaço)\n";
-  out.escrever(t + nota);
+  // A band of a changed Hamiltonian says so above its numbers, as the
+  // spectrum does.
+  out.escrever((alteracao.empty() ? std::string() : alteracao + "\n") + t + nota);
   out.fechar();
   return cli::sucesso;
 }
@@ -800,7 +802,8 @@ int executar(int argc, char** argv) {
   }
   pem.fator_gs = fator_gs;
   if (yrast)
-    return banda_yrast(h, esc.rotulo, z, a, o, paridade, pem, dois_jmax, pasta, svg, out, prog);
+    return banda_yrast(h, esc.rotulo, z, a, o, paridade, pem, dois_jmax, pasta, svg, out, prog,
+                       alteracao);
   // The parities to compute: in a space of both a nucleus may lack one
   // (56Ni has only +): asked for, that is an error (the library's); by
   // default, the other is computed alone. Each is refused before any is

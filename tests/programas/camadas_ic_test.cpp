@@ -294,6 +294,10 @@ TEST(CamadasIc, ChangedHamiltonianNamedEverywhere) {
             "-\n"
             "28O       8  20           1       1   -21.523200   0.000000     0+    0.0000          "
             "-\n");
+  const corrida banda = ic({"10", "20", "--yrast", "--jmax", "2", "--escala-pn", "0"});
+  EXPECT_EQ(banda.status, 0);
+  EXPECT_EQ(banda.saida.substr(0, banda.saida.find('\n') + 1),
+            "Hamiltoniano alterado: parte próton-nêutron desligada\n");
   const std::string pasta = pasta_temporaria();
   const corrida fig = ic({"8", "17", "--energia", "0d5/2=-1", "--svg", pasta + "/o17.svg"});
   EXPECT_EQ(fig.status, 0);
