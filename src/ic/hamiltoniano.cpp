@@ -299,6 +299,12 @@ hamiltoniano::hamiltoniano(const interacao& h, const tabela_v& v, const base& b,
 
 namespace {
 
+// Four doubles as one value of the compiler's vector extension (GCC and
+// Clang), read and written in place at any double's alignment (the
+// compilers let a vector alias its element type): two SSE2 registers or one
+// AVX2 one.
+typedef double quatro __attribute__((vector_size(32), aligned(8)));
+
 // One block's rows, tb at a time: the rows x(jp, .) (and x(ip, .) for the
 // transpose) copied with their signs into tb interleaved columns, so that
 // each element of the neutron matrix is a multiply-add over tb contiguous
@@ -308,8 +314,9 @@ template <int tb, bool transposta>
                                           const double* sinal, int nt, const double* x, double* y,
                                           std::int64_t ini, std::int64_t nn, std::int64_t ini2,
                                           std::int64_t nn2, const std::int64_t* inicio,
-                                          const std::int32_t* alvo, const double* valor, double* g,
-                                          double* h, double* yh) {
+                                          const std::int32_t* alvo, const double* valor,
+                                          double* __restrict g, double* __restrict h,
+                                          double* __restrict yh) {
   for (int t = 0; t < tb; ++t) {
     if (t < nt) {
       const double* xr = x + ini2 + jp[t] * nn2;
@@ -330,20 +337,40 @@ template <int tb, bool transposta>
     std::fill(yh, yh + nn2 * tb, 0.0);
   }
   for (std::int64_t in = 0; in < nn; ++in) {
-    double acc[tb] = {};
-    double hi[tb];
-    if constexpr (transposta)
-      for (int t = 0; t < tb; ++t) hi[t] = h[in * tb + t];
-    for (std::int64_t q = inicio[in]; q < inicio[in + 1]; ++q) {
-      const double v = valor[q];
-      const double* gj = g + static_cast<std::int64_t>(alvo[q]) * tb;
-      for (int t = 0; t < tb; ++t) acc[t] += v * gj[t];
-      if constexpr (transposta) {
-        double* yj = yh + static_cast<std::int64_t>(alvo[q]) * tb;
-        for (int t = 0; t < tb; ++t) yj[t] += v * hi[t];
+    // The tb lanes as tb / 4 vectors of four where tb allows: written out,
+    // because the compiler left the transpose's scatter-add scalar.
+    constexpr int nv = tb % 4 == 0 ? tb / 4 : 0;
+    if constexpr (nv > 0) {
+      quatro acc[nv] = {}, hi[nv];
+      if constexpr (transposta)
+        for (int u = 0; u < nv; ++u) hi[u] = *reinterpret_cast<const quatro*>(h + in * tb + 4 * u);
+      for (std::int64_t q = inicio[in]; q < inicio[in + 1]; ++q) {
+        const double v = valor[q];
+        const quatro vv = {v, v, v, v};
+        const double* gj = g + static_cast<std::int64_t>(alvo[q]) * tb;
+        for (int u = 0; u < nv; ++u) acc[u] += vv * reinterpret_cast<const quatro*>(gj)[u];
+        if constexpr (transposta) {
+          quatro* yj = reinterpret_cast<quatro*>(yh + static_cast<std::int64_t>(alvo[q]) * tb);
+          for (int u = 0; u < nv; ++u) yj[u] += vv * hi[u];
+        }
       }
+      for (int t = 0; t < nt; ++t) y[ini + ip[t] * nn + in] += acc[t / 4][t % 4];
+    } else {
+      double acc[tb] = {};
+      double hi[tb];
+      if constexpr (transposta)
+        for (int t = 0; t < tb; ++t) hi[t] = h[in * tb + t];
+      for (std::int64_t q = inicio[in]; q < inicio[in + 1]; ++q) {
+        const double v = valor[q];
+        const double* gj = g + static_cast<std::int64_t>(alvo[q]) * tb;
+        for (int t = 0; t < tb; ++t) acc[t] += v * gj[t];
+        if constexpr (transposta) {
+          double* yj = yh + static_cast<std::int64_t>(alvo[q]) * tb;
+          for (int t = 0; t < tb; ++t) yj[t] += v * hi[t];
+        }
+      }
+      for (int t = 0; t < nt; ++t) y[ini + ip[t] * nn + in] += acc[t];
     }
-    for (int t = 0; t < nt; ++t) y[ini + ip[t] * nn + in] += acc[t];
   }
   if constexpr (transposta)
     for (int t = 0; t < nt; ++t) {
