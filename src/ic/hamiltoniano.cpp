@@ -428,24 +428,28 @@ void hamiltoniano::aplica_blocos(const double* x, double* y, std::int64_t b0, st
   }
 }
 
+#if defined(__x86_64__) && defined(__ELF__) && !defined(__EMSCRIPTEN__)
+__attribute__((target_clones("avx2", "default")))
+#endif
+void hamiltoniano::aplica_iguais_p(const double* x, double* y, int s) const {
+  // A row of the proton list moves a whole row of x.
+  const setor& st = b_.setores[s];
+  const std::int64_t nn = st.nn;
+  const lista& lp = pp_[st.gp];
+  for (std::int64_t ip = 0; ip < st.np; ++ip) {
+    double* yr = y + st.inicio + ip * nn;
+    for (std::int64_t k = lp.inicio[ip]; k < lp.inicio[ip + 1]; ++k) {
+      const double v = lp.valor[k];
+      const double* xr = x + st.inicio + lp.alvo[k] * nn;
+      for (std::int64_t in = 0; in < nn; ++in) yr[in] += v * xr[in];
+    }
+  }
+}
+
 void hamiltoniano::aplica(const double* x, double* y) const {
   const std::int64_t dim = b_.dim;
   const int nsetores = static_cast<int>(b_.setores.size());
   const std::int64_t nblocos = static_cast<std::int64_t>(blocos_.size());
-  // The like protons: a row of the proton list moves a whole row of x.
-  const auto iguais_p = [&](int s, double* yy) {
-    const setor& st = b_.setores[s];
-    const std::int64_t nn = st.nn;
-    const lista& lp = pp_[st.gp];
-    for (std::int64_t ip = 0; ip < st.np; ++ip) {
-      double* yr = yy + st.inicio + ip * nn;
-      for (std::int64_t k = lp.inicio[ip]; k < lp.inicio[ip + 1]; ++k) {
-        const double v = lp.valor[k];
-        const double* xr = x + st.inicio + lp.alvo[k] * nn;
-        for (std::int64_t in = 0; in < nn; ++in) yr[in] += v * xr[in];
-      }
-    }
-  };
   std::fill(y, y + dim, 0.0);
 #ifdef MC_OPENMP
   const int nt = omp_get_max_threads();
@@ -464,7 +468,7 @@ void hamiltoniano::aplica(const double* x, double* y) const {
       }
       std::vector<double> folga(static_cast<std::size_t>(3 * maior_nn_ * largura));
 #pragma omp for schedule(static, 1)
-      for (int s = 0; s < nsetores; ++s) iguais_p(s, yy);
+      for (int s = 0; s < nsetores; ++s) aplica_iguais_p(x, yy, s);
 #pragma omp for schedule(static, 1)
       for (std::int64_t k = 0; k < nblocos; ++k) aplica_blocos(x, yy, k, k + 1, folga.data());
 #pragma omp for schedule(static)
@@ -474,7 +478,7 @@ void hamiltoniano::aplica(const double* x, double* y) const {
     return;
   }
 #endif
-  for (int s = 0; s < nsetores; ++s) iguais_p(s, y);
+  for (int s = 0; s < nsetores; ++s) aplica_iguais_p(x, y, s);
   std::vector<double> folga(static_cast<std::size_t>(3 * maior_nn_ * largura));
   aplica_blocos(x, y, 0, nblocos, folga.data());
 }

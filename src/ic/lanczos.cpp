@@ -127,6 +127,15 @@ void autos_densos(int n, std::vector<double>& a, std::vector<double>& valores,
 
 namespace {
 
+// AVX2 where the processor has it (chosen once at load time) for the sweeps
+// over the stored vectors: the same operations in the same order either way,
+// so the results do not change.
+#if defined(__x86_64__) && defined(__ELF__) && !defined(__EMSCRIPTEN__)
+#define MC_AVX2 __attribute__((target_clones("avx2", "default")))
+#else
+#define MC_AVX2
+#endif
+
 // The dot product in eight interleaved partial sums: one running sum waits
 // for each addition before the next (four cycles each), eight keep the
 // adder busy and let the compiler pack them. The order is fixed, so runs
@@ -167,7 +176,8 @@ void subtrai_bloco(const double* v, int nb, std::int64_t n, double* w, std::int6
 // stream by. A block's first update is final before the second pass reads
 // it, so the second pass's products are taken in the same sweep: three
 // sweeps over the stored vectors instead of four. Adds the components to c.
-void ortogonaliza(const std::vector<double>& v, int nb, std::int64_t n, double* w, double* c) {
+MC_AVX2 void ortogonaliza(const std::vector<double>& v, int nb, std::int64_t n, double* w,
+                          double* c) {
   std::vector<double> d(nb, 0.0), d2(nb, 0.0);
   for (std::int64_t r0 = 0; r0 < n; r0 += bloco_gs)
     produtos_bloco(v.data(), nb, n, w, r0, std::min(bloco_gs, n - r0), d.data());
@@ -190,8 +200,8 @@ void ortogonaliza(const std::vector<double>& v, int nb, std::int64_t n, double* 
 // the stored vectors instead of three: the first takes v_(nb-1)'s component
 // and the products of the pass, the second subtracts them. Precondition:
 // nb >= 2. Adds the components to c; returns |w|^2 before the pass.
-double ortogonaliza_passo(const std::vector<double>& v, int nb, std::int64_t n, double beta,
-                          double* w, double* c) {
+MC_AVX2 double ortogonaliza_passo(const std::vector<double>& v, int nb, std::int64_t n, double beta,
+                                  double* w, double* c) {
   assert(nb >= 2);
   const double* anterior = v.data() + static_cast<std::size_t>(nb - 2) * n;
   const double* ultimo = v.data() + static_cast<std::size_t>(nb - 1) * n;
@@ -231,8 +241,8 @@ struct sorteio {
 
 // Replaces the first nb stored vectors by the first k combinations
 // sum_j v_j s[i * ld + j], in place, row block by row block.
-void combina(std::vector<double>& v, int nb, std::int64_t n, const std::vector<double>& s, int ld,
-             int k) {
+MC_AVX2 void combina(std::vector<double>& v, int nb, std::int64_t n, const std::vector<double>& s,
+                     int ld, int k) {
   constexpr std::int64_t bloco = 256;
   std::vector<double> entra(static_cast<std::size_t>(nb) * bloco),
       sai(static_cast<std::size_t>(k) * bloco);
