@@ -244,7 +244,7 @@ std::optional<std::string> acima_do_limite(const ic::interacao& h, int z, int a,
   const int pv = z - h.nucleo_z, nv = a - z - h.nucleo_n;
   const std::int64_t d = ic::dimensao(h, pv, nv, o.paridade), mem = ic::memoria(h, pv, nv, o);
   // The library's estimate of the whole run, the one its own refusal gives.
-  const double s = ic::segundos_estimados(d);
+  const double s = ic::segundos_estimados(d, o.estados);
   const std::string tempo =
       (s < 1 ? "" : "cerca de ") + ic_programa::texto_duracao(s) + " de um núcleo de CPU";
   const std::string base =
@@ -274,7 +274,7 @@ std::optional<std::string> acima_do_limite(const ic::interacao& h, int z, int a,
 void anunciar(const std::string& nome, const ic::interacao& h, int pv, int nv,
               const ic::opcoes& o) {
   const std::int64_t d = ic::dimensao(h, pv, nv, o.paridade);
-  const double s = ic_programa::segundos_estimados(d, o.estados);
+  const double s = ic::segundos_estimados(d, o.estados);
   if (s >= ic_programa::segundos_para_avisar) {
     erro(ic_programa::texto_estimativa(nome, d, ic::memoria(h, pv, nv, o), s));
   }
@@ -495,7 +495,7 @@ int executar(int argc, char** argv) {
           tem.push_back(par);
           cabe = cabe && !(max_dimensao > 0 && d > max_dimensao) &&
                  ic::memoria(h, pv, nv, op) <= op.max_memoria;
-          segundos += ic_programa::segundos_estimados(d, estados);
+          segundos += ic::segundos_estimados(d, estados);
         }
         if (!cabe || tem.empty()) {
           omitidos += !cabe;
