@@ -12,12 +12,14 @@ namespace medidas {
 namespace {
 
 // The columns, in the order written; a reader finds them by name. The last,
-// `formato`, is the format's version on every row (2: this one; a table
-// without the column is of version 1, the same columns otherwise).
+// `formato`, is the format's version on every row: 3, this one, numbers the
+// states of a nucleus from 1, as the text table does; 2 numbered them from 0;
+// a table without the column is of version 1, numbered from 0, the same
+// columns otherwise. The reader takes all three.
 constexpr std::array<std::string_view, 14> cabecalho = {
     "z",      "a",      "n",        "interacao", "dimensao", "indice",      "e_mev",
     "ex_mev", "dois_j", "paridade", "j2",        "mu",       "residuo_mev", "formato"};
-constexpr std::string_view versao = "2";
+constexpr std::string_view versao = "3";
 enum coluna {
   cz,
   ca,
@@ -74,7 +76,7 @@ std::string linhas_csv_ic(const std::vector<estado_ic>& es, bool planilha) {
   std::string s;
   for (const estado_ic& e : es) {
     s += std::to_string(e.z) + sep + std::to_string(e.a) + sep + std::to_string(e.n) + sep +
-         e.interacao + sep + std::to_string(e.dimensao) + sep + std::to_string(e.indice) + sep +
+         e.interacao + sep + std::to_string(e.dimensao) + sep + std::to_string(e.indice + 1) + sep +
          num(fixo(e.e)) + sep + num(fixo(e.ex)) + sep + std::to_string(e.dois_j) + sep +
          (e.paridade > 0 ? "+" : "-") + sep + num(fixo(e.j2)) + sep +
          (e.mu ? num(fixo(*e.mu)) : "") + sep + num(cientifico(e.residuo)) + sep +
@@ -115,11 +117,12 @@ void ler_tabela_ic(const std::string& caminho, tabela_ic& t) {
         std::size_t achou = c.size();
         for (std::size_t i = 0; i < c.size(); ++i)
           if (c[i] == cabecalho[k]) {
-            if (achou != c.size()) falha(caminho, numero, "coluna repetida: " + citar(c[i]));
+            if (achou != c.size())
+              lancar_erro_dados(caminho, numero, "coluna repetida: " + citar(c[i]));
             achou = i;
           }
         if (achou == c.size() && k != cformato) {
-          falha(caminho, numero, "falta a coluna " + citar(cabecalho[k]));
+          lancar_erro_dados(caminho, numero, "falta a coluna " + citar(cabecalho[k]));
         }
         posicao[k] = achou;
       }
@@ -128,14 +131,15 @@ void ler_tabela_ic(const std::string& caminho, tabela_ic& t) {
       continue;
     }
     if (c.size() != campos) {
-      falha(caminho, numero,
-            std::to_string(c.size()) + " campos em vez de " + std::to_string(campos));
+      lancar_erro_dados(caminho, numero,
+                        std::to_string(c.size()) + " campos em vez de " + std::to_string(campos));
     }
     auto campo = [&](coluna k) { return c[posicao[k]]; };
-    if (posicao[cformato] != campos && campo(cformato) != versao) {
-      falha(caminho, numero,
-            "formato " + citar(campo(cformato)) + " desconhecido (este programa lê o " +
-                std::string(versao) + ")");
+    const bool de_zero = posicao[cformato] == campos || campo(cformato) == "2";
+    if (!de_zero && campo(cformato) != versao) {
+      lancar_erro_dados(caminho, numero,
+                        "formato " + citar(campo(cformato)) + " desconhecido (este programa lê o " +
+                            std::string(versao) + ", o 2 e o 1)");
     }
     estado_ic e;
     std::int64_t z = 0, a = 0, n = 0, ind = 0, dj = 0;
@@ -147,11 +151,12 @@ void ler_tabela_ic(const std::string& caminho, tabela_ic& t) {
                     !campo(cinteracao).empty();
     double mu = 0.0;
     if (!ok || (!campo(cmu).empty() && !real(campo(cmu), mu))) {
-      falha(caminho, numero, "campo ilegível: " + citar(l));
+      lancar_erro_dados(caminho, numero, "campo ilegível: " + citar(l));
     }
+    if (!de_zero) --ind;
     if (z < 1 || z > 200 || a < z || a > 400 || n != a - z || ind < 0 || dj < 0 || dj > 400 ||
         e.dimensao < 1) {
-      falha(caminho, numero, "valores impossíveis: " + citar(l));
+      lancar_erro_dados(caminho, numero, "valores impossíveis: " + citar(l));
     }
     e.z = static_cast<int>(z);
     e.a = static_cast<int>(a);
@@ -161,24 +166,25 @@ void ler_tabela_ic(const std::string& caminho, tabela_ic& t) {
     e.dois_j = static_cast<int>(dj);
     e.paridade = campo(cparidade) == "+" ? 1 : -1;
     if (!campo(cmu).empty()) e.mu = mu;
-    // A nucleus' rows come together, lowest first, numbered from 0.
+    // A nucleus' rows come together, lowest first, numbered consecutively.
     const estado_ic* antes = t.estados.size() > inicio ? &t.estados.back() : nullptr;
     const bool mesmo = antes && antes->z == e.z && antes->a == e.a;
     if (mesmo ? e.indice != antes->indice + 1 : e.indice != 0) {
-      falha(caminho, numero, "estado fora de ordem: " + citar(l));
+      lancar_erro_dados(caminho, numero, "estado fora de ordem: " + citar(l));
     }
     // A nucleus on the border of two spaces (40Ca: the sd shell full, the
     // pf shell empty) is in both tables; the first file read gives it.
     if (e.indice == 0) {
       const auto [k, novo] = t.fundamentais.emplace(std::pair{e.z, e.a}, t.estados.size());
       if (!novo && k->second >= inicio) {
-        falha(caminho, numero,
-              "núcleo repetido: Z = " + std::to_string(e.z) + ", A = " + std::to_string(e.a));
+        lancar_erro_dados(
+            caminho, numero,
+            "núcleo repetido: Z = " + std::to_string(e.z) + ", A = " + std::to_string(e.a));
       }
     }
     t.estados.push_back(std::move(e));
   }
-  if (primeira) falha(caminho, 0, "arquivo vazio");
+  if (primeira) lancar_erro_dados(caminho, 0, "arquivo vazio");
 }
 
 tabela_ic ler_tabelas_ic(const std::string& pasta) {

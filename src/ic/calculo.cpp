@@ -51,7 +51,9 @@ std::string tamanho(double bytes) {
     std::snprintf(b, sizeof b, "%.1f GB", bytes / (1024.0 * 1024 * 1024));
   else
     std::snprintf(b, sizeof b, "%.0f MB", std::max(1.0, bytes / (1024.0 * 1024)));
-  return b;
+  std::string t = b;
+  std::replace(t.begin(), t.end(), '.', ',');
+  return t;
 }
 
 std::string duracao(double s) {
@@ -67,10 +69,13 @@ std::string duracao(double s) {
   return b;
 }
 
+// The programs' rule for numbers in prose: groups of three digits apart by a
+// space from five digits on (1963 stays whole, 1 963 461), a decimal comma.
 std::string com_milhar(std::int64_t n) {
   std::string s = std::to_string(n), r;
+  if (s.size() <= 4) return s;
   for (std::size_t i = 0; i < s.size(); ++i) {
-    if (i > 0 && (s.size() - i) % 3 == 0) r += '.';
+    if (i > 0 && (s.size() - i) % 3 == 0) r += ' ';
     r += s[i];
   }
   return r;
@@ -79,13 +84,13 @@ std::string com_milhar(std::int64_t n) {
 // Closed-form bound when the patterns cannot be walked (over 64 substates):
 // itself, then every other pair of the same 2M for each annihilated pair.
 double alvos_por_padrao(const especie& e, int k) {
-  int desvio = 0;
-  for (int m : e.dois_m) desvio = std::max(desvio, std::abs(m));
-  std::vector<int> c(4 * desvio + 1, 0);
+  int deslocamento = 0;
+  for (int m : e.dois_m) deslocamento = std::max(deslocamento, std::abs(m));
+  std::vector<int> c(4 * deslocamento + 1, 0);
   int p = 0;
   for (std::size_t a = 0; a < e.dois_m.size(); ++a)
     for (std::size_t b = a + 1; b < e.dois_m.size(); ++b)
-      p = std::max(p, ++c[e.dois_m[a] + e.dois_m[b] + 2 * desvio]);
+      p = std::max(p, ++c[e.dois_m[a] + e.dois_m[b] + 2 * deslocamento]);
   return 1 + combinacoes(k, 2) * (p - 1);
 }
 
@@ -107,7 +112,7 @@ struct contagem_alvos {
 
 // Walks the patterns of k particles among substates desde.. with 2M so far
 // m, and adds for those of a group in some sector (usado, indexed by 2 (2M +
-// desvio) plus 1 for parity -) the distinct targets the two-body part can
+// deslocamento) plus 1 for parity -) the distinct targets the two-body part can
 // reach: the pattern itself (its C(k, 2) diagonal terms fall on one entry),
 // each particle moved to a hole of the same 2m, each pair moved to a pair of
 // holes of the same 2M.
@@ -119,17 +124,17 @@ struct contagem_alvos {
 // (proton operator, neutron jump) of opposite Delta 2m and the same change of
 // parity, the jumps that keep every substate falling on one entry.
 void conta_alvos(const especie& e, int k, int desde, std::uint64_t pat, int m,
-                 const std::vector<std::int64_t>& usado, int desvio, contagem_alvos& r,
+                 const std::vector<std::int64_t>& usado, int deslocamento, contagem_alvos& r,
                  const std::vector<std::vector<int>>* ops) {
   const int ns = static_cast<int>(e.dois_m.size());
   if (k > 0) {
     for (int i = desde; i + k <= ns; ++i)
-      conta_alvos(e, k - 1, i + 1, pat | (std::uint64_t{1} << i), m + e.dois_m[i], usado, desvio, r,
-                  ops);
+      conta_alvos(e, k - 1, i + 1, pat | (std::uint64_t{1} << i), m + e.dois_m[i], usado,
+                  deslocamento, r, ops);
     return;
   }
-  const int bin = 2 * (m + desvio) + (e.paridade_de(pat) < 0 ? 1 : 0);
-  if (m + desvio < 0 || bin >= static_cast<int>(usado.size()) || !usado[bin]) return;
+  const int bin = 2 * (m + deslocamento) + (e.paridade_de(pat) < 0 ? 1 : 0);
+  if (m + deslocamento < 0 || bin >= static_cast<int>(usado.size()) || !usado[bin]) return;
   if (!ops) {
     if (r.algum.size() < usado.size()) {
       r.algum.resize(usado.size(), 0);
@@ -189,11 +194,11 @@ void conta_alvos(const especie& e, int k, int desde, std::uint64_t pat, int m,
 // neutron matrices of the pn blocks (see conta_alvos). For the protons,
 // algum and todos of c are filled (see contagem_alvos).
 double tabelas(const interacao& h, int dois_tz, int k, const std::vector<std::int64_t>& usado,
-               int desvio, const std::vector<std::vector<int>>* ops, contagem_alvos& c) {
+               int deslocamento, const std::vector<std::vector<int>>* ops, contagem_alvos& c) {
   const especie e = estados_m(h, dois_tz);
   const int ns = static_cast<int>(e.dois_m.size());
   if (ns <= 64) {
-    conta_alvos(e, k, 0, 0, 0, usado, desvio, c, ops);
+    conta_alvos(e, k, 0, 0, 0, usado, deslocamento, c, ops);
   } else {
     for (std::int64_t u : usado) c.padroes += static_cast<double>(u);
     c.soma = c.padroes * alvos_por_padrao(e, k);

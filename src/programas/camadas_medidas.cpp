@@ -172,7 +172,9 @@ struct figuras {
   // the terminal. The installed page's folder has them.
   static constexpr const char* da_pagina[] = {"terminal.js", "modelo_camadas2a.js", "xterm.js",
                                               "xterm.css"};
-  static constexpr const char* licenca = "xterm-LICENSE.txt";
+  // The licences, copied when the source folder has them: the project's own
+  // and xterm.js's.
+  static constexpr const char* licencas[] = {"LICENSE.txt", "xterm-LICENSE.txt"};
   std::string pasta_html() const {
     const std::size_t barra = html.rfind('/');
     return barra == std::string::npos ? "" : html.substr(0, barra + 1);
@@ -213,7 +215,9 @@ struct figuras {
         if (!origem.empty()) {
           std::vector<std::string> copiar(std::begin(da_pagina), std::end(da_pagina));
           std::error_code ec;
-          if (std::filesystem::exists(origem + licenca, ec)) copiar.push_back(licenca);
+          for (const char* l : licencas) {
+            if (std::filesystem::exists(origem + l, ec)) copiar.push_back(l);
+          }
           for (const std::string& f : copiar) {
             medidas::gravar(pasta + f, ler_tudo(origem + f));
           }
@@ -367,7 +371,7 @@ int executar(int argc, char** argv) {
     }
     const medidas::nucleo_comparado* l = nullptr;
     for (const auto& y : j.nucleos) {
-      if (y.e == e) l = &y;
+      if (y.nubase == e) l = &y;
     }
     if (l == nullptr) {
       erro("o modelo não cobre " + e->nome + " (Z = " + std::to_string(x.z) + ", N = " +
@@ -379,7 +383,8 @@ int executar(int argc, char** argv) {
       if (w.linha == e->linha && (todos || !conhecido(w))) avisar(w);
     }
     for (const auto& w : m.ia.avisos) {
-      if (l->m != nullptr && w.linha == l->m->linha && (todos || !conhecido(w))) avisar(w);
+      if (l->momento != nullptr && w.linha == l->momento->linha && (todos || !conhecido(w)))
+        avisar(w);
     }
     // The lowest measured levels, from a data folder that holds the level
     // library; one of the user's own may leave it out.
