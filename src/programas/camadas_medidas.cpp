@@ -32,6 +32,7 @@
 #include "modelo/moments.h"
 #include "saidas/csv.h"
 #include "saidas/figuras.h"
+#include "saidas/niveis_pagina.h"
 #include "saidas/pagina.h"
 #include "saidas/relatorio_nucleo.h"
 #include "saidas/resumo.h"
@@ -199,7 +200,8 @@ struct figuras {
         medidas::citar(instalada) +
         ": faça a página com bash tools/wasm_build.sh, ou use a instalada pelo pacote");
   }
-  std::string origem;  // where the page's files are copied from; "" for none
+  std::string origem;       // where the page's files are copied from; "" for none
+  std::string pasta_dados;  // the data folder, for the measured levels
   bool gravar(const medidas::medidos& m, const medidas::nucleos_comparados& j) const {
     if (!alguma()) return false;
     const medidas::diagrama_schmidt d = medidas::fazer_schmidt(j.nucleos);
@@ -212,6 +214,9 @@ struct figuras {
       if (terminal) {
         const std::string pasta = pasta_html();
         medidas::gravar(pasta + medidas::arquivo_carga, medidas::carga_pagina(j.nucleos, m, d, c));
+        // The measured levels the panel's own calculations are drawn beside.
+        medidas::gravar(pasta + saidas::arquivo_niveis_pagina,
+                        saidas::script_niveis(pasta_dados, j.nucleos));
         if (!origem.empty()) {
           std::vector<std::string> copiar(std::begin(da_pagina), std::end(da_pagina));
           std::error_code ec;
@@ -407,6 +412,7 @@ int executar(int argc, char** argv) {
       if (avisos || !dados.empty() || !conhecido(w)) avisar(w);
     }
   }
+  fig.pasta_dados = medidas::pasta_dados(dados);
   if (fig.gravar(m, j) && !tabela && !resumo) return 0;
   if (resumo) {
     escrever(texto_resumo(m, j));
