@@ -133,7 +133,7 @@ std::string repetido(const std::vector<std::pair<const char*, std::string>>& sai
 // The summary counts, then the two models side by side.
 std::string texto_resumo(const medidas::medidos& m, const medidas::nucleos_comparados& j) {
   return medidas::texto_resumo(medidas::resumir(j, m.nb, m.ia)) +
-         medidas::texto_lado_a_lado(medidas::comparar_modelos(j));
+         medidas::texto_lado_a_lado(medidas::comparar_modelos(j.nucleos, m.ic));
 }
 
 // A whole file's bytes, for a copy.

@@ -218,7 +218,7 @@ std::string pagina_html(const std::vector<nucleo_comparado>& ls, const medidos& 
        "atribuição firme; cinza: par-par. Para os ímpar-ímpar, J medido dentro do intervalo "
        "previsto conta como concorda (com a paridade) e fora dele como discorda. As linhas "
        "duplas marcam os números mágicos.</figcaption>\n</figure>\n";
-  s += secao_ic(ls);
+  s += secao_ic(ls, m.ic);
   s += "<h2 id=\"tabela-titulo\">Tabela</h2>\n<p id=\"controles\">"
        "<label>Filtrar: <input id=\"filtro\" type=\"search\" "
        "placeholder=\"núcleo, nível, veredito...\"></label>"

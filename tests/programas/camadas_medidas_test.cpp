@@ -12,10 +12,21 @@
 #include <thread>
 #include <vector>
 
+#include "ic/registro.h"
 #include "programas/rodar.h"
 
 namespace teste {
 namespace {
+
+// The data files of a folder of the user's own: the measured ones given,
+// then every committed mixing table the registry names.
+std::vector<std::string> arquivos_dados(std::initializer_list<const char*> medidos,
+                                        const char* exceto_tabela = "") {
+  std::vector<std::string> r(medidos.begin(), medidos.end());
+  for (const ic::interacao_no_espaco& t : ic::com_tabela())
+    if (std::string(t.interacao->tabela) != exceto_tabela) r.push_back(t.interacao->tabela);
+  return r;
+}
 
 const std::string fixture = MC_FIXTURE;
 const std::string uso =
@@ -130,8 +141,8 @@ TEST(CamadasMedidas, UnreadableFieldIsShownAndWarned) {
 // terminal.
 TEST(CamadasMedidas, ControlBytesInAFieldAreShownEscaped) {
   const std::string d = pasta_temporaria();
-  for (const char* f : {"/nubase_3.mas20.txt", "/ic_usdb.csv", "/ic_gxpf1a.csv"}) {
-    escrever(d + f, ler(fixture + f));
+  for (const std::string& f : arquivos_dados({"nubase_3.mas20.txt"})) {
+    escrever(d + "/" + f, ler(fixture + "/" + f));
   }
   std::string m = ler(fixture + "/magn_mom_recomm.csv");
   const std::string antes = "\"CPL 411 111 (2005)\"";
@@ -367,8 +378,8 @@ TEST(CamadasMedidas, KnownUnreadableFieldsOfTheShippedData) {
     EXPECT_EQ(r.erro, "") << a[0];
   }
   const std::string pasta = pasta_temporaria();
-  for (const char* f : {"nubase_3.mas20.txt", "magn_mom_recomm.csv", "isotopedata_easyspin.txt",
-                        "ic_usdb.csv", "ic_gxpf1a.csv"}) {
+  for (const std::string& f :
+       arquivos_dados({"nubase_3.mas20.txt", "magn_mom_recomm.csv", "isotopedata_easyspin.txt"})) {
     escrever(pasta + "/" + f, ler(std::string(MC_DADOS) + "/" + f));
   }
   const corrida copia = rodar({"--resumo", "--dados", pasta});
@@ -579,6 +590,14 @@ TEST(CamadasMedidas, Summary) {
   const corrida r = rodar({"--resumo", "--dados", fixture});
   EXPECT_EQ(r.status, 0);
   EXPECT_EQ(r.erro, aviso_211at);
+  // The lines of a table none of whose nuclei has data.
+  const std::string vazia =
+      "  A ímpar, J^pi certo (atribuição firme)   extremo:    0 de    0   -     mistura:    0 "
+      "de    0   -  \n"
+      "  ímpar-ímpar, J certo                     extremo:    0 de    0   -     mistura:    0 "
+      "de    0   -  \n"
+      "  A ímpar, mu a 0,3 muN do medido          extremo:    0 de    0   -     mistura:    0 "
+      "de    0   -  \n";
   EXPECT_EQ(
       r.saida,
       "Modelo de camadas frente às medidas (NUBASE2020 e tabela de momentos da IAEA)\n"
@@ -612,20 +631,18 @@ TEST(CamadasMedidas, Summary) {
       "Estados fundamentais da IAEA sem par no NUBASE: 0\n"
       "\n"
       "Modelo extremo e mistura de configurações nos mesmos núcleos\n"
-      "Camada sd: 3 núcleos nas tabelas\n"
-      "  A ímpar, J^pi certo (atribuição firme)   extremo:    2 de    2 100.0%   mistura:    1 "
-      "de    2  50.0%\n"
-      "  ímpar-ímpar, J certo                     extremo:    1 de    1 100.0%   mistura:    1 "
-      "de    1 100.0%\n"
-      "  A ímpar, mu a 0,3 muN do medido          extremo:    1 de    1 100.0%   mistura:    1 "
-      "de    1 100.0%\n"
-      "Camada pf: 0 núcleos nas tabelas\n"
-      "  A ímpar, J^pi certo (atribuição firme)   extremo:    0 de    0   -     mistura:    0 "
-      "de    0   -  \n"
-      "  ímpar-ímpar, J certo                     extremo:    0 de    0   -     mistura:    0 "
-      "de    0   -  \n"
-      "  A ímpar, mu a 0,3 muN do medido          extremo:    0 de    0   -     mistura:    0 "
-      "de    0   -  \n");
+      "Camada p, interação ckpot: 0 núcleos na tabela\n" +
+          vazia +
+          "Camada sd, interação usdb: 3 núcleos na tabela\n"
+          "  A ímpar, J^pi certo (atribuição firme)   extremo:    2 de    2 100.0%   mistura:    1 "
+          "de    2  50.0%\n"
+          "  ímpar-ímpar, J certo                     extremo:    1 de    1 100.0%   mistura:    1 "
+          "de    1 100.0%\n"
+          "  A ímpar, mu a 0,3 muN do medido          extremo:    1 de    1 100.0%   mistura:    1 "
+          "de    1 100.0%\n"
+          "Camada pf, interação gxpf1a: 0 núcleos na tabela\n" +
+          vazia + "Camada pf, interação kb3g: 0 núcleos na tabela\n" + vazia +
+          "Camada f5pg9, interação jun45: 0 núcleos na tabela\n" + vazia);
 }
 
 // A mixing table that is not as camadas_ic writes it, beside good measured
@@ -668,8 +685,9 @@ TEST(CamadasMedidas, BrokenMixingTables) {
   for (const caso& c : linhas) {
     SCOPED_TRACE(c.canto);
     const std::string d = pasta_temporaria();
-    for (const char* f : {"/nubase_3.mas20.txt", "/magn_mom_recomm.csv", "/ic_gxpf1a.csv"}) {
-      escrever(d + f, ler(fixture + f));
+    for (const std::string& f :
+         arquivos_dados({"nubase_3.mas20.txt", "magn_mom_recomm.csv"}, "ic_usdb.csv")) {
+      escrever(d + "/" + f, ler(fixture + "/" + f));
     }
     escrever(d + "/ic_usdb.csv", c.tabela);
     const corrida r = rodar({"8", "17", "--dados", d});
@@ -714,8 +732,8 @@ TEST(CamadasMedidas, LowestMeasuredLevels) {
 // page's folder lacks them, with the data script it writes itself.
 TEST(CamadasMedidas, TerminalPageGetsEveryFileItLoads) {
   const std::string dados = pasta_temporaria();
-  for (const char* f : {"nubase_3.mas20.txt", "magn_mom_recomm.csv", "isotopedata_easyspin.txt",
-                        "ic_usdb.csv", "ic_gxpf1a.csv"}) {
+  for (const std::string& f :
+       arquivos_dados({"nubase_3.mas20.txt", "magn_mom_recomm.csv", "isotopedata_easyspin.txt"})) {
     escrever(dados + "/" + f, ler(fixture + "/" + f));
   }
   ASSERT_EQ(rodar_programa("/bin/mkdir", {dados + "/web"}).status, 0);
