@@ -23,8 +23,9 @@ const std::string uso =
     "     camadas_medidas --tabela [--csv [--planilha] | --largura N] [--saida ARQUIVO]\n"
     "                     [--dados PASTA]\n"
     "     camadas_medidas --resumo [--saida ARQUIVO] [--dados PASTA]\n"
+    "     camadas_medidas --niveis [--saida ARQUIVO] [--dados PASTA]\n"
     "     camadas_medidas [--html ARQUIVO [--terminal]] [--svg-schmidt ARQUIVO]\n"
-    "                     [--svg-carta ARQUIVO] [--dados PASTA]\n"
+    "                     [--svg-carta ARQUIVO] [--svg-e2 ARQUIVO] [--dados PASTA]\n"
     "     camadas_medidas --help | --version\n"
     "NÚCLEO: Z e A (83 209), o símbolo e A (Bi 209, 209Bi, Bi-209) ou o nome e A (bismuto "
     "209)\n";
@@ -209,14 +210,48 @@ TEST(CamadasMedidas, Refusals) {
       {"two outputs",
        {"--tabela", "--resumo"},
        2,
-       "camadas_medidas: opções que se excluem: um núcleo vale sozinho, e --tabela e --resumo um "
-       "de "
-       "cada vez\n" +
+       "camadas_medidas: opções que se excluem: um núcleo vale sozinho, e --tabela, --resumo e "
+       "--niveis um de cada vez\n" +
            uso},
+      // The levels CSV is an output of its own, in one format.
+      {"the levels CSV with the table",
+       {"--niveis", "--tabela"},
+       2,
+       "camadas_medidas: opções que se excluem: um núcleo vale sozinho, e --tabela, --resumo e "
+       "--niveis um de cada vez\n" +
+           uso},
+      {"the levels CSV with a nucleus",
+       {"--niveis", "8", "17"},
+       2,
+       "camadas_medidas: opções que se excluem: um núcleo vale sozinho, e --tabela, --resumo e "
+       "--niveis um de cada vez\n" +
+           uso},
+      {"the levels CSV with the table's CSV option",
+       {"--niveis", "--csv"},
+       2,
+       "camadas_medidas: --csv só vale com --tabela\n" + uso},
+      {"the levels CSV from a folder without the level library",
+       {"--niveis", "--dados", fixture},
+       1,
+       aviso_211at + "camadas_medidas: --niveis precisa dos níveis medidos: \"" + fixture +
+           "\" não tem niveis/\n"},
+      {"the first-2+ figure from a folder without the level library",
+       {"--svg-e2", "e2.svg", "--dados", fixture},
+       1,
+       aviso_211at + "camadas_medidas: --svg-e2 precisa dos níveis medidos: \"" + fixture +
+           "\" não tem niveis/\n"},
+      {"the first-2+ figure without its file",
+       {"--svg-e2"},
+       2,
+       "camadas_medidas: --svg-e2 precisa de um arquivo\n" + uso},
+      {"the first-2+ figure in another figure's file",
+       {"--svg-e2", "f.svg", "--svg-carta", "f.svg"},
+       2,
+       "camadas_medidas: --svg-carta e --svg-e2 nomeiam o mesmo arquivo: \"f.svg\"\n" + uso},
       {"an output file for a figure, which names its own",
        {"--html", "p.html", "--saida", "x"},
        2,
-       "camadas_medidas: --saida só vale com um núcleo, --tabela ou --resumo\n" + uso},
+       "camadas_medidas: --saida só vale com um núcleo, --tabela, --resumo ou --niveis\n" + uso},
       {"the terminal without the page it goes into",
        {"--resumo", "--terminal"},
        2,
