@@ -188,7 +188,7 @@ std::string secao_tabelas(int z, int a, const std::vector<tabela_lida>& tabelas,
 namespace {
 
 // The figure's frame.
-constexpr double largura = 980, altura = 560;
+constexpr double largura = 980, altura = 620;
 constexpr double topo = 70, base = 440;
 struct painel {
   const char* espaco;
@@ -222,10 +222,22 @@ std::string svg_e2(const std::vector<pares_interacao>& ts, bool arquivo) {
        "<rect id=\"m-calculado\" x=\"-4\" y=\"-4\" width=\"8\" height=\"8\" fill=\"#ffffff\" "
        "stroke=\"#666666\" stroke-width=\"1.5\"/>\n</defs>\n";
 
+  // Each panel's table: the space's default interaction, the registry's
+  // first entry.
+  const pares_interacao* tabelas[std::size(paineis)] = {};
+  for (std::size_t k = 0; k < std::size(paineis); ++k) {
+    for (const pares_interacao& x : ts) {
+      if (std::string(x.espaco->nome) == paineis[k].espaco &&
+          x.interacao == &x.espaco->interacoes[0]) {
+        tabelas[k] = &x;
+      }
+    }
+  }
   // One scale for both panels, so that the shells compare by eye.
   double emax = 1.0;
-  for (const pares_interacao& t : ts) {
-    for (const comparacao::primeiro_2& e : t.e2) {
+  for (const pares_interacao* t : tabelas) {
+    if (t == nullptr) continue;
+    for (const comparacao::primeiro_2& e : t->e2) {
       emax = std::max(emax, e.ex);
       if (e.par) emax = std::max(emax, e.energia);
     }
@@ -233,14 +245,9 @@ std::string svg_e2(const std::vector<pares_interacao>& ts, bool arquivo) {
   emax = std::ceil(emax);
   const auto y_de = [&](double en) { return base - (base - topo) * en / emax; };
   std::vector<std::string> citados;
-  for (const painel& pn : paineis) {
-    const pares_interacao* t = nullptr;
-    for (const pares_interacao& x : ts) {
-      // The space's default interaction: the registry's first entry.
-      if (std::string(x.espaco->nome) == pn.espaco && x.interacao == &x.espaco->interacoes[0]) {
-        t = &x;
-      }
-    }
+  for (std::size_t k = 0; k < std::size(paineis); ++k) {
+    const painel& pn = paineis[k];
+    const pares_interacao* t = tabelas[k];
     s += "<g class=\"painel\"";
     atributo(s, "data-espaco", pn.espaco);
     s += ">\n";
@@ -253,6 +260,11 @@ std::string svg_e2(const std::vector<pares_interacao>& ts, bool arquivo) {
     citados.push_back(std::string(t->interacao->titulo) + ": " + t->interacao->referencia);
     int nmin = 1000, nmax = 0;
     std::map<int, std::vector<const comparacao::primeiro_2*>> por_z;
+    struct rotulo {
+      double x, y;
+      std::string t;
+    };
+    std::vector<rotulo> rotulos;
     for (const comparacao::primeiro_2& e : t->e2) {
       nmin = std::min(nmin, e.a - e.z);
       nmax = std::max(nmax, e.a - e.z);
@@ -294,25 +306,39 @@ std::string svg_e2(const std::vector<pares_interacao>& ts, bool arquivo) {
       s += "<g class=\"serie\"";
       atributo(s, "data-z", std::to_string(z));
       s += ">\n";
-      std::string calc, med;
-      for (const comparacao::primeiro_2* e : es) {
-        const std::string x = px(x_de(e->a - e->z));
-        if (!calc.empty()) calc += ' ';
-        calc += x;
-        calc += ',';
-        calc += px(y_de(e->ex));
-        if (e->par) {
-          if (!med.empty()) med += ' ';
-          med += x;
-          med += ',';
-          med += px(y_de(e->energia));
+      // A line joins neighbours two neutrons apart only: a gap in the
+      // series (a nucleus the table or the file lacks) stays a gap.
+      for (const bool medido : {false, true}) {
+        std::string pontos;
+        int n_antes = -10;
+        std::size_t vertices = 0;
+        auto fechar = [&] {
+          if (vertices >= 2) {
+            s += medido ? "<polyline class=\"medido\" points=\"" + pontos +
+                              "\" fill=\"none\" stroke=\"#000000\" stroke-width=\"1.2\"/>\n"
+                        : "<polyline class=\"calculado\" points=\"" + pontos +
+                              "\" fill=\"none\" stroke=\"#666666\" stroke-width=\"1.2\" "
+                              "stroke-dasharray=\"5 3\"/>\n";
+          }
+          pontos.clear();
+          vertices = 0;
+        };
+        for (const comparacao::primeiro_2* e : es) {
+          if (medido && !e->par) {
+            fechar();
+            n_antes = -10;
+            continue;
+          }
+          const int n = e->a - e->z;
+          if (n - n_antes > 2) fechar();
+          n_antes = n;
+          if (!pontos.empty()) pontos += ' ';
+          pontos += px(x_de(n));
+          pontos += ',';
+          pontos += px(y_de(medido ? e->energia : e->ex));
+          ++vertices;
         }
-      }
-      s += "<polyline class=\"calculado\" points=\"" + calc +
-           "\" fill=\"none\" stroke=\"#666666\" stroke-width=\"1.2\" stroke-dasharray=\"5 3\"/>\n";
-      if (!med.empty()) {
-        s += "<polyline class=\"medido\" points=\"" + med +
-             "\" fill=\"none\" stroke=\"#000000\" stroke-width=\"1.2\"/>\n";
+        fechar();
       }
       for (const comparacao::primeiro_2* e : es) {
         const int n = e->a - e->z;
@@ -333,11 +359,23 @@ std::string svg_e2(const std::vector<pares_interacao>& ts, bool arquivo) {
           s += "/></g>\n";
         }
       }
-      // The element's symbol beside its last computed point.
+      // The element's symbol beside its last computed point, placed below
+      // with the others so that none covers another.
       const comparacao::primeiro_2* u = es.back();
-      texto(s, x_de(u->a - u->z) + 8, y_de(u->ex) - 6, medidas::simbolo(z), " font-size=\"11\"");
+      rotulos.push_back({x_de(u->a - u->z) + 8, y_de(u->ex) - 4, medidas::simbolo(z)});
       s += "</g>\n";
     }
+    // Labels near one x kept 11 px apart, pushed down from the highest.
+    std::stable_sort(rotulos.begin(), rotulos.end(),
+                     [](const rotulo& a, const rotulo& b) { return a.y < b.y; });
+    for (std::size_t r = 0; r < rotulos.size(); ++r) {
+      for (std::size_t q = 0; q < r; ++q) {
+        if (std::abs(rotulos[q].x - rotulos[r].x) < 24 && rotulos[r].y < rotulos[q].y + 11) {
+          rotulos[r].y = rotulos[q].y + 11;
+        }
+      }
+    }
+    for (const rotulo& r : rotulos) texto(s, r.x, r.y + 4, r.t, " font-size=\"11\"");
     s += "</g>\n";
   }
 
