@@ -291,9 +291,15 @@ int executar(int argc, char** argv) {
                  ->group(g_tabela);
   auto* orr =
       app.add_flag("--resumo", resumo, "As contagens de acertos do modelo")->group(g_tabela);
+  // The CSV's columns named from its one list of them.
+  std::string colunas;
+  for (const saidas::coluna_niveis& c : saidas::colunas_niveis()) {
+    colunas += (colunas.empty() ? "" : ", ") + std::string(c.nome);
+  }
   auto* onv = app.add_flag("--niveis", niveis_csv,
-                           "Os pares estado calculado-nível medido das tabelas de mistura, em CSV "
-                           "(um por linha)")
+                           "Os pares estado calculado-nível medido das tabelas de mistura, em CSV, "
+                           "um por linha; colunas: " +
+                               colunas)
                   ->group(g_tabela);
   app.add_option("--saida", saida, "Grava num arquivo em vez da saída padrão")
       ->option_text("ARQUIVO")
