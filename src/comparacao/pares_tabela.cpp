@@ -142,19 +142,22 @@ pares_interacao parear_tabela(const ic::interacao_no_espaco& i,
   return r;
 }
 
-std::vector<pares_interacao> parear_tabelas(const std::string& pasta) {
+niveis_de niveis_da_pasta(const std::string& pasta) {
   assert(fontes::ha_niveis(pasta));
-  // Each element's file read once, for every table that holds its nuclei.
-  std::map<int, std::unique_ptr<fontes::arquivo_niveis>> lidos;
-  const niveis_de niveis = [&](int z, int a) -> const fontes::nuclideo* {
+  auto lidos = std::make_shared<std::map<int, std::unique_ptr<fontes::arquivo_niveis>>>();
+  return [pasta, lidos](int z, int a) -> const fontes::nuclideo* {
     if (z < fontes::z_min_niveis || z > fontes::z_max_niveis) return nullptr;
-    auto& f = lidos[z];
+    auto& f = (*lidos)[z];
     if (!f) {
       f = std::make_unique<fontes::arquivo_niveis>(
           fontes::ler_niveis(fontes::caminho_niveis(pasta + "/niveis", z)));
     }
     return fontes::procurar(*f, a);
   };
+}
+
+std::vector<pares_interacao> parear_tabelas(const std::string& pasta) {
+  const niveis_de niveis = niveis_da_pasta(pasta);
   std::vector<pares_interacao> r;
   for (const ic::interacao_no_espaco& i : ic::com_tabela()) {
     const std::string caminho = pasta + "/" + i.interacao->tabela;

@@ -75,6 +75,10 @@ struct pares_interacao {
 // The levels of Z, A, or null when the library has none.
 using niveis_de = std::function<const fontes::nuclideo*(int z, int a)>;
 
+// The levels of a data folder's library, each element's file read once, on
+// first use. Precondition: fontes::ha_niveis(pasta).
+niveis_de niveis_da_pasta(const std::string& pasta);
+
 // Pairs every nucleus of rows `es` (one interaction's table, in its order).
 // Preconditions: i.espaco and i.interacao not null; the rows of a nucleus
 // together, as ler_tabela_ic checks.

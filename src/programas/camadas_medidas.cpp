@@ -222,10 +222,18 @@ struct figuras {
     }
     if (!html.empty()) {
       const medidas::resumo r = medidas::resumir(j, m.nb, m.ia);
-      medidas::gravar(html, medidas::pagina_html(j.nucleos, m, r, d, c, terminal));
+      // The panel's level schemes, where the data folder has the levels.
+      const std::string pasta_dados = medidas::pasta_dados(dados);
+      const std::string esquemas =
+          fontes::ha_niveis(pasta_dados)
+              ? saidas::json_esquemas(saidas::ler_tabelas_registro(pasta_dados),
+                                      comparacao::niveis_da_pasta(pasta_dados))
+              : "{}";
+      medidas::gravar(html, medidas::pagina_html(j.nucleos, m, r, d, c, terminal, esquemas));
       if (terminal) {
         const std::string pasta = pasta_html();
-        medidas::gravar(pasta + medidas::arquivo_carga, medidas::carga_pagina(j.nucleos, m, d, c));
+        medidas::gravar(pasta + medidas::arquivo_carga,
+                        medidas::carga_pagina(j.nucleos, m, d, c, esquemas));
         if (!origem.empty()) {
           std::vector<std::string> copiar(std::begin(da_pagina), std::end(da_pagina));
           std::error_code ec;

@@ -9,7 +9,9 @@
 
 #include "comum/elementos.h"
 #include "comum/linhas.h"
+#include "saidas/esquema.h"
 #include "saidas/figuras.h"
+#include "saidas/formatos.h"
 #include "saidas/svg.h"
 #include "saidas/texto_niveis.h"
 
@@ -183,6 +185,41 @@ std::string secao_tabelas(int z, int a, const std::vector<tabela_lida>& tabelas,
     s += texto_niveis(nome, cs, ns, comparacao::parear_nucleo(*t.i.espaco, cs, ns));
   }
   return s;
+}
+
+std::string json_esquemas(const std::vector<tabela_lida>& tabelas,
+                          const comparacao::niveis_de& niveis) {
+  // Each nucleus' table: among the default interactions' tables that hold
+  // it, the last whose space is the default from its mass number on.
+  std::map<std::pair<int, int>, const tabela_lida*> de;
+  for (const tabela_lida& t : tabelas) {
+    if (t.i.interacao != &t.i.espaco->interacoes[0]) continue;
+    for (const medidas::estado_ic& s : t.estados) {
+      const auto k = de.find({s.z, s.a});
+      if (k == de.end() || (k->second != &t && t.i.espaco->padrao_desde <= s.a)) {
+        de[{s.z, s.a}] = &t;
+      }
+    }
+  }
+  std::string s = "{";
+  for (const auto& [za, t] : de) {
+    const fontes::nuclideo* x = niveis(za.first, za.second);
+    if (x == nullptr) continue;
+    esquema e;
+    e.nucleo = medidas::nome_nucleo(za.first, za.second);
+    e.calculo = t->i.interacao->titulo;
+    e.fonte_calculo = t->i.interacao->referencia;
+    e.cs = comparacao::calculados_da_tabela(t->estados, za.first, za.second);
+    e.ns = x->niveis;
+    e.p = comparacao::parear_nucleo(*t->i.espaco, e.cs, e.ns);
+    e.emax = energia_mostrada(e.cs);
+    if (s.size() > 1) s += ",\n";
+    s += medidas::json_texto(e.nucleo) + ":{\"titulo\":" +
+         medidas::json_texto("Níveis calculados (" + std::string(t->i.interacao->titulo) + ", " +
+                             t->i.interacao->tabela + ") e medidos (RIPL-3)") +
+         ",\"svg\":" + medidas::json_texto(svg_esquema(e, false)) + "}";
+  }
+  return s + "}";
 }
 
 namespace {

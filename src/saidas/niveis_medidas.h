@@ -67,6 +67,15 @@ std::vector<tabela_lida> ler_tabelas_registro(const std::string& pasta);
 std::string secao_tabelas(int z, int a, const std::vector<tabela_lida>& tabelas,
                           const std::vector<fontes::nivel>& ns);
 
+// The level schemes of the page's nucleus panel, as JSON safe inside a
+// <script>: {"24Mg": {"titulo": "...", "svg": SVG}, ...}, the figure of
+// saidas/esquema.h (for a page) for every nucleus that a space's default
+// interaction's table holds and the library has levels of. A nucleus on the
+// border of two spaces (16O, 40Ca) takes the table of the space the
+// registry makes its default (padrao_desde). `niveis` as niveis_da_pasta.
+std::string json_esquemas(const std::vector<tabela_lida>& tabelas,
+                          const comparacao::niveis_de& niveis);
+
 // The figure of E(2+) by N, one line per Z, computed and measured, one panel
 // per space, sd and pf, from the table of its default interaction (usdb,
 // gxpf1a), the even-even nuclei of that table.

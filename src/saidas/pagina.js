@@ -52,6 +52,10 @@ function iniciar() {
     s.replaceWith(...caixa.childNodes);
   }
   const D = carga ? carga.dados : JSON.parse(document.getElementById("dados-painel").textContent);
+  // The level schemes of the nuclei a mixing table holds: the figure
+  // camadas_ic --svg draws, written by camadas_medidas (niveis_medidas.h).
+  const fonteEsquemas = document.getElementById("dados-esquemas");
+  const E = carga ? carga.esquemas || {} : fonteEsquemas ? JSON.parse(fonteEsquemas.textContent) : {};
   const C = {};
   D.campos.forEach((c, i) => (C[c] = i));
   const nucleos = D.nucleos;
@@ -212,7 +216,10 @@ function iniciar() {
       el("h4", null, "Medido"), campos(medido), veredito, extra];
     const ic = D.ic[f("nome")];
     if (ic || f("ic_nota")) partes.push(esquemaIc(ic, f("ic_nota")));
+    if (E[f("nome")]) partes.push(esquemaNiveis(E[f("nome")]));
     corpoPainel.replaceChildren(...partes);
+    const esquemaMostrado = $("nucleo-esquema");
+    if (esquemaMostrado) alvosEsquema(esquemaMostrado);
     for (const d of [dp, dn]) {
       if (d.ultimo) d.caixa.scrollTop = Math.max(0, d.ultimo.offsetTop - d.caixa.clientHeight / 2);
     }
@@ -230,6 +237,57 @@ function iniciar() {
     }
     if (nota) partes.push(el("p", null, nota));
     return el("section", { classe: "ic", id: "nucleo-ic" }, ...partes);
+  }
+
+  // The computed and measured level schemes side by side. Each level is
+  // reached by Tab and by a tap; the one pointed at, focused or tapped is
+  // told in words below the figure (its Jπ, energy, half-life and
+  // assignment, as its <title> holds them), for a keyboard, a phone and a
+  // screen reader alike.
+  function esquemaNiveis(x) {
+    const figura = el("div", { classe: "figura-esquema" });
+    figura.innerHTML = x.svg;
+    const detalhe = el("p", { id: "esquema-detalhe", "aria-live": "polite" },
+      "Aponte, toque ou use Tab num nível para ver o seu Jπ, a energia, a meia-vida e a atribuição.");
+    const svg = figura.querySelector("svg");
+    if (svg) {
+      svg.removeAttribute("width");
+      svg.removeAttribute("height");
+      svg.setAttribute("role", "group");
+      svg.setAttribute("aria-label", x.titulo);
+    }
+    const dizer = (g) => {
+      for (const h of figura.querySelectorAll("g.nivel.escolhido")) h.classList.remove("escolhido");
+      g.classList.add("escolhido");
+      detalhe.textContent = g.querySelector("title").textContent;
+    };
+    for (const g of figura.querySelectorAll("g.nivel")) {
+      g.setAttribute("tabindex", "0");
+      g.setAttribute("role", "img");
+      g.setAttribute("aria-label", g.querySelector("title").textContent);
+      g.addEventListener("focus", () => dizer(g));
+      g.addEventListener("mouseenter", () => dizer(g));
+      g.addEventListener("click", () => dizer(g));
+    }
+    return el("section", { classe: "esquema", id: "nucleo-esquema" },
+      el("h4", null, "Níveis calculados e medidos"), el("p", { classe: "sub" }, x.titulo), figura, detalhe);
+  }
+
+  // A level is a thin line and its label: a transparent box over both, once
+  // the figure is laid out, makes the whole of it a target for a finger.
+  function alvosEsquema(secao) {
+    const ns = "http://www.w3.org/2000/svg";
+    for (const g of secao.querySelectorAll("g.nivel")) {
+      const b = g.getBBox();
+      const r = document.createElementNS(ns, "rect");
+      r.setAttribute("class", "alvo");
+      r.setAttribute("x", b.x - 2);
+      r.setAttribute("y", b.y - 4);
+      r.setAttribute("width", b.width + 4);
+      r.setAttribute("height", b.height + 8);
+      r.setAttribute("fill", "transparent");
+      g.append(r);
+    }
   }
 
   function avisar(aviso) {

@@ -158,6 +158,48 @@ TEST(NiveisMedidas, SecaoDeUmNucleo) {
   EXPECT_EQ(s.find("gxpf1a"), std::string::npos);
 }
 
+std::size_t contar(const std::string& s, const std::string& x);
+
+// The page's level schemes: one per nucleus of a default interaction's
+// table with levels, the figure escaped for a <script>; the border nucleus
+// 16O, in the p and the sd tables, drawn from the sd table, the space the
+// registry makes the default from A = 16; a table of a second interaction
+// (kb3g) gives none.
+TEST(NiveisMedidas, EsquemasDaPagina) {
+  const fixture f;
+  std::vector<medidas::estado_ic> p = {linha(8, 16, 0.0, 0), linha(8, 16, 11.0, 4)};
+  std::vector<medidas::estado_ic> sd = f.sd;
+  sd.insert(sd.begin(), {linha(8, 16, 0.0, 0), linha(8, 16, 7.0, 4)});
+  std::vector<medidas::estado_ic> kb3g = {linha(22, 46, 0.0, 0), linha(22, 46, 0.9, 4)};
+  auto lib = f.lib;
+  lib[{8, 16}].niveis = {nv(1, "0.000000", "0+"), nv(2, "6.917100", "2+")};
+  lib[{22, 46}].niveis = {nv(1, "0.000000", "0+"), nv(2, "0.889286", "2+")};
+  const comparacao::niveis_de niveis = [&](int z, int a) -> const fontes::nuclideo* {
+    const auto k = lib.find({z, a});
+    return k == lib.end() ? nullptr : &k->second;
+  };
+  const std::vector<tabela_lida> tabelas = {{ic::por_nome("ckpot"), p},
+                                            {ic::por_nome("usdb"), sd},
+                                            {ic::por_nome("gxpf1a"), f.pf},
+                                            {ic::por_nome("kb3g"), kb3g}};
+  const std::string j = json_esquemas(tabelas, niveis);
+  std::vector<std::string> chaves;
+  for (std::size_t k = j.find(":{\"titulo\":"); k != std::string::npos;
+       k = j.find(":{\"titulo\":", k + 1)) {
+    const std::size_t de = j.rfind('"', k - 2);
+    chaves.push_back(j.substr(de + 1, k - de - 2));
+  }
+  EXPECT_EQ(chaves, (std::vector<std::string>{"16O", "20Ne", "22Ne", "26Ne", "44Ti"}));
+  EXPECT_EQ(j.find('<'), std::string::npos);
+  EXPECT_NE(j.find("\"16O\":{\"titulo\":\"Níveis calculados (USDB, ic_usdb.csv) e medidos "
+                   "(RIPL-3)\",\"svg\":\"\\u003csvg xmlns="),
+            std::string::npos);
+  // 16O's computed 2+ at 7 MeV (sd), not at 11 (p).
+  EXPECT_NE(j.find("16O: níveis calculados (USDB)"), std::string::npos);
+  EXPECT_NE(j.find("data-e=\\\"7.000\\\""), std::string::npos);
+  EXPECT_EQ(j.find("data-e=\\\"11.000\\\""), std::string::npos);
+}
+
 std::size_t contar(const std::string& s, const std::string& x) {
   std::size_t n = 0;
   for (std::size_t k = s.find(x); k != std::string::npos; k = s.find(x, k + 1)) ++n;
