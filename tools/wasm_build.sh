@@ -48,6 +48,7 @@ cp "$web/pagina/terminal.js" "$saida/"
 cp "$raiz/build/wasm/src/modelo_camadas2a.js" "$saida/"
 cp "$xterm/lib/xterm.js" "$xterm/css/xterm.css" "$saida/"
 cp "$xterm/LICENSE" "$saida/xterm-LICENSE.txt"
+cp "$raiz/LICENSE" "$saida/LICENSE.txt"
 "$raiz/build/release/src/camadas_medidas" --html "$saida/index.html" --terminal 2>/dev/null
 
 total=$(du -cb "$saida"/* | awk 'END {print $1}')

@@ -12,12 +12,14 @@ namespace medidas {
 namespace {
 
 // The columns, in the order written; a reader finds them by name. The last,
-// `formato`, is the format's version on every row (2: this one; a table
-// without the column is of version 1, the same columns otherwise).
+// `formato`, is the format's version on every row: 3, this one, numbers the
+// states of a nucleus from 1, as the text table does; 2 numbered them from 0;
+// a table without the column is of version 1, numbered from 0, the same
+// columns otherwise. The reader takes all three.
 constexpr std::array<std::string_view, 14> cabecalho = {
     "z",      "a",      "n",        "interacao", "dimensao", "indice",      "e_mev",
     "ex_mev", "dois_j", "paridade", "j2",        "mu",       "residuo_mev", "formato"};
-constexpr std::string_view versao = "2";
+constexpr std::string_view versao = "3";
 enum coluna {
   cz,
   ca,
@@ -74,7 +76,7 @@ std::string linhas_csv_ic(const std::vector<estado_ic>& es, bool planilha) {
   std::string s;
   for (const estado_ic& e : es) {
     s += std::to_string(e.z) + sep + std::to_string(e.a) + sep + std::to_string(e.n) + sep +
-         e.interacao + sep + std::to_string(e.dimensao) + sep + std::to_string(e.indice) + sep +
+         e.interacao + sep + std::to_string(e.dimensao) + sep + std::to_string(e.indice + 1) + sep +
          num(fixo(e.e)) + sep + num(fixo(e.ex)) + sep + std::to_string(e.dois_j) + sep +
          (e.paridade > 0 ? "+" : "-") + sep + num(fixo(e.j2)) + sep +
          (e.mu ? num(fixo(*e.mu)) : "") + sep + num(cientifico(e.residuo)) + sep +
@@ -132,10 +134,11 @@ void ler_tabela_ic(const std::string& caminho, tabela_ic& t) {
             std::to_string(c.size()) + " campos em vez de " + std::to_string(campos));
     }
     auto campo = [&](coluna k) { return c[posicao[k]]; };
-    if (posicao[cformato] != campos && campo(cformato) != versao) {
+    const bool de_zero = posicao[cformato] == campos || campo(cformato) == "2";
+    if (!de_zero && campo(cformato) != versao) {
       falha(caminho, numero,
             "formato " + citar(campo(cformato)) + " desconhecido (este programa lê o " +
-                std::string(versao) + ")");
+                std::string(versao) + ", o 2 e o 1)");
     }
     estado_ic e;
     std::int64_t z = 0, a = 0, n = 0, ind = 0, dj = 0;
@@ -149,6 +152,7 @@ void ler_tabela_ic(const std::string& caminho, tabela_ic& t) {
     if (!ok || (!campo(cmu).empty() && !real(campo(cmu), mu))) {
       falha(caminho, numero, "campo ilegível: " + citar(l));
     }
+    if (!de_zero) --ind;
     if (z < 1 || z > 200 || a < z || a > 400 || n != a - z || ind < 0 || dj < 0 || dj > 400 ||
         e.dimensao < 1) {
       falha(caminho, numero, "valores impossíveis: " + citar(l));
@@ -161,7 +165,7 @@ void ler_tabela_ic(const std::string& caminho, tabela_ic& t) {
     e.dois_j = static_cast<int>(dj);
     e.paridade = campo(cparidade) == "+" ? 1 : -1;
     if (!campo(cmu).empty()) e.mu = mu;
-    // A nucleus' rows come together, lowest first, numbered from 0.
+    // A nucleus' rows come together, lowest first, numbered consecutively.
     const estado_ic* antes = t.estados.size() > inicio ? &t.estados.back() : nullptr;
     const bool mesmo = antes && antes->z == e.z && antes->a == e.a;
     if (mesmo ? e.indice != antes->indice + 1 : e.indice != 0) {

@@ -24,7 +24,7 @@ struct estado_ic {
   int z = 0, a = 0, n = 0;
   std::string interacao;  // "usdb"
   std::int64_t dimensao = 0;
-  int indice = 0;  // 0 for the lowest state
+  int indice = 0;  // 0 for the lowest state (the CSV writes it from 1)
   double e = 0.0, ex = 0.0;
   int dois_j = 0;
   int paridade = 1;
@@ -50,7 +50,7 @@ struct tabela_ic {
 
 // Reads the rows of one table into t; erro_dados names the file and the line
 // of a row that is not of this format or out of order (a nucleus' rows
-// together, index 0 first, each nucleus once in a file). A nucleus that an
+// together, the lowest first, each nucleus once in a file). A nucleus that an
 // earlier file gave keeps that file's ground state.
 void ler_tabela_ic(const std::string& caminho, tabela_ic& t);
 // Every file of arquivos_ic from the folder.

@@ -51,7 +51,9 @@ std::string tamanho(double bytes) {
     std::snprintf(b, sizeof b, "%.1f GB", bytes / (1024.0 * 1024 * 1024));
   else
     std::snprintf(b, sizeof b, "%.0f MB", std::max(1.0, bytes / (1024.0 * 1024)));
-  return b;
+  std::string t = b;
+  std::replace(t.begin(), t.end(), '.', ',');
+  return t;
 }
 
 std::string duracao(double s) {
@@ -67,10 +69,13 @@ std::string duracao(double s) {
   return b;
 }
 
+// The programs' rule for numbers in prose: groups of three digits apart by a
+// space from five digits on (1963 stays whole, 1 963 461), a decimal comma.
 std::string com_milhar(std::int64_t n) {
   std::string s = std::to_string(n), r;
+  if (s.size() <= 4) return s;
   for (std::size_t i = 0; i < s.size(); ++i) {
-    if (i > 0 && (s.size() - i) % 3 == 0) r += '.';
+    if (i > 0 && (s.size() - i) % 3 == 0) r += ' ';
     r += s[i];
   }
   return r;

@@ -534,6 +534,12 @@ int executar(int argc, char** argv) {
     }
     prog.limpar();
     if (!csv) out.escrever(ic_programa::rodape_tabela_ic(omitidos, max_dimensao));
+    // A CSV holds rows only; the nuclei left out are said on standard error,
+    // so that a table cut short by a limit never looks whole.
+    if (csv && omitidos > 0) {
+      erro("--tabela " + esc.rotulo + ": " +
+           ic_programa::omitidos_tabela_ic(omitidos, max_dimensao));
+    }
     out.fechar();
     return cli::sucesso;
   }

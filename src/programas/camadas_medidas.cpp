@@ -179,7 +179,9 @@ struct figuras {
   // the terminal. The installed page's folder has them.
   static constexpr const char* da_pagina[] = {"terminal.js", "modelo_camadas2a.js", "xterm.js",
                                               "xterm.css"};
-  static constexpr const char* licenca = "xterm-LICENSE.txt";
+  // The licences, copied when the source folder has them: the project's own
+  // and xterm.js's.
+  static constexpr const char* licencas[] = {"LICENSE.txt", "xterm-LICENSE.txt"};
   std::string pasta_html() const {
     const std::size_t barra = html.rfind('/');
     return barra == std::string::npos ? "" : html.substr(0, barra + 1);
@@ -237,7 +239,9 @@ struct figuras {
         if (!origem.empty()) {
           std::vector<std::string> copiar(std::begin(da_pagina), std::end(da_pagina));
           std::error_code ec;
-          if (std::filesystem::exists(origem + licenca, ec)) copiar.push_back(licenca);
+          for (const char* l : licencas) {
+            if (std::filesystem::exists(origem + l, ec)) copiar.push_back(l);
+          }
           for (const std::string& f : copiar) {
             medidas::gravar(pasta + f, ler_tudo(origem + f));
           }

@@ -236,15 +236,17 @@ std::string linhas_tabela_ic(const std::vector<medidas::estado_ic>& es) {
   return s;
 }
 
-std::string rodape_tabela_ic(std::size_t omitidos, std::int64_t limite) {
-  std::string s;
-  if (omitidos > 0) {
-    s += medidas::inteiro_prosa(static_cast<std::int64_t>(omitidos)) +
+std::string omitidos_tabela_ic(std::size_t omitidos, std::int64_t limite) {
+  assert(omitidos > 0);
+  return medidas::inteiro_prosa(static_cast<std::int64_t>(omitidos)) +
          (omitidos == 1 ? " núcleo" : " núcleos") + " do espaço acima do limite (" +
          (limite > 0 ? "dimensão " + medidas::inteiro_prosa(limite) : std::string("memória")) +
-         (omitidos == 1 ? ") ficou de fora\n" : ") ficaram de fora\n");
-  }
-  return s + nota_energia + "\n";
+         (omitidos == 1 ? ") ficou de fora" : ") ficaram de fora");
+}
+
+std::string rodape_tabela_ic(std::size_t omitidos, std::int64_t limite) {
+  return (omitidos > 0 ? omitidos_tabela_ic(omitidos, limite) + "\n" : std::string()) +
+         nota_energia + "\n";
 }
 
 std::string texto_tabela_ic(const std::vector<medidas::estado_ic>& es, std::size_t omitidos,

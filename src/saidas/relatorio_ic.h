@@ -58,6 +58,9 @@ std::string texto_tabela_ic(const std::vector<medidas::estado_ic>& es, std::size
 std::string cabecalho_tabela_ic();
 std::string linhas_tabela_ic(const std::vector<medidas::estado_ic>& es);
 std::string rodape_tabela_ic(std::size_t omitidos, std::int64_t limite);
+// "157 núcleos do espaço acima do limite (dimensão 3) ficaram de fora", for
+// the footer and, beside a CSV, for standard error. Precondition: omitidos > 0.
+std::string omitidos_tabela_ic(std::size_t omitidos, std::int64_t limite);
 
 // What E is, said wherever it is printed: the valence nucleons' nuclear
 // energy, without the core's and without the Coulomb energy.

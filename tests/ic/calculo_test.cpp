@@ -309,14 +309,14 @@ TEST(Calculo, Recusas) {
        "a base de Z = 10, A = 20 tem 640 estados, acima do limite de 500 (precisaria de 5 MB de "
        "memória e cerca de 1 s de um núcleo de CPU)"},
       {&pf, 24, 48, &pouca,
-       "a base de Z = 24, A = 48 tem 1.963.461 estados e o cálculo precisaria de 735 MB de "
+       "a base de Z = 24, A = 48 tem 1 963 461 estados e o cálculo precisaria de 735 MB de "
        "memória, acima do limite de 1 MB, e cerca de 4 min de um núcleo de CPU"},
       {&jun45, 29, 67, &pouca_impar,
-       "a base de Z = 29, A = 67 de paridade - tem 486.154 estados e o cálculo precisaria de "
-       "14.7 GB de memória, acima do limite de 1 MB, e cerca de 37 s de um núcleo de CPU"},
+       "a base de Z = 29, A = 67 de paridade - tem 486 154 estados e o cálculo precisaria de "
+       "14,7 GB de memória, acima do limite de 1 MB, e cerca de 37 s de um núcleo de CPU"},
       {&pf, 30, 60, nullptr,
-       "a base de Z = 30, A = 60 tem 2.292.604.744 estados e o cálculo precisaria de 690.9 GB de "
-       "memória, acima do limite de 2.0 GB, e cerca de 23 dias de um núcleo de CPU"},
+       "a base de Z = 30, A = 60 tem 2 292 604 744 estados e o cálculo precisaria de 690,9 GB de "
+       "memória, acima do limite de 2,0 GB, e cerca de 23 dias de um núcleo de CPU"},
       {&usdb(), 10, 20, &zero, "o número de estados pedidos deve ser pelo menos 1"},
       {&usdb(), 10, 20, &frouxa, "a tolerância do resíduo deve estar entre 0 e 1e-6 MeV"},
       // Both parities in the space: one must be asked, and one the nucleus has.

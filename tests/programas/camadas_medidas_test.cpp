@@ -680,8 +680,13 @@ TEST(CamadasMedidas, BrokenMixingTables) {
       {"a column twice", "z,a,n,z\r\n", "linha 1: coluna repetida: \"z\""},
       {"a format this program does not read",
        "z,a,n,interacao,dimensao,indice,e_mev,ex_mev,dois_j,paridade,j2,mu,residuo_mev,formato\r\n"
+       "8,17,9,usdb,3,1,-3.925700,0.000000,5,+,8.750000,-1.913000,1.0e-12,4\r\n",
+       "linha 2: formato \"4\" desconhecido (este programa lê o 3, o 2 e o 1)"},
+      {"format 3 numbers the states from 1",
+       "z,a,n,interacao,dimensao,indice,e_mev,ex_mev,dois_j,paridade,j2,mu,residuo_mev,formato\r\n"
        "8,17,9,usdb,3,0,-3.925700,0.000000,5,+,8.750000,-1.913000,1.0e-12,3\r\n",
-       "linha 2: formato \"3\" desconhecido (este programa lê o 2)"},
+       "linha 2: valores impossíveis: "
+       "\"8,17,9,usdb,3,0,-3.925700,0.000000,5,+,8.750000,-1.913000,1.0e-12,3\""},
       {"a row shorter than the header", cabecalho + "8,17,9,usdb\r\n",
        "linha 2: 4 campos em vez de 13"},
       {"a number that is not one", cabecalho + "8,17,9,usdb,3,0,-3.9x,0,5,+,8.75,,1e-12\r\n",
@@ -749,15 +754,15 @@ TEST(CamadasMedidas, TerminalPageGetsEveryFileItLoads) {
     escrever(dados + "/" + f, ler(fixture + "/" + f));
   }
   ASSERT_EQ(rodar_programa("/bin/mkdir", {dados + "/web"}).status, 0);
-  for (const char* f :
-       {"terminal.js", "modelo_camadas2a.js", "xterm.js", "xterm.css", "xterm-LICENSE.txt"}) {
+  for (const char* f : {"terminal.js", "modelo_camadas2a.js", "xterm.js", "xterm.css",
+                        "LICENSE.txt", "xterm-LICENSE.txt"}) {
     escrever(dados + "/web/" + f, std::string("conteúdo de ") + f + "\n");
   }
   const std::string saida = pasta_temporaria();
   const corrida r = rodar({"--html", saida + "/index.html", "--terminal", "--dados", dados});
   EXPECT_EQ(r.status, 0) << r.erro;
-  for (const char* f :
-       {"terminal.js", "modelo_camadas2a.js", "xterm.js", "xterm.css", "xterm-LICENSE.txt"}) {
+  for (const char* f : {"terminal.js", "modelo_camadas2a.js", "xterm.js", "xterm.css",
+                        "LICENSE.txt", "xterm-LICENSE.txt"}) {
     EXPECT_EQ(ler(saida + "/" + f), std::string("conteúdo de ") + f + "\n") << f;
   }
   EXPECT_NE(ler(saida + "/dados_pagina.js"), "<ausente>");

@@ -142,8 +142,8 @@ TEST(Relatorio, RowsAndTable) {
   EXPECT_EQ(
       medidas::texto_csv_ic(es),
       "z,a,n,interacao,dimensao,indice,e_mev,ex_mev,dois_j,paridade,j2,mu,residuo_mev,formato\r\n"
-      "8,18,10,usdb,3,0,-11.932000,0.000000,0,+,0.000000,,1.0e-09,2\r\n"
-      "8,18,10,usdb,3,1,-9.900000,2.032000,4,+,6.000000,-0.750000,2.0e-09,2\r\n");
+      "8,18,10,usdb,3,1,-11.932000,0.000000,0,+,0.000000,,1.0e-09,3\r\n"
+      "8,18,10,usdb,3,2,-9.900000,2.032000,4,+,6.000000,-0.750000,2.0e-09,3\r\n");
   EXPECT_EQ(
       texto_tabela_ic(es, 2, 5000),
       "Núcleo    Z   N    dimensão  estado      E (MeV)   Ex (MeV)   J^pi     <J^2>   mu (muN)\n"
