@@ -91,8 +91,8 @@ pares_interacao parear_tabela(const ic::interacao_no_espaco& i,
 // Precondition: fontes::ha_niveis(pasta).
 std::vector<pares_interacao> parear_tabelas(const std::string& pasta);
 
-// The pairs of one nucleus in that table's rows: calculados_da_tabela, then
-// parear. Precondition: cs not empty.
+// parear with the parities space e makes for the nucleus of cs (a table's
+// states, calculados_da_tabela). Precondition: cs not empty.
 pareamento parear_nucleo(const ic::espaco_conhecido& e, const std::vector<calculado>& cs,
                          const std::vector<fontes::nivel>& ns);
 

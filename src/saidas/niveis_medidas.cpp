@@ -94,6 +94,7 @@ std::string csv_niveis(const std::vector<pares_interacao>& ts) {
   }
   s += "\r\n";
   for (const pares_interacao& t : ts) {
+    assert(t.espaco != nullptr && t.interacao != nullptr);
     for (const par_tabela& p : t.pares) {
       bool primeiro = true;
       for (const coluna_niveis& c : colunas) {
@@ -118,6 +119,7 @@ std::string texto_resumo_niveis(const std::vector<pares_interacao>& ts) {
        direita("|d| <= " + num("%.1f", tolerancia_niveis_mev), 11) + "\n";
   std::string pesos;
   for (const pares_interacao& t : ts) {
+    assert(t.espaco != nullptr && t.interacao != nullptr);
     const comparacao::estatistica_niveis e =
         comparacao::estatisticas(t.excitados(), tolerancia_niveis_mev, maiores_niveis);
     s += esquerda(std::string("  ") + t.espaco->nome, 9) + esquerda(t.interacao->nome, 11) +

@@ -48,6 +48,8 @@ struct coluna_niveis {
 std::span<const coluna_niveis> colunas_niveis();
 
 // The CSV of every pair of every table given, in their order.
+// Precondition (here and below): each table's espaco and interacao set, as
+// parear_tabela sets them.
 std::string csv_niveis(const std::vector<comparacao::pares_interacao>& ts);
 
 // The summary's section: per table, the nuclei, the excited pairs, their
