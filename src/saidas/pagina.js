@@ -218,8 +218,6 @@ function iniciar() {
     if (ic || f("ic_nota")) partes.push(esquemaIc(ic, f("ic_nota")));
     if (E[f("nome")]) partes.push(esquemaNiveis(E[f("nome")]));
     corpoPainel.replaceChildren(...partes);
-    const esquemaMostrado = $("nucleo-esquema");
-    if (esquemaMostrado) alvosEsquema(esquemaMostrado);
     for (const d of [dp, dn]) {
       if (d.ultimo) d.caixa.scrollTop = Math.max(0, d.ultimo.offsetTop - d.caixa.clientHeight / 2);
     }
@@ -261,33 +259,35 @@ function iniciar() {
       g.classList.add("escolhido");
       detalhe.textContent = g.querySelector("title").textContent;
     };
-    for (const g of figura.querySelectorAll("g.nivel")) {
+    const gs = [...figura.querySelectorAll("g.nivel")];
+    for (const g of gs) {
       g.setAttribute("tabindex", "0");
       g.setAttribute("role", "img");
       g.setAttribute("aria-label", g.querySelector("title").textContent);
       g.addEventListener("focus", () => dizer(g));
-      g.addEventListener("mouseenter", () => dizer(g));
-      g.addEventListener("click", () => dizer(g));
     }
+    // The pointer, a tap or a click anywhere on the figure tells the level
+    // nearest to it: a level is a thin line and a label, too small a target
+    // for a finger on a phone's narrow figure. Nearest: the least distance
+    // to its box (0 inside), then to its box's centre.
+    const maisPerto = (ev) => {
+      let melhor = null, chave = null;
+      for (const g of gs) {
+        const r = g.getBoundingClientRect();
+        const dx = Math.max(r.left - ev.clientX, 0, ev.clientX - r.right);
+        const dy = Math.max(r.top - ev.clientY, 0, ev.clientY - r.bottom);
+        const c = [Math.hypot(dx, dy), Math.hypot(ev.clientX - (r.left + r.right) / 2, ev.clientY - (r.top + r.bottom) / 2)];
+        if (chave === null || c[0] < chave[0] || (c[0] === chave[0] && c[1] < chave[1])) {
+          melhor = g;
+          chave = c;
+        }
+      }
+      if (melhor && !melhor.classList.contains("escolhido")) dizer(melhor);
+    };
+    figura.addEventListener("click", maisPerto);
+    figura.addEventListener("mousemove", maisPerto);
     return el("section", { classe: "esquema", id: "nucleo-esquema" },
       el("h4", null, "Níveis calculados e medidos"), el("p", { classe: "sub" }, x.titulo), figura, detalhe);
-  }
-
-  // A level is a thin line and its label: a transparent box over both, once
-  // the figure is laid out, makes the whole of it a target for a finger.
-  function alvosEsquema(secao) {
-    const ns = "http://www.w3.org/2000/svg";
-    for (const g of secao.querySelectorAll("g.nivel")) {
-      const b = g.getBBox();
-      const r = document.createElementNS(ns, "rect");
-      r.setAttribute("class", "alvo");
-      r.setAttribute("x", b.x - 2);
-      r.setAttribute("y", b.y - 4);
-      r.setAttribute("width", b.width + 4);
-      r.setAttribute("height", b.height + 8);
-      r.setAttribute("fill", "transparent");
-      g.append(r);
-    }
   }
 
   function avisar(aviso) {
