@@ -20,6 +20,8 @@
 #
 # MC_PROGRAMA names another build of the program to time (another commit's,
 # say); the floors and the renderer benchmark stay this tree's.
+# MC_BANCADA names an existing build folder to add the benchmarks to instead
+# of build/bench (its flags must be a Release build's, as build/release's are).
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
 
@@ -34,9 +36,15 @@ elif [[ -n ${1:-} ]]; then
   PARES=$1
 fi
 
-cmake --preset bench >/dev/null
-cmake --build --preset bench >/dev/null
-b=build/bench
+if [[ -n ${MC_BANCADA:-} ]]; then
+  b=$MC_BANCADA
+  cmake -S . -B "$b" -DMC_BENCH=ON >/dev/null
+  cmake --build "$b" --target real_bench pares grava_sessao medidas_bench ic_bench modelo_camadas2a >/dev/null
+else
+  b=build/bench
+  cmake --preset bench >/dev/null
+  cmake --build --preset bench >/dev/null
+fi
 programa=${MC_PROGRAMA:-$b/src/modelo_camadas2a}
 mkdir -p "$b/razoes"
 t=$b/razoes

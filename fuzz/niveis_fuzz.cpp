@@ -28,7 +28,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       exigir(fontes::procurar(f, x.a) != nullptr);
       std::size_t gamas = 0;
       for (std::size_t k = 0; k < x.niveis.size(); ++k) {
-        const fontes::nivel& v = x.niveis[k];
+        const fontes::nivel_medido& v = x.niveis[k];
         exigir(k == 0 || v.numero == x.niveis[k - 1].numero + 1);
         exigir(v.energia >= 0.0);
         exigir(fontes::classificar(v.jp) == v.a);

@@ -22,8 +22,8 @@ bool no_intervalo(const previsao& p, int dois_j) {
 
 double mu_aditivo(const previsao& p, int dois_j) {
   assert(no_intervalo(p, dois_j));
-  return mu_aditivo(static_cast<int>(p.proton.nv.j * 2.0f), p.proton.muschmidt,
-                    static_cast<int>(p.neutron.nv.j * 2.0f), p.neutron.muschmidt, dois_j);
+  return mu_aditivo(static_cast<int>(p.proton.orbita.j * 2.0f), p.proton.muschmidt,
+                    static_cast<int>(p.neutron.orbita.j * 2.0f), p.neutron.muschmidt, dois_j);
 }
 
 }  // namespace medidas

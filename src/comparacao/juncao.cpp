@@ -58,20 +58,20 @@ nucleos_comparados juntar(const nubase& nb, const iaea& ia, const easyspin& es) 
       continue;
     }
     nucleo_comparado l;
-    l.e = &e;
-    l.m = k != momentos.end() ? k->second : nullptr;
-    if (l.m == nullptr) {
+    l.nubase = &e;
+    l.momento = k != momentos.end() ? k->second : nullptr;
+    if (l.momento == nullptr) {
       if (const auto s = segunda.find({e.z, e.a}); s != segunda.end()) {
         if (spin_concorda(e, *s->second)) {
           r.segunda->push_back(de_easyspin(*s->second));
-          l.m = &r.segunda->back();
+          l.momento = &r.segunda->back();
         } else {
           l.recusado = s->second;
         }
       }
     }
-    l.p = prever(e.z, e.a);
-    l.c = comparar(l.p, e, l.m);
+    l.previsao = prever(e.z, e.a);
+    l.veredito = comparar(l.previsao, e, l.momento);
     r.nucleos.push_back(std::move(l));
   }
   r.iaea_sem_nubase = momentos.size() - achados;

@@ -17,16 +17,16 @@
 namespace medidas {
 
 struct nucleo_comparado {
-  const estado_nubase* e = nullptr;
+  const estado_nubase* nubase = nullptr;
   // The moment used: the IAEA table's ground state, or else the second
   // source's; null when neither has one that may be used.
-  const estado_iaea* m = nullptr;
+  const estado_iaea* momento = nullptr;
   // The second source's row when its spin I is not NUBASE's J: shown, not used.
   const estado_easyspin* recusado = nullptr;
-  previsao p;
-  comparacao c;
-  const estado_ic* ic = nullptr;  // the mixing table's ground state, if one holds the nucleus
-  comparacao_ic cic;
+  medidas::previsao previsao;
+  comparacao veredito;                 // the rules' verdicts on the prediction
+  const estado_ic* mistura = nullptr;  // the mixing table's ground state, if one holds the nucleus
+  comparacao_ic veredito_mistura;
 };
 
 struct nucleos_comparados {

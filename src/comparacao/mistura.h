@@ -29,7 +29,7 @@ struct acertos {
 
 // The two models on the nuclei a table holds, for one shell.
 struct lado_a_lado {
-  std::string camada;  // "sd", "pf"
+  std::string espaco;  // "sd", "pf"
   std::size_t nucleos = 0;
   acertos impar_firme;  // odd-A, firm J^pi right
   acertos impar_impar;  // odd-odd, J right (extreme: in its range), any parity

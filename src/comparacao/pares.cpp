@@ -45,7 +45,7 @@ paridades paridades_do_espaco(const std::vector<int>& ls, int valencia) {
   return {positiva, !positiva};
 }
 
-pareamento parear(const std::vector<calculado>& cs, const std::vector<fontes::nivel>& ns,
+pareamento parear(const std::vector<calculado>& cs, const std::vector<fontes::nivel_medido>& ns,
                   paridades p) {
   using chave = std::pair<int, int>;  // 2J, parity
   pareamento r;
@@ -69,7 +69,7 @@ pareamento parear(const std::vector<calculado>& cs, const std::vector<fontes::ni
                    [&](std::size_t a, std::size_t b) { return ns[a].energia < ns[b].energia; });
 
   for (std::size_t i : ordem) {
-    const fontes::nivel& v = ns[i];
+    const fontes::nivel_medido& v = ns[i];
     if (!v.comparavel()) continue;
     if (v.a != fontes::atribuicao::firme) {
       r.completo = false;
@@ -80,7 +80,7 @@ pareamento parear(const std::vector<calculado>& cs, const std::vector<fontes::ni
   }
   for (std::size_t i : ordem) {
     if (!ns[i].comparavel()) continue;
-    const fontes::nivel& g = ns[i];
+    const fontes::nivel_medido& g = ns[i];
     if (g.a == fontes::atribuicao::firme) {
       r.fundamental_firme = true;
       r.fundamental = g.jp.valores[0];
@@ -92,9 +92,9 @@ pareamento parear(const std::vector<calculado>& cs, const std::vector<fontes::ni
 
   std::map<chave, std::size_t> vistos;  // eligible levels of each J^pi so far
   for (std::size_t i : ordem) {
-    const fontes::nivel& v = ns[i];
+    const fontes::nivel_medido& v = ns[i];
     medido& m = r.medidos[i];
-    m.nivel = i;
+    m.indice = i;
     if (!v.comparavel()) {
       m.m = motivo::energia_incerta;
       continue;

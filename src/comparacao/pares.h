@@ -59,7 +59,7 @@ enum class motivo {
 const char* texto_motivo(motivo m);
 
 struct medido {
-  std::size_t nivel = 0;  // index into the levels given
+  std::size_t indice = 0;  // index into the levels given
   motivo m = motivo::par;
   int calculado = -1;      // index of the partner, when m == par
   double diferenca = 0.0;  // MeV, computed minus measured, when m == par
@@ -81,7 +81,7 @@ struct pareamento {
 
 // Pairs `cs` (lowest first) with the levels `ns` of one nucleus.
 // Precondition: cs sorted by ex, each paridade +1 or -1, dois_j >= 0.
-pareamento parear(const std::vector<calculado>& cs, const std::vector<fontes::nivel>& ns,
+pareamento parear(const std::vector<calculado>& cs, const std::vector<fontes::nivel_medido>& ns,
                   paridades p);
 
 }  // namespace comparacao

@@ -40,7 +40,7 @@ paridades paridades_da_tabela(const ic::espaco_conhecido& e, int paridade) {
 }
 
 pareamento parear_nucleo(const ic::espaco_conhecido& e, const std::vector<calculado>& cs,
-                         const std::vector<fontes::nivel>& ns) {
+                         const std::vector<fontes::nivel_medido>& ns) {
   assert(!cs.empty());
   return parear(cs, ns, paridades_da_tabela(e, cs.front().paridade));
 }
@@ -57,11 +57,11 @@ namespace {
 
 // Why no measured 2+ is the partner of the computed first 2+: the reason of
 // the lowest comparable level that may be 2+, or that there is none.
-std::string sem_par_2(const std::vector<fontes::nivel>& ns, const pareamento& p) {
-  const fontes::nivel* melhor = nullptr;
+std::string sem_par_2(const std::vector<fontes::nivel_medido>& ns, const pareamento& p) {
+  const fontes::nivel_medido* melhor = nullptr;
   std::size_t im = 0;
   for (std::size_t i = 0; i < ns.size(); ++i) {
-    const fontes::nivel& v = ns[i];
+    const fontes::nivel_medido& v = ns[i];
     if (!v.comparavel() || v.energia == 0.0) continue;
     const bool pode =
         std::any_of(v.jp.valores.begin(), v.jp.valores.end(),
@@ -103,7 +103,7 @@ pares_interacao parear_tabela(const ic::interacao_no_espaco& i,
       const int n = ++ordem[{cs[c].dois_j, cs[c].paridade}];
       const int nv = p.parceiro[c];
       if (nv < 0) continue;
-      const fontes::nivel& v = x->niveis[static_cast<std::size_t>(nv)];
+      const fontes::nivel_medido& v = x->niveis[static_cast<std::size_t>(nv)];
       par_tabela t;
       t.z = z;
       t.a = a;
@@ -127,7 +127,7 @@ pares_interacao parear_tabela(const ic::interacao_no_espaco& i,
       e.a = a;
       e.ex = cs[c].ex;
       if (const int nv = p.parceiro[c]; nv >= 0) {
-        const fontes::nivel& v = x->niveis[static_cast<std::size_t>(nv)];
+        const fontes::nivel_medido& v = x->niveis[static_cast<std::size_t>(nv)];
         e.par = true;
         e.nivel = v.numero;
         e.energia = v.energia;

@@ -94,6 +94,6 @@ std::vector<pares_interacao> parear_tabelas(const std::string& pasta);
 // parear with the parities space e makes for the nucleus of cs (a table's
 // states, calculados_da_tabela). Precondition: cs not empty.
 pareamento parear_nucleo(const ic::espaco_conhecido& e, const std::vector<calculado>& cs,
-                         const std::vector<fontes::nivel>& ns);
+                         const std::vector<fontes::nivel_medido>& ns);
 
 }  // namespace comparacao

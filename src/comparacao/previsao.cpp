@@ -8,19 +8,19 @@
 namespace medidas {
 namespace {
 
-void calcular(std::int32_t contagem, const camadas::particula& k, impar& r) {
+void calcular(std::int32_t contagem, const camadas::particula& k, nucleon_impar& r) {
   r.presente = true;
   r.contagem = contagem;
   r.nome = camadas::camada_de(contagem).nome;
-  camadas::calcula(contagem, k, r.nv, r.mu, r.muschmidt);
+  camadas::calcula(contagem, k, r.orbita, r.mu, r.muschmidt);
 }
 
 int dois_j(const camadas::nivel& nv) { return static_cast<int>(nv.j * 2.0f); }
 
 // An odd-A nucleus takes its J^pi and moments from its one unpaired nucleon.
-void do_nucleon(previsao& p, const impar& k) {
-  p.dois_j_min = p.dois_j_max = dois_j(k.nv);
-  p.paridade = k.nv.paridade;
+void do_nucleon(previsao& p, const nucleon_impar& k) {
+  p.dois_j_min = p.dois_j_max = dois_j(k.orbita);
+  p.paridade = k.orbita.paridade;
   p.mu = k.mu;
   p.muschmidt = k.muschmidt;
 }
@@ -50,15 +50,16 @@ previsao prever(std::int32_t z, std::int32_t a) {
     case camadas::classe::impar_impar: {
       calcular(p.z, camadas::proton, p.proton);
       calcular(p.n, camadas::neutron, p.neutron);
-      camadas::combina(p.proton.nv, p.proton.mu, p.proton.muschmidt, p.neutron.nv, p.neutron.mu,
-                       p.neutron.muschmidt, p.comb);
+      camadas::combina(p.proton.orbita, p.proton.mu, p.proton.muschmidt, p.neutron.orbita,
+                       p.neutron.mu, p.neutron.muschmidt, p.comb);
       p.dois_j_min = 2 * p.comb.menor;
       p.dois_j_max = 2 * p.comb.maior;
       p.paridade = p.comb.paridade;
       p.mu = p.comb.soma;
       p.muschmidt = p.comb.soma_schmidt;
       // j - l is +1/2 or -1/2, so the sum is exact in single precision.
-      const float v = (p.proton.nv.j - p.proton.nv.l) + (p.neutron.nv.j - p.neutron.nv.l);
+      const float v =
+          (p.proton.orbita.j - p.proton.orbita.l) + (p.neutron.orbita.j - p.neutron.orbita.l);
       p.nordheim = static_cast<int>(v);
       break;
     }

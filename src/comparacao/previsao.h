@@ -10,11 +10,11 @@
 
 namespace medidas {
 
-struct impar {
+struct nucleon_impar {
   bool presente = false;
   std::int32_t contagem = 0;  // Z for the proton, N for the neutron
   const char* nome = "";      // spectroscopic name of the level, "1h9/2"
-  camadas::nivel nv;
+  camadas::nivel orbita;      // the model's orbit of the unpaired nucleon
   float mu = 0.0f;
   float muschmidt = 0.0f;
 };
@@ -22,7 +22,7 @@ struct impar {
 struct previsao {
   std::int32_t z = 0, a = 0, n = 0;
   camadas::classe c = camadas::classe::invalido;
-  impar proton, neutron;
+  nucleon_impar proton, neutron;
   camadas::combinado comb;  // odd-odd only
   // J^pi: one value (dois_j_min == dois_j_max) or the odd-odd range.
   int dois_j_min = 0, dois_j_max = 0;

@@ -70,8 +70,8 @@ comparacao comparar(const previsao& p, const estado_nubase& e, const estado_iaea
     }
   }
   if (p.c == camadas::classe::impar_impar && p.nordheim == 0) {
-    r.nordheim_dois_j =
-        std::abs(static_cast<int>(p.proton.nv.j * 2.0f) - static_cast<int>(p.neutron.nv.j * 2.0f));
+    r.nordheim_dois_j = std::abs(static_cast<int>(p.proton.orbita.j * 2.0f) -
+                                 static_cast<int>(p.neutron.orbita.j * 2.0f));
     if (!jp.avaliavel()) {
       r.nordheim = regra_forte::sem_atribuicao;
     } else {

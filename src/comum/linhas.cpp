@@ -15,7 +15,7 @@ namespace {
 constexpr std::size_t tamanho_bloco = 65536;
 }
 
-void falha(const std::string& arquivo, std::size_t linha, std::string_view motivo) {
+void lancar_erro_dados(const std::string& arquivo, std::size_t linha, std::string_view motivo) {
   std::string m = arquivo + ": ";
   if (linha > 0) m += "linha " + std::to_string(linha) + ": ";
   m += motivo;
@@ -61,7 +61,7 @@ leitor_linhas::leitor_linhas(std::string caminho) : caminho_(std::move(caminho))
   do {
     fd_ = ::open(caminho_.c_str(), O_RDONLY | O_CLOEXEC);
   } while (fd_ < 0 && errno == EINTR);
-  if (fd_ < 0) falha(caminho_, 0, motivo_sistema(errno));
+  if (fd_ < 0) lancar_erro_dados(caminho_, 0, motivo_sistema(errno));
   bloco_.reserve(tamanho_bloco);
   linha_.reserve(256);
 }
@@ -92,7 +92,7 @@ bool leitor_linhas::encher() {
     if (errno == EINTR) continue;
     const int e = errno;
     bloco_.clear();
-    falha(caminho_, numero_ + 1, motivo_sistema(e));
+    lancar_erro_dados(caminho_, numero_ + 1, motivo_sistema(e));
   }
 }
 
@@ -103,7 +103,7 @@ bool leitor_linhas::proxima(std::string_view& linha) {
     if (inicio_ == bloco_.size() && !encher()) {
       fim_ = true;
       if (linha_.empty()) return false;
-      falha(caminho_, numero_ + 1, "a última linha não termina: o arquivo foi cortado");
+      lancar_erro_dados(caminho_, numero_ + 1, "a última linha não termina: o arquivo foi cortado");
     }
     const char* p = bloco_.data() + inicio_;
     const std::size_t resta = bloco_.size() - inicio_;
@@ -111,8 +111,9 @@ bool leitor_linhas::proxima(std::string_view& linha) {
     const std::size_t n = lf ? static_cast<std::size_t>(static_cast<const char*>(lf) - p) : resta;
     // The limit is checked before the bytes are kept, so memory stays flat.
     if (linha_.size() + n > linha_max) {
-      falha(caminho_, numero_ + 1,
-            "linha com mais de " + std::to_string(linha_max) + " bytes: não é deste formato");
+      lancar_erro_dados(
+          caminho_, numero_ + 1,
+          "linha com mais de " + std::to_string(linha_max) + " bytes: não é deste formato");
     }
     linha_.append(p, n);
     inicio_ += n;
@@ -122,7 +123,7 @@ bool leitor_linhas::proxima(std::string_view& linha) {
       // A byte-order mark is what a spreadsheet writes first; it is no text.
       if (numero_ == 1 && linha_.starts_with("\xef\xbb\xbf")) linha_.erase(0, 3);
       if (linha_.find('\0') != std::string::npos) {
-        falha(caminho_, numero_, "byte nulo: não é um arquivo de texto");
+        lancar_erro_dados(caminho_, numero_, "byte nulo: não é um arquivo de texto");
       }
       linha = linha_;
       return true;

@@ -18,7 +18,8 @@ class erro_dados : public std::runtime_error {
 };
 
 // "FILE: linha N: reason" (line 0: "FILE: reason").
-[[noreturn]] void falha(const std::string& arquivo, std::size_t linha, std::string_view motivo);
+[[noreturn]] void lancar_erro_dados(const std::string& arquivo, std::size_t linha,
+                                    std::string_view motivo);
 
 // A field's text for a message, in double quotes, with every byte that is
 // not printable ASCII (and the quote and backslash) escaped, so that a

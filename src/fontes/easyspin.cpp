@@ -54,39 +54,40 @@ easyspin ler_easyspin(leitor_linhas& l) {
     ++linhas_dados;
     const std::size_t n = l.numero();
     if (c.size() != 9) {
-      falha(arquivo, n, std::to_string(c.size()) + " campos em vez de 9");
+      lancar_erro_dados(arquivo, n, std::to_string(c.size()) + " campos em vez de 9");
     }
     estado_easyspin e;
     e.linha = n;
     if (!inteiro(c[0], e.z) || !inteiro(c[1], e.a)) {
-      falha(arquivo, n, "Z ou A não é um número: " + citar(c[0]) + ", " + citar(c[1]));
+      lancar_erro_dados(arquivo, n, "Z ou A não é um número: " + citar(c[0]) + ", " + citar(c[1]));
     }
     if (c[2] != "*" && c[2] != "-") {
-      falha(arquivo, n, "a terceira coluna não é \"*\" nem \"-\": " + citar(c[2]));
+      lancar_erro_dados(arquivo, n, "a terceira coluna não é \"*\" nem \"-\": " + citar(c[2]));
     }
     e.radioativo = c[2] == "*";
     e.simbolo = std::string(c[3]);
     double spin = 0.0;
     if (!decimal(c[5], spin) || (spin < 0.0 && spin != -1.0) || spin > 50.0 ||
         std::fmod(spin * 2.0, 1.0) != 0.0) {
-      falha(arquivo, n, "o spin não é um múltiplo de 1/2: " + citar(c[5]));
+      lancar_erro_dados(arquivo, n, "o spin não é um múltiplo de 1/2: " + citar(c[5]));
     }
     if (!decimal(c[6], e.g) || std::fabs(e.g) > 100.0) {
-      falha(arquivo, n, "o fator g não é um número: " + citar(c[6]));
+      lancar_erro_dados(arquivo, n, "o fator g não é um número: " + citar(c[6]));
     }
     // Each element's first row, A = 0 and I = -1, names the element only.
     if (e.a == 0 || spin < 0.0) {
       if (e.a != 0 || spin != -1.0) {
-        falha(arquivo, n, "A = 0 só com I = -1, e I = -1 só com A = 0");
+        lancar_erro_dados(arquivo, n, "A = 0 só com I = -1, e I = -1 só com A = 0");
       }
       continue;
     }
-    if (e.a < e.z) falha(arquivo, n, "A menor que Z");
+    if (e.a < e.z) lancar_erro_dados(arquivo, n, "A menor que Z");
     e.dois_i = static_cast<int>(spin * 2.0);
     r.estados.push_back(std::move(e));
   }
-  if (l.numero() == 0) falha(arquivo, 0, "arquivo vazio");
-  if (linhas_dados == 0) falha(arquivo, l.numero(), "nenhuma linha de dados, só comentários");
+  if (l.numero() == 0) lancar_erro_dados(arquivo, 0, "arquivo vazio");
+  if (linhas_dados == 0)
+    lancar_erro_dados(arquivo, l.numero(), "nenhuma linha de dados, só comentários");
   return r;
 }
 

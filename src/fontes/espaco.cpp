@@ -16,8 +16,10 @@ capacidade capacidade_de(const ic::interacao& h) {
 std::optional<std::string> fora_do_espaco(const ic::interacao& h, const std::string& nome, int z,
                                           int a) {
   const capacidade c = capacidade_de(h);
-  const int n = a - z, pv = z - h.nucleo_z, nv = n - h.nucleo_n;
-  if (pv >= 0 && nv >= 0 && pv <= c.protons && nv <= c.neutrons) return std::nullopt;
+  const int n = a - z, prot_valencia = z - h.nucleo_z, neut_valencia = n - h.nucleo_n;
+  if (prot_valencia >= 0 && neut_valencia >= 0 && prot_valencia <= c.protons &&
+      neut_valencia <= c.neutrons)
+    return std::nullopt;
   return medidas::nome_nucleo(z, a) + " (Z = " + std::to_string(z) + ", N = " + std::to_string(n) +
          ") fora do espaço de " + nome + ": " + std::to_string(h.nucleo_z) + " ≤ Z ≤ " +
          std::to_string(h.nucleo_z + c.protons) + " e " + std::to_string(h.nucleo_n) + " ≤ N ≤ " +

@@ -117,11 +117,12 @@ void ler_tabela_ic(const std::string& caminho, tabela_ic& t) {
         std::size_t achou = c.size();
         for (std::size_t i = 0; i < c.size(); ++i)
           if (c[i] == cabecalho[k]) {
-            if (achou != c.size()) falha(caminho, numero, "coluna repetida: " + citar(c[i]));
+            if (achou != c.size())
+              lancar_erro_dados(caminho, numero, "coluna repetida: " + citar(c[i]));
             achou = i;
           }
         if (achou == c.size() && k != cformato) {
-          falha(caminho, numero, "falta a coluna " + citar(cabecalho[k]));
+          lancar_erro_dados(caminho, numero, "falta a coluna " + citar(cabecalho[k]));
         }
         posicao[k] = achou;
       }
@@ -130,15 +131,15 @@ void ler_tabela_ic(const std::string& caminho, tabela_ic& t) {
       continue;
     }
     if (c.size() != campos) {
-      falha(caminho, numero,
-            std::to_string(c.size()) + " campos em vez de " + std::to_string(campos));
+      lancar_erro_dados(caminho, numero,
+                        std::to_string(c.size()) + " campos em vez de " + std::to_string(campos));
     }
     auto campo = [&](coluna k) { return c[posicao[k]]; };
     const bool de_zero = posicao[cformato] == campos || campo(cformato) == "2";
     if (!de_zero && campo(cformato) != versao) {
-      falha(caminho, numero,
-            "formato " + citar(campo(cformato)) + " desconhecido (este programa lê o " +
-                std::string(versao) + ", o 2 e o 1)");
+      lancar_erro_dados(caminho, numero,
+                        "formato " + citar(campo(cformato)) + " desconhecido (este programa lê o " +
+                            std::string(versao) + ", o 2 e o 1)");
     }
     estado_ic e;
     std::int64_t z = 0, a = 0, n = 0, ind = 0, dj = 0;
@@ -150,12 +151,12 @@ void ler_tabela_ic(const std::string& caminho, tabela_ic& t) {
                     !campo(cinteracao).empty();
     double mu = 0.0;
     if (!ok || (!campo(cmu).empty() && !real(campo(cmu), mu))) {
-      falha(caminho, numero, "campo ilegível: " + citar(l));
+      lancar_erro_dados(caminho, numero, "campo ilegível: " + citar(l));
     }
     if (!de_zero) --ind;
     if (z < 1 || z > 200 || a < z || a > 400 || n != a - z || ind < 0 || dj < 0 || dj > 400 ||
         e.dimensao < 1) {
-      falha(caminho, numero, "valores impossíveis: " + citar(l));
+      lancar_erro_dados(caminho, numero, "valores impossíveis: " + citar(l));
     }
     e.z = static_cast<int>(z);
     e.a = static_cast<int>(a);
@@ -169,20 +170,21 @@ void ler_tabela_ic(const std::string& caminho, tabela_ic& t) {
     const estado_ic* antes = t.estados.size() > inicio ? &t.estados.back() : nullptr;
     const bool mesmo = antes && antes->z == e.z && antes->a == e.a;
     if (mesmo ? e.indice != antes->indice + 1 : e.indice != 0) {
-      falha(caminho, numero, "estado fora de ordem: " + citar(l));
+      lancar_erro_dados(caminho, numero, "estado fora de ordem: " + citar(l));
     }
     // A nucleus on the border of two spaces (40Ca: the sd shell full, the
     // pf shell empty) is in both tables; the first file read gives it.
     if (e.indice == 0) {
       const auto [k, novo] = t.fundamentais.emplace(std::pair{e.z, e.a}, t.estados.size());
       if (!novo && k->second >= inicio) {
-        falha(caminho, numero,
-              "núcleo repetido: Z = " + std::to_string(e.z) + ", A = " + std::to_string(e.a));
+        lancar_erro_dados(
+            caminho, numero,
+            "núcleo repetido: Z = " + std::to_string(e.z) + ", A = " + std::to_string(e.a));
       }
     }
     t.estados.push_back(std::move(e));
   }
-  if (primeira) falha(caminho, 0, "arquivo vazio");
+  if (primeira) lancar_erro_dados(caminho, 0, "arquivo vazio");
 }
 
 tabela_ic ler_tabelas_ic(const std::string& pasta) {

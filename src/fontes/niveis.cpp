@@ -12,7 +12,7 @@ namespace fontes {
 namespace {
 
 using medidas::citar;
-using medidas::falha;
+using medidas::lancar_erro_dados;
 
 // A field by the readme's 1-based columns; what lies past the line's end is
 // blank.
@@ -72,17 +72,19 @@ nuclideo ler_identificacao(std::string_view linha, const std::string& arquivo, s
     const std::size_t c = 6 + 5 * k;
     if (!inteiro(campo(linha, c, c + 4), *inteiros[k])) {
       const std::string colunas = std::to_string(c) + "-" + std::to_string(c + 4);
-      falha(arquivo, n,
-            "registro de identificação: " +
-                erro_campo("o campo", colunas.c_str(), campo(linha, c, c + 4), "não é inteiro"));
+      lancar_erro_dados(
+          arquivo, n,
+          "registro de identificação: " +
+              erro_campo("o campo", colunas.c_str(), campo(linha, c, c + 4), "não é inteiro"));
     }
   }
   const std::string_view nome = aparar(campo(linha, 1, 5));
   const std::string a = std::to_string(r.a);
   if (nome.size() <= a.size() || nome.substr(0, a.size()) != a ||
       !std::isalpha(static_cast<unsigned char>(nome[a.size()]))) {
-    falha(arquivo, n,
-          "registro de identificação: o nome " + citar(nome) + " não começa por A (" + a + ")");
+    lancar_erro_dados(
+        arquivo, n,
+        "registro de identificação: o nome " + citar(nome) + " não começa por A (" + a + ")");
   }
   r.nome = std::string(nome);
   r.sn = std::string(aparar(campo(linha, 36, 47)));
@@ -96,9 +98,9 @@ meia_vida ler_meia_vida(std::string_view f, const std::string& arquivo, std::siz
   if (t.texto.empty()) return t;
   double v = 0.0;
   if (!real(f, v) || (v < 0.0 && v != -1.0)) {
-    falha(arquivo, n,
-          "registro de nível: " +
-              erro_campo("a meia-vida", "25-34", f, "não é um número de segundos"));
+    lancar_erro_dados(arquivo, n,
+                      "registro de nível: " +
+                          erro_campo("a meia-vida", "25-34", f, "não é um número de segundos"));
   }
   // The readme's convention: -1.0E+00 for a stable nucleus.
   if (v == -1.0) {
@@ -110,25 +112,26 @@ meia_vida ler_meia_vida(std::string_view f, const std::string& arquivo, std::siz
   return t;
 }
 
-nivel ler_nivel(std::string_view linha, const std::string& arquivo, std::size_t n, int& n_gamas) {
-  nivel r;
+nivel_medido ler_nivel(std::string_view linha, const std::string& arquivo, std::size_t n,
+                       int& n_gamas) {
+  nivel_medido r;
   r.linha = n;
   if (!inteiro(campo(linha, 1, 3), r.numero)) {
-    falha(
+    lancar_erro_dados(
         arquivo, n,
         "registro de nível: " + erro_campo("o número", "1-3", campo(linha, 1, 3), "não é inteiro"));
   }
   if (!real(campo(linha, 5, 14), r.energia) || r.energia < 0.0) {
-    falha(arquivo, n,
-          "registro de nível: " +
-              erro_campo("a energia", "5-14", campo(linha, 5, 14), "não é um número de MeV"));
+    lancar_erro_dados(arquivo, n,
+                      "registro de nível: " + erro_campo("a energia", "5-14", campo(linha, 5, 14),
+                                                         "não é um número de MeV"));
   }
   r.texto_energia = std::string(aparar(campo(linha, 5, 14)));
   r.t = ler_meia_vida(campo(linha, 25, 34), arquivo, n);
   if (!inteiro(campo(linha, 35, 37), n_gamas)) {
-    falha(arquivo, n,
-          "registro de nível: " +
-              erro_campo("o número de gamas", "35-37", campo(linha, 35, 37), "não é inteiro"));
+    lancar_erro_dados(arquivo, n,
+                      "registro de nível: " + erro_campo("o número de gamas", "35-37",
+                                                         campo(linha, 35, 37), "não é inteiro"));
   }
   const std::string_view f = campo(linha, 39, 39);
   r.flag_spin = f.empty() ? ' ' : f[0];
@@ -141,9 +144,9 @@ nivel ler_nivel(std::string_view linha, const std::string& arquivo, std::size_t 
 gama ler_gama(std::string_view linha, const std::string& arquivo, std::size_t n) {
   gama g;
   if (!inteiro(campo(linha, 40, 43), g.final)) {
-    falha(arquivo, n,
-          "registro de gama: " +
-              erro_campo("o nível final", "40-43", campo(linha, 40, 43), "não é inteiro"));
+    lancar_erro_dados(arquivo, n,
+                      "registro de gama: " + erro_campo("o nível final", "40-43",
+                                                        campo(linha, 40, 43), "não é inteiro"));
   }
   struct {
     double* v;
@@ -157,7 +160,8 @@ gama ler_gama(std::string_view linha, const std::string& arquivo, std::size_t n)
   for (const auto& c : reais) {
     const std::string_view f = campo(linha, c.de, c.de + 9);
     if (!real(f, *c.v)) {
-      falha(arquivo, n, "registro de gama: " + erro_campo(c.nome, c.colunas, f, "não é um número"));
+      lancar_erro_dados(arquivo, n,
+                        "registro de gama: " + erro_campo(c.nome, c.colunas, f, "não é um número"));
     }
   }
   return g;
@@ -173,11 +177,12 @@ struct aberto {
 
 void fechar_nivel(const aberto& ab, const std::string& arquivo) {
   if (ab.faltam == 0) return;
-  const nivel& v = ab.x->niveis.back();
+  const nivel_medido& v = ab.x->niveis.back();
   const int anunciados = static_cast<int>(v.gamas.size()) + ab.faltam;
-  falha(arquivo, v.linha,
-        "o nível " + std::to_string(v.numero) + " anuncia " + std::to_string(anunciados) +
-            " gamas e o arquivo traz " + std::to_string(v.gamas.size()));
+  lancar_erro_dados(arquivo, v.linha,
+                    "o nível " + std::to_string(v.numero) + " anuncia " +
+                        std::to_string(anunciados) + " gamas e o arquivo traz " +
+                        std::to_string(v.gamas.size()));
 }
 
 void fechar(const aberto& ab, const std::string& arquivo) {
@@ -185,14 +190,14 @@ void fechar(const aberto& ab, const std::string& arquivo) {
   fechar_nivel(ab, arquivo);
   const nuclideo& x = *ab.x;
   if (ab.registros != static_cast<std::size_t>(x.niveis_anunciados)) {
-    falha(arquivo, x.linha,
-          x.nome + " anuncia " + std::to_string(x.niveis_anunciados) + " níveis e o arquivo traz " +
-              std::to_string(ab.registros));
+    lancar_erro_dados(arquivo, x.linha,
+                      x.nome + " anuncia " + std::to_string(x.niveis_anunciados) +
+                          " níveis e o arquivo traz " + std::to_string(ab.registros));
   }
   if (ab.gamas != static_cast<std::size_t>(x.gamas_anunciados)) {
-    falha(arquivo, x.linha,
-          x.nome + " anuncia " + std::to_string(x.gamas_anunciados) + " gamas e o arquivo traz " +
-              std::to_string(ab.gamas));
+    lancar_erro_dados(arquivo, x.linha,
+                      x.nome + " anuncia " + std::to_string(x.gamas_anunciados) +
+                          " gamas e o arquivo traz " + std::to_string(ab.gamas));
   }
 }
 
@@ -240,15 +245,16 @@ arquivo_niveis ler_niveis(medidas::leitor_linhas& l) {
   std::string_view linha;
   while (l.proxima(linha)) {
     const std::size_t n = l.numero();
-    if (em_branco(linha)) falha(arquivo, n, "linha em branco");
+    if (em_branco(linha)) lancar_erro_dados(arquivo, n, "linha em branco");
     switch (tipo(linha)) {
       case registro::identificacao: {
         fechar(ab, arquivo);
         nuclideo x = ler_identificacao(linha, arquivo, n);
         if (!r.nuclideos.empty() && x.z != r.nuclideos.front().z) {
-          falha(arquivo, n,
-                x.nome + " tem Z " + std::to_string(x.z) + " num arquivo do elemento de Z " +
-                    std::to_string(r.nuclideos.front().z));
+          lancar_erro_dados(arquivo, n,
+                            x.nome + " tem Z " + std::to_string(x.z) +
+                                " num arquivo do elemento de Z " +
+                                std::to_string(r.nuclideos.front().z));
         }
         r.nuclideos.push_back(std::move(x));
         ab = aberto{&r.nuclideos.back()};
@@ -256,7 +262,8 @@ arquivo_niveis ler_niveis(medidas::leitor_linhas& l) {
         break;
       }
       case registro::nivel: {
-        if (ab.x == nullptr) falha(arquivo, n, "registro de nível antes do primeiro nuclídeo");
+        if (ab.x == nullptr)
+          lancar_erro_dados(arquivo, n, "registro de nível antes do primeiro nuclídeo");
         fechar_nivel(ab, arquivo);
         ++ab.registros;
         // The library repeats a ground-state record here and there (17Ne,
@@ -266,11 +273,11 @@ arquivo_niveis ler_niveis(medidas::leitor_linhas& l) {
           break;
         }
         int n_gamas = 0;
-        nivel v = ler_nivel(linha, arquivo, n, n_gamas);
+        nivel_medido v = ler_nivel(linha, arquivo, n, n_gamas);
         if (!ab.x->niveis.empty() && v.numero != ab.x->niveis.back().numero + 1) {
-          falha(arquivo, n,
-                "nível " + std::to_string(v.numero) + " depois do nível " +
-                    std::to_string(ab.x->niveis.back().numero));
+          lancar_erro_dados(arquivo, n,
+                            "nível " + std::to_string(v.numero) + " depois do nível " +
+                                std::to_string(ab.x->niveis.back().numero));
         }
         ab.x->niveis.push_back(std::move(v));
         ab.faltam = n_gamas;
@@ -279,7 +286,7 @@ arquivo_niveis ler_niveis(medidas::leitor_linhas& l) {
       }
       case registro::gama: {
         if (ab.x == nullptr || ab.x->niveis.empty() || ab.faltam == 0) {
-          falha(arquivo, n, "registro de gama que nenhum nível anuncia");
+          lancar_erro_dados(arquivo, n, "registro de gama que nenhum nível anuncia");
         }
         ab.x->niveis.back().gamas.push_back(ler_gama(linha, arquivo, n));
         --ab.faltam;
@@ -288,7 +295,7 @@ arquivo_niveis ler_niveis(medidas::leitor_linhas& l) {
       }
     }
   }
-  if (l.numero() == 0) falha(arquivo, 0, "arquivo vazio");
+  if (l.numero() == 0) lancar_erro_dados(arquivo, 0, "arquivo vazio");
   fechar(ab, arquivo);
   return r;
 }

@@ -48,7 +48,7 @@ struct gama {
   double pg = 0.0, pe = 0.0, icc = 0.0;
 };
 
-struct nivel {
+struct nivel_medido {
   int numero = 0;
   double energia = 0.0;       // MeV, as published
   std::string texto_energia;  // the field, trimmed ("1.368672")
@@ -68,11 +68,11 @@ struct nuclideo {
   std::string nome;  // "24Mg"
   int a = 0, z = 0;
   int niveis_anunciados = 0, gamas_anunciados = 0;
-  int nmax = 0, nc = 0;       // the library's completeness numbers, as published
-  std::string sn, sp;         // separation energies, MeV, the fields trimmed
-  std::vector<nivel> niveis;  // in the file's order, a repeated record once
-  std::size_t repetidos = 0;  // records equal to the one before, dropped
-  std::size_t linha = 0;      // of the identification record
+  int nmax = 0, nc = 0;              // the library's completeness numbers, as published
+  std::string sn, sp;                // separation energies, MeV, the fields trimmed
+  std::vector<nivel_medido> niveis;  // in the file's order, a repeated record once
+  std::size_t repetidos = 0;         // records equal to the one before, dropped
+  std::size_t linha = 0;             // of the identification record
 };
 
 struct arquivo_niveis {

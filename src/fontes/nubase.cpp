@@ -38,7 +38,8 @@ bool ler_linha_nubase(std::string_view linha, const std::string& arquivo, std::s
   int a = 0, z = 0, i = 0;
   if (linha.size() < col_nome.ultima || !inteiro(campo(linha, col_a), a) ||
       !inteiro(campo(linha, col_z), z) || !inteiro(campo(linha, col_i), i)) {
-    falha(arquivo, numero, "as colunas de A, Z e do isômero não são números: não é deste formato");
+    lancar_erro_dados(arquivo, numero,
+                      "as colunas de A, Z e do isômero não são números: não é deste formato");
   }
   if (i != 0) return false;
   const std::string_view nome = aparar(campo(linha, col_nome));
@@ -46,7 +47,7 @@ bool ler_linha_nubase(std::string_view linha, const std::string& arquivo, std::s
   const std::string prefixo = std::to_string(a);
   if (nome.size() <= prefixo.size() || nome.substr(0, prefixo.size()) != prefixo ||
       !std::isalpha(static_cast<unsigned char>(nome[prefixo.size()]))) {
-    falha(arquivo, numero, "o nome do nuclídeo não começa por A: " + citar(nome));
+    lancar_erro_dados(arquivo, numero, "o nome do nuclídeo não começa por A: " + citar(nome));
   }
   e.z = z;
   e.a = a;
@@ -69,8 +70,9 @@ nubase ler_nubase(leitor_linhas& l) {
     if (ler_linha_nubase(linha, caminho, l.numero(), e, r.avisos))
       r.estados.push_back(std::move(e));
   }
-  if (l.numero() == 0) falha(caminho, 0, "arquivo vazio");
-  if (dados == 0) falha(caminho, l.numero(), "nenhuma linha de dados depois do cabeçalho");
+  if (l.numero() == 0) lancar_erro_dados(caminho, 0, "arquivo vazio");
+  if (dados == 0)
+    lancar_erro_dados(caminho, l.numero(), "nenhuma linha de dados depois do cabeçalho");
   return r;
 }
 

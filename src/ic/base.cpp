@@ -74,7 +74,7 @@ especie monta_especie(const interacao& h, int dois_tz, int k) {
   return e;
 }
 
-std::vector<std::int64_t> contagem(const interacao& h, int dois_tz, int k, int& desvio,
+std::vector<std::int64_t> contagem(const interacao& h, int dois_tz, int k, int& deslocamento,
                                    int paridade) {
   assert(paridade >= -1 && paridade <= 1);
   const especie e = estados_m(h, dois_tz);
@@ -82,12 +82,12 @@ std::vector<std::int64_t> contagem(const interacao& h, int dois_tz, int k, int& 
   assert(k >= 0 && k <= n);
   int soma = 0;
   for (int m : e.dois_m) soma += std::abs(m);
-  desvio = soma;
+  deslocamento = soma;
   const int largura = 2 * soma + 1;
   // c[j][par][m]: ways to place j particles among the substates seen so far,
   // par 0 for an even sum of l, 1 for odd.
   std::vector<std::vector<std::int64_t>> c(2 * (k + 1), std::vector<std::int64_t>(largura, 0));
-  c[0][desvio] = 1;
+  c[0][deslocamento] = 1;
   for (int i = 0; i < n; ++i) {
     const int troca = h.orbitas[e.orbita[i]].l % 2;
     for (int j = std::min(k, i + 1); j >= 1; --j)
@@ -129,7 +129,7 @@ base monta_base(const interacao& h, int prot, int neut, int dois_m, int paridade
             static_cast<std::int64_t>(b.n.grupos[gn].padroes.size())};
     b.setor_do_grupo[gp] = static_cast<int>(b.setores.size());
     b.setores.push_back(s);
-    b.dim += s.np * s.nn;
+    b.dim += s.padroes_p * s.padroes_n;
   }
   return b;
 }

@@ -36,12 +36,12 @@ struct especie {
   int paridade_de(std::uint64_t padrao) const;
 };
 
-// The states whose proton pattern lies in group gp: np * nn of them, the
+// The states whose proton pattern lies in group gp: padroes_p * padroes_n of them, the
 // neutron index fastest, from inicio on.
 struct setor {
   int gp = 0, gn = 0;
   std::int64_t inicio = 0;
-  std::int64_t np = 0, nn = 0;
+  std::int64_t padroes_p = 0, padroes_n = 0;  // the pattern counts of groups gp and gn
 };
 
 struct base {
@@ -58,9 +58,9 @@ especie estados_m(const interacao& h, int dois_tz);
 // Every pattern of k particles in the species. Precondition: 0 <= k <= its
 // m-substates <= 64.
 especie monta_especie(const interacao& h, int dois_tz, int k);
-// Pattern counts by 2M without building them: map from 2M + desvio to count;
+// Pattern counts by 2M without building them: map from 2M + deslocamento to count;
 // only the patterns of that parity (+1, -1), or all of them (0).
-std::vector<std::int64_t> contagem(const interacao& h, int dois_tz, int k, int& desvio,
+std::vector<std::int64_t> contagem(const interacao& h, int dois_tz, int k, int& deslocamento,
                                    int paridade = 0);
 // The basis of total 2M and parity (+1, -1; 0: the only one of a space of one
 // parity). Preconditions as for monta_especie; 0 only in a space of one parity.

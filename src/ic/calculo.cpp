@@ -84,19 +84,19 @@ std::string com_milhar(std::int64_t n) {
 // Closed-form bound when the patterns cannot be walked (over 64 substates):
 // itself, then every other pair of the same 2M for each annihilated pair.
 double alvos_por_padrao(const especie& e, int k) {
-  int desvio = 0;
-  for (int m : e.dois_m) desvio = std::max(desvio, std::abs(m));
-  std::vector<int> c(4 * desvio + 1, 0);
+  int deslocamento = 0;
+  for (int m : e.dois_m) deslocamento = std::max(deslocamento, std::abs(m));
+  std::vector<int> c(4 * deslocamento + 1, 0);
   int p = 0;
   for (std::size_t a = 0; a < e.dois_m.size(); ++a)
     for (std::size_t b = a + 1; b < e.dois_m.size(); ++b)
-      p = std::max(p, ++c[e.dois_m[a] + e.dois_m[b] + 2 * desvio]);
+      p = std::max(p, ++c[e.dois_m[a] + e.dois_m[b] + 2 * deslocamento]);
   return 1 + combinacoes(k, 2) * (p - 1);
 }
 
 // Walks the patterns of k particles among substates desde.. with 2M so far
 // m, and adds for those of a group in some sector (usado, indexed by 2 (2M +
-// desvio) plus 1 for parity -) the distinct targets the two-body part can reach: the pattern
+// deslocamento) plus 1 for parity -) the distinct targets the two-body part can reach: the pattern
 // itself (its C(k, 2) diagonal terms fall on one entry), each particle moved
 // to a hole of the same 2m, each pair moved to a pair of holes of the same
 // 2M.
@@ -107,17 +107,17 @@ double alvos_por_padrao(const especie& e, int k) {
 // row, one per (proton operator, neutron jump) of opposite Delta 2m, the
 // jumps that keep every substate falling on one entry.
 void conta_alvos(const especie& e, int k, int desde, std::uint64_t pat, int m,
-                 const std::vector<std::int64_t>& usado, int desvio, double& soma, double& padroes,
-                 const std::vector<int>* ops, double& pn) {
+                 const std::vector<std::int64_t>& usado, int deslocamento, double& soma,
+                 double& padroes, const std::vector<int>* ops, double& pn) {
   const int ns = static_cast<int>(e.dois_m.size());
   if (k > 0) {
     for (int i = desde; i + k <= ns; ++i)
-      conta_alvos(e, k - 1, i + 1, pat | (std::uint64_t{1} << i), m + e.dois_m[i], usado, desvio,
-                  soma, padroes, ops, pn);
+      conta_alvos(e, k - 1, i + 1, pat | (std::uint64_t{1} << i), m + e.dois_m[i], usado,
+                  deslocamento, soma, padroes, ops, pn);
     return;
   }
-  const int bin = 2 * (m + desvio) + (e.paridade_de(pat) < 0 ? 1 : 0);
-  if (m + desvio < 0 || bin >= static_cast<int>(usado.size()) || !usado[bin]) return;
+  const int bin = 2 * (m + deslocamento) + (e.paridade_de(pat) < 0 ? 1 : 0);
+  if (m + deslocamento < 0 || bin >= static_cast<int>(usado.size()) || !usado[bin]) return;
   int jm = 0;
   for (int x : e.dois_m) jm = std::max(jm, std::abs(x));
   // At most 64 substates, so |2m| <= 63 and these bins hold every 2m and 2M.
@@ -151,12 +151,12 @@ void conta_alvos(const especie& e, int k, int desde, std::uint64_t pat, int m,
 // alfa >= gama). With ops (the neutrons, when there are protons too): the
 // neutron matrices of the pn blocks, 12 bytes an entry and 8 a row.
 double tabelas(const interacao& h, int dois_tz, int k, const std::vector<std::int64_t>& usado,
-               int desvio, const std::vector<int>* ops) {
+               int deslocamento, const std::vector<int>* ops) {
   const especie e = estados_m(h, dois_tz);
   const int ns = static_cast<int>(e.dois_m.size());
   double alvos = 0, usados = 0, pn = 0;
   if (ns <= 64) {
-    conta_alvos(e, k, 0, 0, 0, usado, desvio, alvos, usados, ops, pn);
+    conta_alvos(e, k, 0, 0, 0, usado, deslocamento, alvos, usados, ops, pn);
   } else {
     for (std::int64_t u : usado) usados += static_cast<double>(u);
     alvos = usados * alvos_por_padrao(e, k);

@@ -195,22 +195,22 @@ hamiltoniano::hamiltoniano(const interacao& h, const tabela_v& v, const base& b,
     }
   };
   iguais(b.p, usado_p, pp_);
-  std::vector<lista> nn;
-  iguais(b.n, usado_n, nn);
+  std::vector<lista> listas_n;
+  iguais(b.n, usado_n, listas_n);
 
   // The like neutrons: one block per sector, every proton row to itself.
   for (int s = 0; s < static_cast<int>(b.setores.size()); ++s) {
     const setor& st = b.setores[s];
-    maior_nn_ = std::max(maior_nn_, st.nn);
-    if (nn[st.gn].alvo.empty()) continue;
+    maior_padroes_n_ = std::max(maior_padroes_n_, st.padroes_n);
+    if (listas_n[st.gn].alvo.empty()) continue;
     bloco bl;
     bl.s = bl.s2 = s;
     bl.par0 = static_cast<std::int64_t>(pares_.size());
-    for (std::int64_t ip = 0; ip < st.np; ++ip)
+    for (std::int64_t ip = 0; ip < st.padroes_p; ++ip)
       pares_.push_back(par{static_cast<std::int32_t>(ip), static_cast<std::int32_t>(ip), 1.0});
     bl.par1 = static_cast<std::int64_t>(pares_.size());
     bl.matriz = static_cast<int>(matrizes_.size());
-    matrizes_.push_back(std::move(nn[st.gn]));
+    matrizes_.push_back(std::move(listas_n[st.gn]));
     blocos_.push_back(bl);
   }
 
@@ -234,7 +234,7 @@ hamiltoniano::hamiltoniano(const interacao& h, const tabela_v& v, const base& b,
     if (b.p.particulas == 0 || b.n.particulas == 0) break;
     const setor& st = b.setores[s];
     for (auto& x : por_op) x.clear();
-    for (std::int64_t ip = 0; ip < st.np; ++ip)
+    for (std::int64_t ip = 0; ip < st.padroes_p; ++ip)
       for (std::int64_t k = sp.inicio[st.gp][ip]; k < sp.inicio[st.gp][ip + 1]; ++k) {
         const salto& j = sp.lista[st.gp][k];
         if (j.alfa < j.gama || !usado_p[j.grupo]) continue;
@@ -259,7 +259,7 @@ hamiltoniano::hamiltoniano(const interacao& h, const tabela_v& v, const base& b,
         const double* wo = w.data() + o * nop_n;
         lista m;
         m.inicio.push_back(0);
-        for (std::int64_t in = 0; in < st.nn; ++in) {
+        for (std::int64_t in = 0; in < st.padroes_n; ++in) {
           t.clear();
           for (std::int64_t k = sn.inicio[st.gn][in]; k < sn.inicio[st.gn][in + 1]; ++k) {
             const salto& j = sn.lista[st.gn][k];
@@ -290,7 +290,7 @@ hamiltoniano::hamiltoniano(const interacao& h, const tabela_v& v, const base& b,
 
   for (const setor& st : b.setores) {
     const lista& lp = pp_[st.gp];
-    produtos_ += static_cast<std::int64_t>(lp.alvo.size()) * st.nn;
+    produtos_ += static_cast<std::int64_t>(lp.alvo.size()) * st.padroes_n;
   }
   for (const bloco& bl : blocos_)
     produtos_ += (bl.par1 - bl.par0) * static_cast<std::int64_t>(matrizes_[bl.matriz].alvo.size()) *
@@ -306,30 +306,30 @@ namespace {
 template <int tb, bool transposta>
 [[gnu::always_inline]] inline void nucleo(const std::int32_t* ip, const std::int32_t* jp,
                                           const double* sinal, int nt, const double* x, double* y,
-                                          std::int64_t ini, std::int64_t nn, std::int64_t ini2,
-                                          std::int64_t nn2, const std::int64_t* inicio,
-                                          const std::int32_t* alvo, const double* valor, double* g,
-                                          double* h, double* yh) {
+                                          std::int64_t ini, std::int64_t padroes_n,
+                                          std::int64_t ini2, std::int64_t padroes_n2,
+                                          const std::int64_t* inicio, const std::int32_t* alvo,
+                                          const double* valor, double* g, double* h, double* yh) {
   for (int t = 0; t < tb; ++t) {
     if (t < nt) {
-      const double* xr = x + ini2 + jp[t] * nn2;
-      for (std::int64_t j = 0; j < nn2; ++j) g[j * tb + t] = sinal[t] * xr[j];
+      const double* xr = x + ini2 + jp[t] * padroes_n2;
+      for (std::int64_t j = 0; j < padroes_n2; ++j) g[j * tb + t] = sinal[t] * xr[j];
     } else {
-      for (std::int64_t j = 0; j < nn2; ++j) g[j * tb + t] = 0.0;
+      for (std::int64_t j = 0; j < padroes_n2; ++j) g[j * tb + t] = 0.0;
     }
   }
   if constexpr (transposta) {
     for (int t = 0; t < tb; ++t) {
       if (t < nt) {
-        const double* xr = x + ini + ip[t] * nn;
-        for (std::int64_t j = 0; j < nn; ++j) h[j * tb + t] = sinal[t] * xr[j];
+        const double* xr = x + ini + ip[t] * padroes_n;
+        for (std::int64_t j = 0; j < padroes_n; ++j) h[j * tb + t] = sinal[t] * xr[j];
       } else {
-        for (std::int64_t j = 0; j < nn; ++j) h[j * tb + t] = 0.0;
+        for (std::int64_t j = 0; j < padroes_n; ++j) h[j * tb + t] = 0.0;
       }
     }
-    std::fill(yh, yh + nn2 * tb, 0.0);
+    std::fill(yh, yh + padroes_n2 * tb, 0.0);
   }
-  for (std::int64_t in = 0; in < nn; ++in) {
+  for (std::int64_t in = 0; in < padroes_n; ++in) {
     double acc[tb] = {};
     double hi[tb];
     if constexpr (transposta)
@@ -343,12 +343,12 @@ template <int tb, bool transposta>
         for (int t = 0; t < tb; ++t) yj[t] += v * hi[t];
       }
     }
-    for (int t = 0; t < nt; ++t) y[ini + ip[t] * nn + in] += acc[t];
+    for (int t = 0; t < nt; ++t) y[ini + ip[t] * padroes_n + in] += acc[t];
   }
   if constexpr (transposta)
     for (int t = 0; t < nt; ++t) {
-      double* yr = y + ini2 + jp[t] * nn2;
-      for (std::int64_t j = 0; j < nn2; ++j) yr[j] += yh[j * tb + t];
+      double* yr = y + ini2 + jp[t] * padroes_n2;
+      for (std::int64_t j = 0; j < padroes_n2; ++j) yr[j] += yh[j * tb + t];
     }
 }
 
@@ -366,8 +366,8 @@ __attribute__((target_clones("avx2", "default")))
 void hamiltoniano::aplica_blocos(const double* x, double* y, std::int64_t b0, std::int64_t b1,
                                  double* folga) const {
   double* g = folga;
-  double* h = g + maior_nn_ * largura;
-  double* yh = h + maior_nn_ * largura;
+  double* h = g + maior_padroes_n_ * largura;
+  double* yh = h + maior_padroes_n_ * largura;
   std::int32_t ip[largura], jp[largura];
   double sinal[largura];
   for (std::int64_t k = b0; k < b1; ++k) {
@@ -386,17 +386,17 @@ void hamiltoniano::aplica_blocos(const double* x, double* y, std::int64_t b0, st
       const std::int32_t* ma = m.alvo.data();
       const double* mv = m.valor.data();
       if (nt <= 2 && bl.transposta)
-        nucleo<2, true>(ip, jp, sinal, nt, x, y, st.inicio, st.nn, st2.inicio, st2.nn, mi, ma, mv,
-                        g, h, yh);
+        nucleo<2, true>(ip, jp, sinal, nt, x, y, st.inicio, st.padroes_n, st2.inicio, st2.padroes_n,
+                        mi, ma, mv, g, h, yh);
       else if (nt <= 2)
-        nucleo<2, false>(ip, jp, sinal, nt, x, y, st.inicio, st.nn, st2.inicio, st2.nn, mi, ma, mv,
-                         g, h, yh);
+        nucleo<2, false>(ip, jp, sinal, nt, x, y, st.inicio, st.padroes_n, st2.inicio,
+                         st2.padroes_n, mi, ma, mv, g, h, yh);
       else if (bl.transposta)
-        nucleo<largura, true>(ip, jp, sinal, nt, x, y, st.inicio, st.nn, st2.inicio, st2.nn, mi, ma,
-                              mv, g, h, yh);
+        nucleo<largura, true>(ip, jp, sinal, nt, x, y, st.inicio, st.padroes_n, st2.inicio,
+                              st2.padroes_n, mi, ma, mv, g, h, yh);
       else
-        nucleo<largura, false>(ip, jp, sinal, nt, x, y, st.inicio, st.nn, st2.inicio, st2.nn, mi,
-                               ma, mv, g, h, yh);
+        nucleo<largura, false>(ip, jp, sinal, nt, x, y, st.inicio, st.padroes_n, st2.inicio,
+                               st2.padroes_n, mi, ma, mv, g, h, yh);
     }
   }
 }
@@ -408,14 +408,14 @@ void hamiltoniano::aplica(const double* x, double* y) const {
   // The like protons: a row of the proton list moves a whole row of x.
   const auto iguais_p = [&](int s, double* yy) {
     const setor& st = b_.setores[s];
-    const std::int64_t nn = st.nn;
+    const std::int64_t padroes_n = st.padroes_n;
     const lista& lp = pp_[st.gp];
-    for (std::int64_t ip = 0; ip < st.np; ++ip) {
-      double* yr = yy + st.inicio + ip * nn;
+    for (std::int64_t ip = 0; ip < st.padroes_p; ++ip) {
+      double* yr = yy + st.inicio + ip * padroes_n;
       for (std::int64_t k = lp.inicio[ip]; k < lp.inicio[ip + 1]; ++k) {
         const double v = lp.valor[k];
-        const double* xr = x + st.inicio + lp.alvo[k] * nn;
-        for (std::int64_t in = 0; in < nn; ++in) yr[in] += v * xr[in];
+        const double* xr = x + st.inicio + lp.alvo[k] * padroes_n;
+        for (std::int64_t in = 0; in < padroes_n; ++in) yr[in] += v * xr[in];
       }
     }
   };
@@ -435,7 +435,7 @@ void hamiltoniano::aplica(const double* x, double* y) const {
         somas_[eu - 1].assign(static_cast<std::size_t>(dim), 0.0);
         yy = somas_[eu - 1].data();
       }
-      std::vector<double> folga(static_cast<std::size_t>(3 * maior_nn_ * largura));
+      std::vector<double> folga(static_cast<std::size_t>(3 * maior_padroes_n_ * largura));
 #pragma omp for schedule(static, 1)
       for (int s = 0; s < nsetores; ++s) iguais_p(s, yy);
 #pragma omp for schedule(static, 1)
@@ -448,7 +448,7 @@ void hamiltoniano::aplica(const double* x, double* y) const {
   }
 #endif
   for (int s = 0; s < nsetores; ++s) iguais_p(s, y);
-  std::vector<double> folga(static_cast<std::size_t>(3 * maior_nn_ * largura));
+  std::vector<double> folga(static_cast<std::size_t>(3 * maior_padroes_n_ * largura));
   aplica_blocos(x, y, 0, nblocos, folga.data());
 }
 

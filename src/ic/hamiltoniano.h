@@ -80,7 +80,7 @@ class hamiltoniano {
   std::vector<lista> matrizes_;
   std::vector<bloco> blocos_;
   std::vector<par> pares_;
-  std::int64_t maior_nn_ = 0;
+  std::int64_t maior_padroes_n_ = 0;
   std::int64_t produtos_ = 0;
   // With threads (MC_OPENMP, a definition of the library's own build only,
   // so the member is there in every build): one y per extra thread.

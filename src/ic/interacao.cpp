@@ -77,7 +77,7 @@ interacao ler_interacao(std::string_view texto, const std::string& arquivo) {
   interacao h;
   h.nome = arquivo;
   enum { cabecalho, orbitas, um_cab, um, dois_cab, dois, fim } etapa = cabecalho;
-  int np = 0, nn = 0, zc = 0, nc = 0, linha_cab = 0;
+  int orbitas_p = 0, orbitas_n = 0, zc = 0, nc = 0, linha_cab = 0;
   int n_um = 0, lidos_um = 0, n_dois = 0, lidos_dois = 0;
   std::vector<int> linha_energia;
   std::map<std::array<int, 5>, int> vistos;
@@ -95,9 +95,9 @@ interacao ler_interacao(std::string_view texto, const std::string& arquivo) {
     const int norb = static_cast<int>(h.orbitas.size());
     switch (etapa) {
       case cabecalho: {
-        if (c.size() != 4 || !inteiro(c[0], np) || !inteiro(c[1], nn) || !inteiro(c[2], zc) ||
-            !inteiro(c[3], nc) || np < 0 || nn < 0 || np + nn < 1 || np + nn > 64 || zc < 0 ||
-            nc < 0)
+        if (c.size() != 4 || !inteiro(c[0], orbitas_p) || !inteiro(c[1], orbitas_n) ||
+            !inteiro(c[2], zc) || !inteiro(c[3], nc) || orbitas_p < 0 || orbitas_n < 0 ||
+            orbitas_p + orbitas_n < 1 || orbitas_p + orbitas_n > 64 || zc < 0 || nc < 0)
           throw erro(
               "espaço de modelo malformado: esperados 4 inteiros (órbitas de prótons, de "
               "nêutrons, Z e N do caroço)");
@@ -121,20 +121,21 @@ interacao ler_interacao(std::string_view texto, const std::string& arquivo) {
         if (o.dois_tz != -1 && o.dois_tz != 1)
           throw erro("2tz deve ser -1 (próton) ou 1 (nêutron), lido " + std::to_string(o.dois_tz));
         h.orbitas.push_back(o);
-        if (norb + 1 == np + nn) {
+        if (norb + 1 == orbitas_p + orbitas_n) {
           int p = 0;
           for (const auto& x : h.orbitas) p += x.dois_tz < 0;
-          if (p != np) {
+          if (p != orbitas_p) {
             numero = linha_cab;
-            throw erro("o cabeçalho anuncia " + std::to_string(np) + " órbitas de prótons e " +
-                       std::to_string(nn) + " de nêutrons; as órbitas dão " + std::to_string(p) +
-                       " e " + std::to_string(np + nn - p));
+            throw erro("o cabeçalho anuncia " + std::to_string(orbitas_p) +
+                       " órbitas de prótons e " + std::to_string(orbitas_n) +
+                       " de nêutrons; as órbitas dão " + std::to_string(p) + " e " +
+                       std::to_string(orbitas_p + orbitas_n - p));
           }
           // The core is the file's, checked against the orbits: it must
           // be every orbit that fills before the valence ones, full (16O
           // under the sd shell, 56Ni under f5pg9, whose 0f7/2 is in it).
           const int cz = caroco_abaixo(h, -1), cn = caroco_abaixo(h, 1);
-          if ((np > 0 && cz != zc) || (nn > 0 && cn != nc)) {
+          if ((orbitas_p > 0 && cz != zc) || (orbitas_n > 0 && cn != nc)) {
             numero = linha_cab;
             auto texto = [](int c) { return c < 0 ? std::string("?") : std::to_string(c); };
             throw erro("o caroço do cabeçalho (Z " + std::to_string(zc) + ", N " +
@@ -265,7 +266,7 @@ interacao ler_interacao(std::string_view texto, const std::string& arquivo) {
       throw erro("arquivo sem o espaço de modelo");
     case orbitas:
       throw erro("o arquivo termina depois de " + std::to_string(h.orbitas.size()) + " das " +
-                 std::to_string(np + nn) + " órbitas anunciadas");
+                 std::to_string(orbitas_p + orbitas_n) + " órbitas anunciadas");
     case um_cab:
       throw erro("arquivo sem o bloco de um corpo");
     case um:

@@ -17,7 +17,7 @@ void aplica_um_corpo(const base& de, const base& para, const saltos& sp, const s
     const auto& ip0 = sp.inicio[s.gp];
     const auto& jp = sp.lista[s.gp];
     assert(!ip0.empty());
-    for (std::int64_t ip = 0; ip < s.np; ++ip)
+    for (std::int64_t ip = 0; ip < s.padroes_p; ++ip)
       for (std::int64_t k = ip0[ip]; k < ip0[ip + 1]; ++k) {
         const salto& j = jp[k];
         const double v = o.p[j.alfa * nsp + j.gama];
@@ -27,16 +27,16 @@ void aplica_um_corpo(const base& de, const base& para, const saltos& sp, const s
         const setor& t = para.setores[s2];
         assert(t.gn == s.gn);
         const double f = j.sinal * v;
-        const double* xr = x + s.inicio + ip * s.nn;
-        double* yr = y + t.inicio + static_cast<std::int64_t>(j.alvo) * t.nn;
-        for (std::int64_t in = 0; in < s.nn; ++in) yr[in] += f * xr[in];
+        const double* xr = x + s.inicio + ip * s.padroes_n;
+        double* yr = y + t.inicio + static_cast<std::int64_t>(j.alvo) * t.padroes_n;
+        for (std::int64_t in = 0; in < s.padroes_n; ++in) yr[in] += f * xr[in];
       }
     // Neutrons: the proton group keeps its index, its sector may move.
     const auto& in0 = sn.inicio[s.gn];
     const auto& jn = sn.lista[s.gn];
     assert(!in0.empty());
     const int s2 = para.setor_do_grupo[s.gp];
-    for (std::int64_t in = 0; in < s.nn; ++in)
+    for (std::int64_t in = 0; in < s.padroes_n; ++in)
       for (std::int64_t k = in0[in]; k < in0[in + 1]; ++k) {
         const salto& j = jn[k];
         const double v = o.n[j.alfa * nsn + j.gama];
@@ -44,8 +44,8 @@ void aplica_um_corpo(const base& de, const base& para, const saltos& sp, const s
         assert(s2 >= 0 && para.setores[s2].gn == j.grupo);
         const setor& t = para.setores[s2];
         const double f = j.sinal * v;
-        for (std::int64_t ip = 0; ip < s.np; ++ip)
-          y[t.inicio + ip * t.nn + j.alvo] += f * x[s.inicio + ip * s.nn + in];
+        for (std::int64_t ip = 0; ip < s.padroes_p; ++ip)
+          y[t.inicio + ip * t.padroes_n + j.alvo] += f * x[s.inicio + ip * s.padroes_n + in];
       }
   }
 }

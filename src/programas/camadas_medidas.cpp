@@ -410,7 +410,7 @@ int executar(int argc, char** argv) {
     }
     const medidas::nucleo_comparado* l = nullptr;
     for (const auto& y : j.nucleos) {
-      if (y.e == e) l = &y;
+      if (y.nubase == e) l = &y;
     }
     if (l == nullptr) {
       erro("o modelo não cobre " + e->nome + " (Z = " + std::to_string(x.z) + ", N = " +
@@ -422,7 +422,8 @@ int executar(int argc, char** argv) {
       if (w.linha == e->linha && (todos || !conhecido(w))) avisar(w);
     }
     for (const auto& w : m.ia.avisos) {
-      if (l->m != nullptr && w.linha == l->m->linha && (todos || !conhecido(w))) avisar(w);
+      if (l->momento != nullptr && w.linha == l->momento->linha && (todos || !conhecido(w)))
+        avisar(w);
     }
     // The lowest measured levels, from a data folder that holds the level
     // library; one of the user's own may leave it out.

@@ -41,7 +41,7 @@ std::size_t achar_linha(const std::vector<nucleo_comparado>& ls, const nomes& ns
   const achado x = achar(ns, ps);
   if (!x.ok()) return std::string::npos;
   for (std::size_t i = 0; i < ls.size(); ++i) {
-    if (ls[i].p.z == x.z && ls[i].p.a == x.a) return i;
+    if (ls[i].previsao.z == x.z && ls[i].previsao.a == x.a) return i;
   }
   return std::string::npos;
 }
@@ -51,7 +51,8 @@ indice_busca indexar(const std::vector<nucleo_comparado>& ls, const nomes& ns) {
   // Z -> the rows, to check a form against the lookup without a search of
   // the whole table each time.
   std::map<std::pair<int, int>, std::size_t> por_za;
-  for (std::size_t i = 0; i < ls.size(); ++i) por_za.emplace(std::pair{ls[i].p.z, ls[i].p.a}, i);
+  for (std::size_t i = 0; i < ls.size(); ++i)
+    por_za.emplace(std::pair{ls[i].previsao.z, ls[i].previsao.a}, i);
   auto achado_em = [&](const std::string& t) {
     const std::vector<std::string> ps = palavras(t);
     const achado x = achar(ns, ps);
@@ -61,14 +62,14 @@ indice_busca indexar(const std::vector<nucleo_comparado>& ls, const nomes& ns) {
   };
   for (std::size_t i = 0; i < ls.size(); ++i) {
     const nucleo_comparado& l = ls[i];
-    const std::string a = std::to_string(l.p.a);
-    std::vector<std::string> formas = {std::to_string(l.p.z) + " " + a};
-    std::string simbolo = l.e->nome;
+    const std::string a = std::to_string(l.previsao.a);
+    std::vector<std::string> formas = {std::to_string(l.previsao.z) + " " + a};
+    std::string simbolo = l.nubase->nome;
     simbolo.erase(0, simbolo.find_first_not_of("0123456789"));
     std::vector<std::string> letras = {simbolo};
-    if (l.p.z >= 0 && static_cast<std::size_t>(l.p.z) < elementos.size()) {
-      letras.push_back(elementos[static_cast<std::size_t>(l.p.z)].simbolo);
-      letras.push_back(elementos[static_cast<std::size_t>(l.p.z)].nome);
+    if (l.previsao.z >= 0 && static_cast<std::size_t>(l.previsao.z) < elementos.size()) {
+      letras.push_back(elementos[static_cast<std::size_t>(l.previsao.z)].simbolo);
+      letras.push_back(elementos[static_cast<std::size_t>(l.previsao.z)].nome);
     }
     // Concatenated one piece at a time: GCC 12 warns wrongly of overlap in
     // `a + sep + w`.

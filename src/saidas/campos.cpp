@@ -24,30 +24,31 @@ std::string texto_mu(const previsao& p, float mu) {
 }
 
 std::string veredito_curto(const nucleo_comparado& l) {
-  std::string s = texto_veredito(l.c.v);
-  if (l.c.tentativo && l.c.v != veredito::sem_atribuicao) s += " (tent.)";
+  std::string s = texto_veredito(l.veredito.v);
+  if (l.veredito.tentativo && l.veredito.v != veredito::sem_atribuicao) s += " (tent.)";
   return s;
 }
 
 std::string regra_forte_curta(const nucleo_comparado& l) {
-  return l.c.nordheim == regra_forte::nao_se_aplica ? "" : texto_regra_forte(l.c.nordheim);
+  return l.veredito.nordheim == regra_forte::nao_se_aplica ? ""
+                                                           : texto_regra_forte(l.veredito.nordheim);
 }
 
 std::string aditivo(const nucleo_comparado& l) {
-  return l.c.aditivo ? texto_real(static_cast<float>(*l.c.aditivo)) : std::string();
+  return l.veredito.aditivo ? texto_real(static_cast<float>(*l.veredito.aditivo)) : std::string();
 }
 
 // The one reading of a measured moment, for a spreadsheet.
 const leitura* unica(const nucleo_comparado& l) {
-  return l.m && l.m->mu.leituras.size() == 1 ? &l.m->mu.leituras[0] : nullptr;
+  return l.momento && l.momento->mu.leituras.size() == 1 ? &l.momento->mu.leituras[0] : nullptr;
 }
 
 // What qualifies a verdict, as the report of one nucleus says it.
 std::string nota_veredito(const nucleo_comparado& l) {
   std::string s;
-  if (l.c.v != veredito::sem_atribuicao && l.c.v != veredito::ilegivel) {
-    if (l.c.sem_paridade) s += "só J: os dados não dão a paridade";
-    if (l.c.tentativo) {
+  if (l.veredito.v != veredito::sem_atribuicao && l.veredito.v != veredito::ilegivel) {
+    if (l.veredito.sem_paridade) s += "só J: os dados não dão a paridade";
+    if (l.veredito.tentativo) {
       if (!s.empty()) s += "; ";
       s += "atribuição tentativa";
     }
@@ -56,8 +57,8 @@ std::string nota_veredito(const nucleo_comparado& l) {
 }
 
 std::string leituras(const nucleo_comparado& l) {
-  if (l.m == nullptr) return "";
-  const momento& mu = l.m->mu;
+  if (l.momento == nullptr) return "";
+  const momento& mu = l.momento->mu;
   if (!mu.legivel()) return texto_momento(l);
   std::string s;
   for (const leitura& r : mu.leituras) {
@@ -68,15 +69,17 @@ std::string leituras(const nucleo_comparado& l) {
 }
 
 std::string nordheim_nota(const nucleo_comparado& l) {
-  if (l.p.c != camadas::classe::impar_impar) return "";
-  std::string s = "número de Nordheim " + std::to_string(l.p.nordheim);
-  if (l.c.nordheim == regra_forte::nao_se_aplica) return s + ", não se aplica (só vale para 0)";
-  return s + ", prevê J = " + texto_j(l.c.nordheim_dois_j) + ": " + texto_regra_forte(l.c.nordheim);
+  if (l.previsao.c != camadas::classe::impar_impar) return "";
+  std::string s = "número de Nordheim " + std::to_string(l.previsao.nordheim);
+  if (l.veredito.nordheim == regra_forte::nao_se_aplica)
+    return s + ", não se aplica (só vale para 0)";
+  return s + ", prevê J = " + texto_j(l.veredito.nordheim_dois_j) + ": " +
+         texto_regra_forte(l.veredito.nordheim);
 }
 
 std::string linhas_schmidt(const nucleo_comparado& l) {
-  if (!l.c.linhas) return "";
-  const schmidt& sc = *l.c.linhas;
+  if (!l.veredito.linhas) return "";
+  const schmidt& sc = *l.veredito.linhas;
   return "em J = " + texto_j(sc.dois_j) + ": " + texto_real(sc.menos) + " e " +
          texto_real(sc.mais) + " muN; o μ medido está " + (sc.entre ? "entre elas" : "fora delas");
 }
@@ -85,10 +88,11 @@ std::string linhas_schmidt(const nucleo_comparado& l) {
 // shipped table holds, the one that made it; for another, the command that
 // computes it where a known space holds it.
 std::string nota_ic(const nucleo_comparado& l) {
-  const std::string comando = "camadas_ic " + std::to_string(l.p.z) + " " + std::to_string(l.p.a);
-  if (l.ic != nullptr) {
+  const std::string comando =
+      "camadas_ic " + std::to_string(l.previsao.z) + " " + std::to_string(l.previsao.a);
+  if (l.mistura != nullptr) {
     return "Da tabela de mistura de configurações que os dados trazem (interação " +
-           l.ic->interacao + "), calculada por " + comando + ".";
+           l.mistura->interacao + "), calculada por " + comando + ".";
   }
   // Whether a space holds the nucleus depends on the interaction files
   // camadas_ic reads (ic/registro.h); the program itself says so.
@@ -96,50 +100,52 @@ std::string nota_ic(const nucleo_comparado& l) {
          " calcula os seus estados se um dos espaços de modelo que conhece o contém.";
 }
 
-std::string nivel_de(const impar& k) { return k.presente ? k.nome : ""; }
-std::string mu_de(const impar& k) { return k.presente ? texto_real(k.mu) : ""; }
-std::string mu_schmidt_de(const impar& k) { return k.presente ? texto_real(k.muschmidt) : ""; }
+std::string nivel_de(const nucleon_impar& k) { return k.presente ? k.nome : ""; }
+std::string mu_de(const nucleon_impar& k) { return k.presente ? texto_real(k.mu) : ""; }
+std::string mu_schmidt_de(const nucleon_impar& k) {
+  return k.presente ? texto_real(k.muschmidt) : "";
+}
 
 // The keys, the CSV's column names and the headers are those the outputs
 // had before they shared this list.
 // clang-format off
 const campo lista[] = {
-    {"nome", "nucleo", "Núcleo", "Núcleo", texto, [](const nucleo_comparado& l) { return l.e->nome; }, true},
-    {"z", "z", "Z", "Z", numero, [](const nucleo_comparado& l) { return inteiro(l.p.z); }},
-    {"n", "n", "N", "N", numero, [](const nucleo_comparado& l) { return inteiro(l.p.n); }},
-    {"a", "a", nullptr, "A", numero, [](const nucleo_comparado& l) { return inteiro(l.p.a); }},
+    {"nome", "nucleo", "Núcleo", "Núcleo", texto, [](const nucleo_comparado& l) { return l.nubase->nome; }, true},
+    {"z", "z", "Z", "Z", numero, [](const nucleo_comparado& l) { return inteiro(l.previsao.z); }},
+    {"n", "n", "N", "N", numero, [](const nucleo_comparado& l) { return inteiro(l.previsao.n); }},
+    {"a", "a", nullptr, "A", numero, [](const nucleo_comparado& l) { return inteiro(l.previsao.a); }},
     {"classe", nullptr, nullptr, nullptr, texto,
      [](const nucleo_comparado& l) { return std::string(id_classe(classificar_figura(l))); }},
     {"niveis", "niveis", "Nível(is)", "Nível(is) do modelo", texto,
-     [](const nucleo_comparado& l) { return texto_niveis(l.p); }},
+     [](const nucleo_comparado& l) { return texto_niveis(l.previsao); }},
     {"previsto", nullptr, "J^pi previsto", "J\xcf\x80 previsto", texto,
-     [](const nucleo_comparado& l) { return texto_previsto(l.p); }},
+     [](const nucleo_comparado& l) { return texto_previsto(l.previsao); }},
     {"j_previsto_min", "j_previsto_min", nullptr, nullptr, texto,
-     [](const nucleo_comparado& l) { return texto_j(l.p.dois_j_min); }},
+     [](const nucleo_comparado& l) { return texto_j(l.previsao.dois_j_min); }},
     {"j_previsto_max", "j_previsto_max", nullptr, nullptr, texto,
-     [](const nucleo_comparado& l) { return texto_j(l.p.dois_j_max); }},
+     [](const nucleo_comparado& l) { return texto_j(l.previsao.dois_j_max); }},
     {"paridade_prevista", "paridade_prevista", nullptr, nullptr, texto,
-     [](const nucleo_comparado& l) { return std::string(l.p.paridade > 0 ? "+" : "-"); }},
+     [](const nucleo_comparado& l) { return std::string(l.previsao.paridade > 0 ? "+" : "-"); }},
     // The dialogue's numbers: an even-even nucleus's 0 as it says it in the
     // tables, as the real zero in the CSV.
     {"mu", nullptr, "mu part. única", "\xce\xbc part. única", numero,
-     [](const nucleo_comparado& l) { return texto_mu(l.p, l.p.mu); }},
+     [](const nucleo_comparado& l) { return texto_mu(l.previsao, l.previsao.mu); }},
     {"mu_schmidt", nullptr, "mu Schmidt", "\xce\xbc Schmidt", numero,
-     [](const nucleo_comparado& l) { return texto_mu(l.p, l.p.muschmidt); }},
+     [](const nucleo_comparado& l) { return texto_mu(l.previsao, l.previsao.muschmidt); }},
     {"mu_particula_unica", "mu_particula_unica", nullptr, nullptr, numero,
-     [](const nucleo_comparado& l) { return texto_real(l.p.mu); }},
+     [](const nucleo_comparado& l) { return texto_real(l.previsao.mu); }},
     {"mu_schmidt_real", "mu_schmidt", nullptr, nullptr, numero,
-     [](const nucleo_comparado& l) { return texto_real(l.p.muschmidt); }},
+     [](const nucleo_comparado& l) { return texto_real(l.previsao.muschmidt); }},
     {"jpi_medido", "jpi_medido", "J^pi medido", "J\xcf\x80 medido", texto,
-     [](const nucleo_comparado& l) { return l.e->jp.texto; }, true, "-"},
+     [](const nucleo_comparado& l) { return l.nubase->jp.texto; }, true, "-"},
     {"jpi_situacao", "jpi_situacao", nullptr, nullptr, texto,
-     [](const nucleo_comparado& l) { return std::string(texto_bandeiras(l.e->jp)); }},
+     [](const nucleo_comparado& l) { return std::string(texto_bandeiras(l.nubase->jp)); }},
     {"veredito", "veredito", nullptr, nullptr, texto,
-     [](const nucleo_comparado& l) { return std::string(texto_veredito(l.c.v)); }},
+     [](const nucleo_comparado& l) { return std::string(texto_veredito(l.veredito.v)); }},
     {"veredito_curto", nullptr, "Veredito", "Veredito", texto, veredito_curto},
     {"veredito_nota", nullptr, nullptr, nullptr, texto, nota_veredito},
     {"tentativo", "tentativo", nullptr, nullptr, texto,
-     [](const nucleo_comparado& l) { return sim_nao(l.c.tentativo); }},
+     [](const nucleo_comparado& l) { return sim_nao(l.veredito.tentativo); }},
     {"regra_forte", "nordheim", "Nordheim", "Regra forte", texto, regra_forte_curta},
     {"nordheim_nota", nullptr, nullptr, nullptr, texto, nordheim_nota},
     {"mu_medido", "mu_medido", "mu medido", "\xce\xbc medido", texto, texto_momento},
@@ -149,49 +155,49 @@ const campo lista[] = {
     // The page sorts the measured moments by this one: only a signed value.
     {"mu_com_sinal", nullptr, nullptr, nullptr, numero,
      [](const nucleo_comparado& l) {
-       return l.m && l.m->mu.com_sinal() ? numero_dado(l.m->mu.leituras[0].valor) : "";
+       return l.momento && l.momento->mu.com_sinal() ? numero_dado(l.momento->mu.leituras[0].valor) : "";
      }},
     // The second source gives no uncertainty: none, rather than a zero.
     {"mu_incerteza_mais", "mu_incerteza_mais", nullptr, nullptr, numero,
      [](const nucleo_comparado& l) {
        const leitura* r = unica(l);
-       return r && l.m->f == fonte::iaea ? numero_dado(r->mais) : "";
+       return r && l.momento->f == fonte::iaea ? numero_dado(r->mais) : "";
      }},
     {"mu_incerteza_menos", "mu_incerteza_menos", nullptr, nullptr, numero,
      [](const nucleo_comparado& l) {
        const leitura* r = unica(l);
-       return r && l.m->f == fonte::iaea ? numero_dado(r->menos) : "";
+       return r && l.momento->f == fonte::iaea ? numero_dado(r->menos) : "";
      }},
     {"mu_sinal", "mu_sinal", nullptr, nullptr, texto,
      [](const nucleo_comparado& l) { const leitura* r = unica(l); return r ? texto_sinal(*r) : ""; }},
     {"mu_jpi", "spin_do_momento", nullptr, nullptr, texto,
-     [](const nucleo_comparado& l) { return l.m ? l.m->jp.texto : std::string(); }, true},
+     [](const nucleo_comparado& l) { return l.momento ? l.momento->jp.texto : std::string(); }, true},
     {"mu_metodo", nullptr, nullptr, nullptr, texto,
-     [](const nucleo_comparado& l) { return l.m ? l.m->metodo : std::string(); }, true},
+     [](const nucleo_comparado& l) { return l.momento ? l.momento->metodo : std::string(); }, true},
     {"entre", "schmidt_entre", nullptr, "Entre as linhas", texto,
-     [](const nucleo_comparado& l) { return l.c.linhas ? sim_nao(l.c.linhas->entre) : ""; }},
+     [](const nucleo_comparado& l) { return l.veredito.linhas ? sim_nao(l.veredito.linhas->entre) : ""; }},
     {"schmidt", nullptr, nullptr, nullptr, texto, linhas_schmidt},
     {"junto_camada_fechada", "junto_camada_fechada", nullptr, nullptr, texto,
-     [](const nucleo_comparado& l) { return sim_nao(l.c.junto_camada_fechada); }},
+     [](const nucleo_comparado& l) { return sim_nao(l.veredito.junto_camada_fechada); }},
     {"referencia", "referencia", nullptr, nullptr, texto,
-     [](const nucleo_comparado& l) { return l.m ? l.m->referencia : std::string(); }, true},
+     [](const nucleo_comparado& l) { return l.momento ? l.momento->referencia : std::string(); }, true},
     {"ref", nullptr, "Ref.", "Ref.", texto,
      [](const nucleo_comparado& l) {
-       return l.m ? l.m->referencia.substr(0, l.m->referencia.find(',')) : std::string();
+       return l.momento ? l.momento->referencia.substr(0, l.momento->referencia.find(',')) : std::string();
      }, true},
     {"mu_fonte", "mu_fonte", "Fonte", nullptr, texto,
      [](const nucleo_comparado& l) { return std::string(texto_fonte(l)); }},
     {"mu_aditivo", "mu_aditivo", "mu aditivo", nullptr, numero, aditivo},
     {"nubase_linha", nullptr, nullptr, nullptr, numero,
-     [](const nucleo_comparado& l) { return inteiro(static_cast<int>(l.e->linha)); }},
-    {"proton_nivel", nullptr, nullptr, nullptr, texto, [](const nucleo_comparado& l) { return nivel_de(l.p.proton); }},
-    {"proton_mu", nullptr, nullptr, nullptr, numero, [](const nucleo_comparado& l) { return mu_de(l.p.proton); }},
+     [](const nucleo_comparado& l) { return inteiro(static_cast<int>(l.nubase->linha)); }},
+    {"proton_nivel", nullptr, nullptr, nullptr, texto, [](const nucleo_comparado& l) { return nivel_de(l.previsao.proton); }},
+    {"proton_mu", nullptr, nullptr, nullptr, numero, [](const nucleo_comparado& l) { return mu_de(l.previsao.proton); }},
     {"proton_mu_schmidt", nullptr, nullptr, nullptr, numero,
-     [](const nucleo_comparado& l) { return mu_schmidt_de(l.p.proton); }},
-    {"neutron_nivel", nullptr, nullptr, nullptr, texto, [](const nucleo_comparado& l) { return nivel_de(l.p.neutron); }},
-    {"neutron_mu", nullptr, nullptr, nullptr, numero, [](const nucleo_comparado& l) { return mu_de(l.p.neutron); }},
+     [](const nucleo_comparado& l) { return mu_schmidt_de(l.previsao.proton); }},
+    {"neutron_nivel", nullptr, nullptr, nullptr, texto, [](const nucleo_comparado& l) { return nivel_de(l.previsao.neutron); }},
+    {"neutron_mu", nullptr, nullptr, nullptr, numero, [](const nucleo_comparado& l) { return mu_de(l.previsao.neutron); }},
     {"neutron_mu_schmidt", nullptr, nullptr, nullptr, numero,
-     [](const nucleo_comparado& l) { return mu_schmidt_de(l.p.neutron); }},
+     [](const nucleo_comparado& l) { return mu_schmidt_de(l.previsao.neutron); }},
     {"jpi_mistura", "jpi_mistura", "J^pi mistura", "J\xcf\x80 mistura", texto, jpi_ic},
     {"mu_mistura", "mu_mistura", "mu mistura", "\xce\xbc mistura", numero, mu_ic},
     {"veredito_mistura", "veredito_mistura", "Veredito mistura", "Veredito mistura", texto,

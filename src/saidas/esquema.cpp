@@ -211,7 +211,7 @@ std::string svg_esquema(const esquema& e, bool arquivo) {
   std::vector<marca> mm_par, mm_sem;
   std::vector<std::size_t> im_par, im_sem;
   for (std::size_t i : desenhados) {
-    const fontes::nivel& v = e.ns[i];
+    const fontes::nivel_medido& v = e.ns[i];
     const motivo m = e.p.medidos[i].m;
     std::string rot = v.jp.texto.empty() ? "?" : v.jp.texto;
     if (m != motivo::par) rot += std::string(" [") + letra_motivo(m) + "]";
@@ -224,7 +224,7 @@ std::string svg_esquema(const esquema& e, bool arquivo) {
   const auto grupo_med = [&](const std::vector<marca>& ms, const std::vector<std::size_t>& ix,
                              const coluna& c, bool par) {
     for (std::size_t j = 0; j < ms.size(); ++j) {
-      const fontes::nivel& v = e.ns[ix[j]];
+      const fontes::nivel_medido& v = e.ns[ix[j]];
       const motivo m = e.p.medidos[ix[j]].m;
       y_med[ix[j]] = ms[j].y;
       s += par ? "<g class=\"nivel medido par\"" : "<g class=\"nivel medido sem-par\"";

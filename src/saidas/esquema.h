@@ -31,9 +31,9 @@ struct esquema {
   std::string calculo;        // "USDB"
   std::string fonte_calculo;  // the interaction's reference, for the sources line
   std::vector<comparacao::calculado> cs;
-  std::vector<fontes::nivel> ns;  // the nucleus' measured levels
-  comparacao::pareamento p;       // parear(cs, ns, ...)
-  double emax = 0.0;              // MeV: measured levels above it are not drawn, partners excepted
+  std::vector<fontes::nivel_medido> ns;  // the nucleus' measured levels
+  comparacao::pareamento p;              // parear(cs, ns, ...)
+  double emax = 0.0;  // MeV: measured levels above it are not drawn, partners excepted
 };
 
 // The letter of a reason in the figure ("p", "t", "c", "s", "x"; "" for par).

@@ -28,33 +28,33 @@ std::string texto_menos(int v) {
 }
 
 std::string dica_jpi(const nucleo_comparado& l) {
-  std::string s = l.e->nome;
+  std::string s = l.nubase->nome;
   s += " (Z = ";
-  s += std::to_string(l.p.z);
+  s += std::to_string(l.previsao.z);
   s += ", N = ";
-  s += std::to_string(l.p.n);
+  s += std::to_string(l.previsao.n);
   s += "): J\xcf\x80 previsto ";
-  s += texto_previsto(l.p);
-  if (l.p.c != camadas::classe::par_par) {
+  s += texto_previsto(l.previsao);
+  if (l.previsao.c != camadas::classe::par_par) {
     s += " (";
-    s += texto_niveis(l.p);
+    s += texto_niveis(l.previsao);
     s += ")";
   }
   s += ", medido ";
-  s += l.e->jp.texto.empty() ? "-" : l.e->jp.texto;
+  s += l.nubase->jp.texto.empty() ? "-" : l.nubase->jp.texto;
   s += ": ";
   // Typeset like the rest of the tip ("Jπ previsto"): the verdict's own
   // texts are the text table's.
-  s += tipografar(texto_veredito(l.c.v));
-  if (l.c.tentativo && l.c.v != veredito::sem_atribuicao) s += " (tentativo)";
+  s += tipografar(texto_veredito(l.veredito.v));
+  if (l.veredito.tentativo && l.veredito.v != veredito::sem_atribuicao) s += " (tentativo)";
   return s;
 }
 
 }  // namespace
 
 classe_figura classificar_figura(const nucleo_comparado& l) {
-  if (l.p.c == camadas::classe::par_par) return classe_figura::par_par;
-  switch (l.c.v) {
+  if (l.previsao.c == camadas::classe::par_par) return classe_figura::par_par;
+  switch (l.veredito.v) {
     case veredito::concorda:
     case veredito::dentro:
       return classe_figura::concorda;
@@ -133,7 +133,7 @@ diagrama_schmidt fazer_schmidt(const std::vector<nucleo_comparado>& ls) {
   d.altura = schmidt_altura;
   d.dois_j_max = 9;  // 9/2 at least, so that a sparse panel still shows the lines' shape
   for (const nucleo_comparado& l : ls) {
-    if (l.c.linhas) d.dois_j_max = std::max(d.dois_j_max, l.c.linhas->dois_j);
+    if (l.veredito.linhas) d.dois_j_max = std::max(d.dois_j_max, l.veredito.linhas->dois_j);
   }
   for (int i = 0; i < 2; ++i) {
     painel_schmidt& p = d.paineis[i];
@@ -151,15 +151,15 @@ diagrama_schmidt fazer_schmidt(const std::vector<nucleo_comparado>& ls) {
       hi = std::max({hi, static_cast<double>(s.mais), static_cast<double>(s.menos)});
     }
     for (const nucleo_comparado& l : ls) {
-      if (!l.c.linhas || l.p.c != c) continue;
+      if (!l.veredito.linhas || l.previsao.c != c) continue;
       ponto_schmidt q;
-      q.nome = l.e->nome;
-      q.z = l.p.z;
-      q.n = l.p.n;
-      q.dois_j = l.c.linhas->dois_j;
-      q.mu = l.m->mu.leituras[0].valor;
+      q.nome = l.nubase->nome;
+      q.z = l.previsao.z;
+      q.n = l.previsao.n;
+      q.dois_j = l.veredito.linhas->dois_j;
+      q.mu = l.momento->mu.leituras[0].valor;
       q.k = classificar_figura(l);
-      q.entre = l.c.linhas->entre;
+      q.entre = l.veredito.linhas->entre;
       q.dica = dica_jpi(l);
       q.dica += "; \xce\xbc medido ";
       q.dica += texto_momento(l);
@@ -168,9 +168,9 @@ diagrama_schmidt fazer_schmidt(const std::vector<nucleo_comparado>& ls) {
       q.dica += ") em J = ";
       q.dica += texto_j(q.dois_j);
       q.dica += "; linhas de Schmidt ";
-      q.dica += texto_real(l.c.linhas->menos);
+      q.dica += texto_real(l.veredito.linhas->menos);
       q.dica += " e ";
-      q.dica += texto_real(l.c.linhas->mais);
+      q.dica += texto_real(l.veredito.linhas->mais);
       q.dica += " \xce\xbcN: ";
       q.dica += q.entre ? "entre elas" : "fora delas";
       lo = std::min(lo, q.mu);
@@ -208,8 +208,8 @@ carta_nuclideos fazer_carta(const std::vector<nucleo_comparado>& ls) {
   carta_nuclideos c;
   c.lado = carta_lado;
   for (const nucleo_comparado& l : ls) {
-    c.n_max = std::max(c.n_max, static_cast<int>(l.p.n));
-    c.z_max = std::max(c.z_max, static_cast<int>(l.p.z));
+    c.n_max = std::max(c.n_max, static_cast<int>(l.previsao.n));
+    c.z_max = std::max(c.z_max, static_cast<int>(l.previsao.z));
   }
   // Round the ranges up to a whole ten, so that the last tick closes the axis.
   c.n_max = (c.n_max / 10 + 1) * 10;
@@ -233,9 +233,9 @@ carta_nuclideos fazer_carta(const std::vector<nucleo_comparado>& ls) {
   c.celulas.reserve(ls.size());
   for (const nucleo_comparado& l : ls) {
     celula x;
-    x.nome = l.e->nome;
-    x.z = l.p.z;
-    x.n = l.p.n;
+    x.nome = l.nubase->nome;
+    x.z = l.previsao.z;
+    x.n = l.previsao.n;
     x.k = classificar_figura(l);
     x.x = c.en.pixel(x.n);
     x.y = c.ez.pixel(x.z);

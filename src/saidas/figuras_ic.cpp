@@ -42,7 +42,7 @@ const char* cor(const std::string& k) {
 }
 
 bool na_camada(const nucleo_comparado& l, bool sd) {
-  return l.ic != nullptr && (l.ic->z <= 20 && l.ic->n <= 20) == sd;
+  return l.mistura != nullptr && (l.mistura->z <= 20 && l.mistura->n <= 20) == sd;
 }
 
 std::string svg_camada(const std::vector<nucleo_comparado>& ls, bool sd) {
@@ -67,14 +67,16 @@ std::string svg_camada(const std::vector<nucleo_comparado>& ls, bool sd) {
        "\" font-size=\"12\" text-anchor=\"middle\">N</text><text x=\"10\" y=\"" +
        std::to_string(10 + lado / 2) + "\" font-size=\"12\">Z</text>\n";
   for (const nucleo_comparado& l : ls) {
-    if (!na_camada(l, sd) || l.p.n < lo || l.p.n > hi || l.p.z < lo || l.p.z > hi) continue;
-    const int x = margem + (l.p.n - lo) * passo, y = 10 + (hi - l.p.z) * passo;
-    const std::string ke = classe_de(l.c.v), km = classe_de(l.cic.v);
-    s += "<g class=\"par-ic\" data-nucleo=\"" + escapar(l.e->nome) +
-         "\" style=\"cursor: pointer\"><title>" + escapar(l.e->nome) + ": medido " +
-         escapar(l.e->jp.texto.empty() ? "-" : l.e->jp.texto) + "; extremo " +
-         escapar(texto_previsto(l.p)) + " (" + texto_veredito(l.c.v) + "); mistura " +
-         escapar(jpi_ic(l)) + " (" + texto_veredito(l.cic.v) + ")</title>";
+    if (!na_camada(l, sd) || l.previsao.n < lo || l.previsao.n > hi || l.previsao.z < lo ||
+        l.previsao.z > hi)
+      continue;
+    const int x = margem + (l.previsao.n - lo) * passo, y = 10 + (hi - l.previsao.z) * passo;
+    const std::string ke = classe_de(l.veredito.v), km = classe_de(l.veredito_mistura.v);
+    s += "<g class=\"par-ic\" data-nucleo=\"" + escapar(l.nubase->nome) +
+         "\" style=\"cursor: pointer\"><title>" + escapar(l.nubase->nome) + ": medido " +
+         escapar(l.nubase->jp.texto.empty() ? "-" : l.nubase->jp.texto) + "; extremo " +
+         escapar(texto_previsto(l.previsao)) + " (" + texto_veredito(l.veredito.v) + "); mistura " +
+         escapar(jpi_ic(l)) + " (" + texto_veredito(l.veredito_mistura.v) + ")</title>";
     const int w = passo / 2 - 1;
     s += "<rect class=\"extremo " + ke + "\" x=\"" + std::to_string(x + 1) + "\" y=\"" +
          std::to_string(y + 1) + "\" width=\"" + std::to_string(w) + "\" height=\"" +
@@ -125,15 +127,15 @@ std::string svg_momentos(const std::vector<ponto>& ps) {
        f1(10 + lado / 2) + "\" font-size=\"12\" transform=\"rotate(-90 12 " + f1(10 + lado / 2) +
        ")\" text-anchor=\"middle\">μ previsto (μN)</text>\n";
   for (const ponto& p : ps) {
-    const std::string nome = escapar(p.l->e->nome);
+    const std::string nome = escapar(p.l->nubase->nome);
     s += "<g class=\"ponto-ic extremo\" data-nucleo=\"" + nome +
          "\" style=\"cursor: pointer\"><title>" + nome + ": Schmidt " + f1(p.extremo) +
-         ", medido " + escapar(p.l->m->mu.leituras[0].texto) + " μN</title><rect x=\"" +
+         ", medido " + escapar(p.l->momento->mu.leituras[0].texto) + " μN</title><rect x=\"" +
          f1(std::stod(px(p.medido)) - 3.5) + "\" y=\"" + f1(std::stod(py(p.extremo)) - 3.5) +
          "\" width=\"7\" height=\"7\" fill=\"none\" stroke=\"#d55e00\"/></g>\n";
     s += "<g class=\"ponto-ic mistura\" data-nucleo=\"" + nome +
          "\" style=\"cursor: pointer\"><title>" + nome + ": mistura " + f1(p.mistura) +
-         ", medido " + escapar(p.l->m->mu.leituras[0].texto) + " μN</title><circle cx=\"" +
+         ", medido " + escapar(p.l->momento->mu.leituras[0].texto) + " μN</title><circle cx=\"" +
          px(p.medido) + "\" cy=\"" + py(p.mistura) + "\" r=\"4\" fill=\"#009e73\"/></g>\n";
   }
   return s + "</svg>\n";
@@ -145,10 +147,10 @@ std::string secao_ic(const std::vector<nucleo_comparado>& ls) {
   std::vector<ponto> ps;
   bool algum[2] = {false, false};
   for (const nucleo_comparado& l : ls) {
-    if (l.ic == nullptr) continue;
+    if (l.mistura == nullptr) continue;
     algum[na_camada(l, true) ? 0 : 1] = true;
-    if (mu_extremo_perto(l) && l.ic->mu) {
-      ps.push_back({&l, l.m->mu.leituras[0].valor, l.p.muschmidt, *l.ic->mu});
+    if (mu_extremo_perto(l) && l.mistura->mu) {
+      ps.push_back({&l, l.momento->mu.leituras[0].valor, l.previsao.muschmidt, *l.mistura->mu});
     }
   }
   if (!algum[0] && !algum[1]) return "";

@@ -9,16 +9,16 @@
 namespace medidas {
 
 const char* texto_fonte(const nucleo_comparado& l) {
-  const bool segunda = l.m ? l.m->f == fonte::easyspin : l.recusado != nullptr;
-  return segunda ? "EasySpin" : l.m ? "IAEA" : "";
+  const bool segunda = l.momento ? l.momento->f == fonte::easyspin : l.recusado != nullptr;
+  return segunda ? "EasySpin" : l.momento ? "IAEA" : "";
 }
 
 std::string texto_momento(const nucleo_comparado& l) {
   if (l.recusado != nullptr) {
     return "não usado: I = " + texto_j(l.recusado->dois_i) + " não é o J do NUBASE";
   }
-  if (l.m == nullptr) return "";
-  const momento& mu = l.m->mu;
+  if (l.momento == nullptr) return "";
+  const momento& mu = l.momento->mu;
   if (!mu.legivel()) return "ilegível: " + visivel(mu.texto);
   std::string s;
   for (const leitura& r : mu.leituras) s += (s.empty() ? "" : " ou ") + r.texto;

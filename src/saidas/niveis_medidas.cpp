@@ -176,7 +176,7 @@ std::vector<tabela_lida> ler_tabelas_registro(const std::string& pasta) {
 }
 
 std::string secao_tabelas(int z, int a, const std::vector<tabela_lida>& tabelas,
-                          const std::vector<fontes::nivel>& ns) {
+                          const std::vector<fontes::nivel_medido>& ns) {
   std::string s;
   const std::string nome = medidas::nome_nucleo(z, a);
   for (const tabela_lida& t : tabelas) {

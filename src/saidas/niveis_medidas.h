@@ -67,7 +67,7 @@ struct tabela_lida {
 };
 std::vector<tabela_lida> ler_tabelas_registro(const std::string& pasta);
 std::string secao_tabelas(int z, int a, const std::vector<tabela_lida>& tabelas,
-                          const std::vector<fontes::nivel>& ns);
+                          const std::vector<fontes::nivel_medido>& ns);
 
 // The level schemes of the page's nucleus panel, as JSON safe inside a
 // <script>: {"24Mg": {"titulo": "...", "svg": SVG}, ...}, the figure of

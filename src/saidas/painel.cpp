@@ -83,13 +83,13 @@ std::string estados_ic(const std::vector<nucleo_comparado>& ls, const tabela_ic&
   for (const estado_ic& s : t.estados) de[{s.z, s.a, s.interacao}].push_back(&s);
   std::string r = "{";
   for (const nucleo_comparado& l : ls) {
-    if (l.ic == nullptr) continue;
-    const auto k = de.find({l.ic->z, l.ic->a, l.ic->interacao});
+    if (l.mistura == nullptr) continue;
+    const auto k = de.find({l.mistura->z, l.mistura->a, l.mistura->interacao});
     if (k == de.end()) continue;
     if (r.size() > 1) r += ",\n";
-    r += json_texto(l.e->nome) + ":{\"titulo\":" +
-         json_texto("Interação " + l.ic->interacao + ", dimensão " +
-                    std::to_string(l.ic->dimensao) + ": os estados mais baixos") +
+    r += json_texto(l.nubase->nome) + ":{\"titulo\":" +
+         json_texto("Interação " + l.mistura->interacao + ", dimensão " +
+                    std::to_string(l.mistura->dimensao) + ": os estados mais baixos") +
          ",\"estados\":[";
     for (std::size_t i = 0; i < k->second.size(); ++i) {
       const estado_ic& s = *k->second[i];

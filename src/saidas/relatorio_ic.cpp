@@ -182,30 +182,31 @@ std::string texto_relatorio(const std::vector<ic::resultado>& rs, const espaco_u
     s += "  Modelo extremo e medida: o NUBASE2020 não tem este estado fundamental\n";
     return s;
   }
-  s += "  Modelo extremo: " + extremo(l->p) + "\n";
-  s += "  Medido: J^pi " + (l->e->jp.texto.empty() ? "-" : medidas::visivel(l->e->jp.texto)) +
+  s += "  Modelo extremo: " + extremo(l->previsao) + "\n";
+  s += "  Medido: J^pi " +
+       (l->nubase->jp.texto.empty() ? "-" : medidas::visivel(l->nubase->jp.texto)) +
        " (NUBASE2020), mu ";
   const std::string mu = medidas::texto_momento(*l);
   if (mu.empty()) {
     s += "sem valor medido";
-  } else if (l->m == nullptr) {
+  } else if (l->momento == nullptr) {
     s += mu;  // a second-source moment that was not used, with the reason
   } else {
     s += mu + " muN (" + medidas::texto_fonte(*l) + ")";
   }
   s += "\n";
-  const medidas::comparacao_ic c = medidas::comparar_ic(f, *l->e, l->m);
+  const medidas::comparacao_ic c = medidas::comparar_ic(f, *l->nubase, l->momento);
   s += std::string("  Veredito da mistura: ") + medidas::texto_veredito(c.v);
   if (c.tentativo && c.v != medidas::veredito::sem_atribuicao) s += " (atribuição tentativa)";
   s += texto_perto(c.mu_perto) + "\n";
-  s += std::string("  Veredito do modelo extremo: ") + medidas::texto_veredito(l->c.v);
-  if (l->c.tentativo && l->c.v != medidas::veredito::sem_atribuicao) {
+  s += std::string("  Veredito do modelo extremo: ") + medidas::texto_veredito(l->veredito.v);
+  if (l->veredito.tentativo && l->veredito.v != medidas::veredito::sem_atribuicao) {
     s += " (atribuição tentativa)";
   }
-  const bool impar_a =
-      l->p.c == camadas::classe::proton_impar || l->p.c == camadas::classe::neutron_impar;
-  if (impar_a && l->m != nullptr && l->m->mu.com_sinal()) {
-    s += texto_perto(std::abs(l->p.muschmidt - l->m->mu.leituras[0].valor) <=
+  const bool impar_a = l->previsao.c == camadas::classe::proton_impar ||
+                       l->previsao.c == camadas::classe::neutron_impar;
+  if (impar_a && l->momento != nullptr && l->momento->mu.com_sinal()) {
+    s += texto_perto(std::abs(l->previsao.muschmidt - l->momento->mu.leituras[0].valor) <=
                      medidas::tolerancia_mu);
   }
   s += "\n";

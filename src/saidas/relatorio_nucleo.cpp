@@ -8,8 +8,8 @@
 namespace medidas {
 
 std::string texto_nucleo(const nucleo_comparado& l) {
-  const previsao& p = l.p;
-  const estado_nubase& e = *l.e;
+  const previsao& p = l.previsao;
+  const estado_nubase& e = *l.nubase;
   std::string s;
   s += "Núcleo " + visivel(e.nome) + " (Z = " + std::to_string(p.z) +
        ", N = " + std::to_string(p.n) + ", A = " + std::to_string(p.a) + ")\n\n";
@@ -45,17 +45,18 @@ std::string texto_nucleo(const nucleo_comparado& l) {
     s += "  mu: nenhum valor na tabela da IAEA\n";
     s += "  mu (EasySpin, linha " + std::to_string(r.linha) + "): " + de_easyspin(r).mu.texto +
          " muN, não usado: o I = " + texto_j(r.dois_i) + " desta fonte não é o J do NUBASE\n";
-  } else if (l.m == nullptr) {
+  } else if (l.momento == nullptr) {
     s += "  mu: nenhum valor, nem na tabela da IAEA nem no EasySpin\n";
-  } else if (l.m->f == fonte::easyspin) {
-    const leitura& r = l.m->mu.leituras[0];
-    s += "  mu (EasySpin, linha " + std::to_string(l.m->linha) + "): " + r.texto +
+  } else if (l.momento->f == fonte::easyspin) {
+    const leitura& r = l.momento->mu.leituras[0];
+    s += "  mu (EasySpin, linha " + std::to_string(l.momento->linha) + "): " + r.texto +
          " muN (a fonte não dá a incerteza; " + texto_sinal(r) + ")\n";
-    s += "  Estado medido: I = " + l.m->jp.texto + " (a fonte não dá a paridade), o J do NUBASE\n";
+    s += "  Estado medido: I = " + l.momento->jp.texto +
+         " (a fonte não dá a paridade), o J do NUBASE\n";
     s += "  Referência: N. J. Stone, INDC(NDS)-0658 (2014), pelo arquivo de isótopos do EasySpin\n";
   } else {
-    const momento& mu = l.m->mu;
-    s += "  mu (IAEA, linha " + std::to_string(l.m->linha) + "): ";
+    const momento& mu = l.momento->mu;
+    s += "  mu (IAEA, linha " + std::to_string(l.momento->linha) + "): ";
     if (!mu.legivel()) {
       s += "ilegível: " + citar(mu.texto) + "\n";
     } else {
@@ -66,41 +67,43 @@ std::string texto_nucleo(const nucleo_comparado& l) {
       }
       s += "\n";
     }
-    s += "  Estado medido: J^pi " + (l.m->jp.texto.empty() ? "-" : visivel(l.m->jp.texto)) +
-         ", método " + visivel(l.m->metodo) + "\n";
-    s += "  Referência: " + visivel(l.m->referencia) + "\n";
+    s += "  Estado medido: J^pi " +
+         (l.momento->jp.texto.empty() ? "-" : visivel(l.momento->jp.texto)) + ", método " +
+         visivel(l.momento->metodo) + "\n";
+    s += "  Referência: " + visivel(l.momento->referencia) + "\n";
   }
   s += "\nVeredito: ";
-  s += texto_veredito(l.c.v);
-  if (l.c.v != veredito::sem_atribuicao && l.c.v != veredito::ilegivel) {
-    if (l.c.sem_paridade) s += " (só J: os dados não dão a paridade)";
-    if (l.c.tentativo) s += " (atribuição tentativa)";
+  s += texto_veredito(l.veredito.v);
+  if (l.veredito.v != veredito::sem_atribuicao && l.veredito.v != veredito::ilegivel) {
+    if (l.veredito.sem_paridade) s += " (só J: os dados não dão a paridade)";
+    if (l.veredito.tentativo) s += " (atribuição tentativa)";
   }
   s += "\n";
   if (p.c == camadas::classe::impar_impar) {
     s += "Regra forte de Nordheim: número de Nordheim " + std::to_string(p.nordheim);
-    if (l.c.nordheim == regra_forte::nao_se_aplica) {
+    if (l.veredito.nordheim == regra_forte::nao_se_aplica) {
       s += ", não se aplica (só vale para 0)\n";
     } else {
-      s += ", prevê J = " + texto_j(l.c.nordheim_dois_j) + ": " + texto_regra_forte(l.c.nordheim) +
-           "\n";
+      s += ", prevê J = " + texto_j(l.veredito.nordheim_dois_j) + ": " +
+           texto_regra_forte(l.veredito.nordheim) + "\n";
     }
   }
   if (p.c == camadas::classe::impar_impar) {
-    if (!l.c.aditivo) {
+    if (!l.veredito.aditivo) {
       s += "Regra de aditividade: sem um J medido no intervalo previsto para aplicá-la\n";
     } else {
-      s += "Regra de aditividade em J = " + texto_j(l.e->jp.valores[0].dois_j) +
-           " (o J medido): mu = " + texto_real(static_cast<float>(*l.c.aditivo)) + " muN";
-      if (l.c.aditivo_perto) {
-        s += std::string("; o mu medido está ") + (*l.c.aditivo_perto ? "a" : "a mais de") +
-             " 0,3 muN dele, " + (*l.c.aditivo_sinal ? "com o mesmo sinal" : "com outro sinal");
+      s += "Regra de aditividade em J = " + texto_j(l.nubase->jp.valores[0].dois_j) +
+           " (o J medido): mu = " + texto_real(static_cast<float>(*l.veredito.aditivo)) + " muN";
+      if (l.veredito.aditivo_perto) {
+        s += std::string("; o mu medido está ") + (*l.veredito.aditivo_perto ? "a" : "a mais de") +
+             " 0,3 muN dele, " +
+             (*l.veredito.aditivo_sinal ? "com o mesmo sinal" : "com outro sinal");
       }
       s += "\n";
     }
   }
-  if (l.c.linhas) {
-    const schmidt& sc = *l.c.linhas;
+  if (l.veredito.linhas) {
+    const schmidt& sc = *l.veredito.linhas;
     s += "Linhas de Schmidt em J = " + texto_j(sc.dois_j) + ": " + texto_real(sc.menos) + " e " +
          texto_real(sc.mais) + " muN; o mu medido está " +
          (sc.entre ? "entre elas" : "fora delas") + "\n";

@@ -21,39 +21,40 @@ bool julgado(veredito v) { return v != veredito::sem_atribuicao && v != veredito
 
 }  // namespace
 
-std::string jpi_ic(const nucleo_comparado& l) { return l.ic ? texto_jpi_ic(*l.ic) : ""; }
+std::string jpi_ic(const nucleo_comparado& l) { return l.mistura ? texto_jpi_ic(*l.mistura) : ""; }
 std::string mu_ic(const nucleo_comparado& l) {
-  return l.ic && l.ic->mu ? mu_texto(*l.ic->mu) : l.ic ? "0" : "";
+  return l.mistura && l.mistura->mu ? mu_texto(*l.mistura->mu) : l.mistura ? "0" : "";
 }
 std::string veredito_ic(const nucleo_comparado& l) {
-  if (!l.ic) return "";
-  std::string s = texto_veredito(l.cic.v);
-  if (l.cic.tentativo && julgado(l.cic.v)) s += " (tent.)";
+  if (!l.mistura) return "";
+  std::string s = texto_veredito(l.veredito_mistura.v);
+  if (l.veredito_mistura.tentativo && julgado(l.veredito_mistura.v)) s += " (tent.)";
   return s;
 }
 std::string mu_ic_perto(const nucleo_comparado& l) {
-  return !l.cic.mu_perto ? "" : *l.cic.mu_perto ? "sim" : "não";
+  return !l.veredito_mistura.mu_perto ? "" : *l.veredito_mistura.mu_perto ? "sim" : "não";
 }
 
 std::string texto_nucleo_ic(const nucleo_comparado& l) {
   // A nucleus of the pf space that the committed table leaves out (its basis
   // above the table's limit): camadas_ic computes it, given the time.
-  const int z = l.p.z, n = l.p.n;
-  if (!l.ic && z >= 20 && z <= 40 && n >= 20 && n <= 40 && !(z == 20 && n == 20)) {
-    return "\nMistura de configurações: " + visivel(l.e->nome) +
+  const int z = l.previsao.z, n = l.previsao.n;
+  if (!l.mistura && z >= 20 && z <= 40 && n >= 20 && n <= 40 && !(z == 20 && n == 20)) {
+    return "\nMistura de configurações: " + visivel(l.nubase->nome) +
            " não está na tabela gxpf1a, que guarda só os núcleos da camada pf com até 200 000 "
            "estados na base (data/ic_tabelas.md); calcule-o com: camadas_ic " +
-           std::to_string(z) + " " + std::to_string(l.p.a) + "\n";
+           std::to_string(z) + " " + std::to_string(l.previsao.a) + "\n";
   }
-  if (!l.ic) return "";
-  const estado_ic& s = *l.ic;
+  if (!l.mistura) return "";
+  const estado_ic& s = *l.mistura;
   std::string r = "\nMistura de configurações (tabela " + s.interacao + ", dimensão " +
                   std::to_string(s.dimensao) + ")\n";
   r += "  J^pi do estado fundamental: " + texto_jpi_ic(s) + "\n";
   r += "  mu: " + (s.mu ? mu_texto(*s.mu) : std::string("0")) + " muN\n";
   r += "  Veredito: " + veredito_ic(l);
-  if (l.cic.mu_perto) {
-    r += std::string("; mu ") + (*l.cic.mu_perto ? "dentro" : "fora") + " de 0,3 muN do medido";
+  if (l.veredito_mistura.mu_perto) {
+    r += std::string("; mu ") + (*l.veredito_mistura.mu_perto ? "dentro" : "fora") +
+         " de 0,3 muN do medido";
   }
   return r + "\n";
 }
@@ -80,7 +81,7 @@ std::string linha_acertos(const char* titulo, const acertos& a) {
 std::string texto_lado_a_lado(const std::vector<lado_a_lado>& ls) {
   std::string s = "\nModelo extremo e mistura de configurações nos mesmos núcleos\n";
   for (const lado_a_lado& c : ls) {
-    s += "Camada " + c.camada + ": " + std::to_string(c.nucleos) + " núcleos nas tabelas\n";
+    s += "Camada " + c.espaco + ": " + std::to_string(c.nucleos) + " núcleos nas tabelas\n";
     s += linha_acertos("A ímpar, J^pi certo (atribuição firme)", c.impar_firme);
     s += linha_acertos("ímpar-ímpar, J certo", c.impar_impar);
     s += linha_acertos("A ímpar, mu a 0,3 muN do medido", c.momentos);
@@ -108,7 +109,7 @@ std::string html_lado_a_lado(const std::vector<lado_a_lado>& ls) {
         {"ímpar-ímpar, J certo", &c.impar_impar},
         {"A ímpar, μ a 0,3 μ<sub>N</sub> do medido", &c.momentos}};
     for (const auto& [titulo, a] : linhas) {
-      s += "<tr><th scope=\"row\">" + c.camada + " (" + std::to_string(c.nucleos) +
+      s += "<tr><th scope=\"row\">" + c.espaco + " (" + std::to_string(c.nucleos) +
            " núcleos)</th><td>" + titulo + "</td>" + celula(a->extremo, a->total) +
            celula(a->mistura, a->total) + "</tr>\n";
     }

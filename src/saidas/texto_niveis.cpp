@@ -39,7 +39,7 @@ std::string esquerda(const std::string& s, std::size_t w) {
   return s + (n < w ? std::string(w - n, ' ') : std::string());
 }
 
-std::string jpi_medido(const fontes::nivel& v) {
+std::string jpi_medido(const fontes::nivel_medido& v) {
   return v.jp.texto.empty() ? std::string("-") : medidas::visivel(v.jp.texto);
 }
 
@@ -60,14 +60,14 @@ std::string texto_sem_niveis(const std::string& nucleo, const std::string& motiv
   return "Níveis medidos de " + nucleo + ": nenhum (" + motivo + ")\n";
 }
 
-std::string texto_niveis_baixos(const std::vector<fontes::nivel>& ns, std::size_t n) {
+std::string texto_niveis_baixos(const std::vector<fontes::nivel_medido>& ns, std::size_t n) {
   std::string s =
       "\nNíveis medidos mais baixos (RIPL-3, IAEA 2023, de ENSDF; J^pi do texto do "
       "ENSDF)\n";
   s += direita("nível", 7) + direita("E (MeV)", 11) + "   " + esquerda("J^pi", 18) +
        esquerda("atribuição", 14) + "meia-vida\n";
   std::size_t mostrados = 0, incertos = 0;
-  for (const fontes::nivel& v : ns) {
+  for (const fontes::nivel_medido& v : ns) {
     if (!v.comparavel()) {
       ++incertos;
       continue;
@@ -105,7 +105,8 @@ std::string texto_niveis_baixos(const std::vector<fontes::nivel>& ns, std::size_
 }
 
 std::string texto_niveis(const std::string& nucleo, const std::vector<comparacao::calculado>& cs,
-                         const std::vector<fontes::nivel>& ns, const comparacao::pareamento& p) {
+                         const std::vector<fontes::nivel_medido>& ns,
+                         const comparacao::pareamento& p) {
   assert(!cs.empty());
   assert(p.medidos.size() == ns.size() && p.parceiro.size() == cs.size());
   const double emax = energia_mostrada(cs);
@@ -115,7 +116,7 @@ std::string texto_niveis(const std::string& nucleo, const std::vector<comparacao
     s += "  Todo nível comparável do arquivo tem J^pi firme: o esquema não tem limite de "
          "completeza conhecido\n";
   } else {
-    const fontes::nivel& v = ns[p.nivel_completeza];
+    const fontes::nivel_medido& v = ns[p.nivel_completeza];
     s += "  Completo (todo nível com J^pi firme) abaixo de Ec = " + num("%.3f", p.completeza) +
          " MeV: o nível " + std::to_string(v.numero) + ", J^pi " +
          (v.jp.texto.empty()
@@ -137,7 +138,7 @@ std::string texto_niveis(const std::string& nucleo, const std::vector<comparacao
       s += "         -   sem par medido\n";
       continue;
     }
-    const fontes::nivel& v = ns[static_cast<std::size_t>(i)];
+    const fontes::nivel_medido& v = ns[static_cast<std::size_t>(i)];
     const double d = p.medidos[static_cast<std::size_t>(i)].diferenca;
     soma2 += d * d;
     ++pares;
@@ -170,7 +171,7 @@ std::string texto_niveis(const std::string& nucleo, const std::vector<comparacao
   std::string sem;
   std::size_t incertos = 0;
   for (std::size_t i = 0; i < ns.size(); ++i) {
-    const fontes::nivel& v = ns[i];
+    const fontes::nivel_medido& v = ns[i];
     if (!v.comparavel()) {
       ++incertos;
       continue;

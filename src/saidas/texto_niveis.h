@@ -25,13 +25,14 @@ double energia_mostrada(const std::vector<comparacao::calculado>& cs);
 // levels shown are those up to energia_mostrada(cs). Preconditions: p made
 // by parear(cs, ns, ...), cs not empty.
 std::string texto_niveis(const std::string& nucleo, const std::vector<comparacao::calculado>& cs,
-                         const std::vector<fontes::nivel>& ns, const comparacao::pareamento& p);
+                         const std::vector<fontes::nivel_medido>& ns,
+                         const comparacao::pareamento& p);
 
 // The line the report prints when there are no levels to show, and why.
 std::string texto_sem_niveis(const std::string& nucleo, const std::string& motivo);
 
 // The lowest `n` comparable levels of a nucleus with their assignment flags
 // and half-lives, for camadas_medidas' report of one nucleus.
-std::string texto_niveis_baixos(const std::vector<fontes::nivel>& ns, std::size_t n);
+std::string texto_niveis_baixos(const std::vector<fontes::nivel_medido>& ns, std::size_t n);
 
 }  // namespace saidas

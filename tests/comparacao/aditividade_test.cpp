@@ -1,7 +1,12 @@
-// The additivity rule for odd-odd moments, on cases worked by hand.
+// The additivity rule for odd-odd moments: on cases worked by hand, and on
+// every odd-odd nucleus of the model.
 #include "comparacao/aditividade.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <string>
 
 #include "modelo/moments.h"
 
@@ -40,20 +45,48 @@ TEST(Aditividade, HandWorkedCases) {
   }
 }
 
-// From the model's prediction: its Schmidt moments, and J only in its range.
-TEST(Aditividade, FromThePrediction) {
+// On every odd-odd nucleus the model predicts, the rule as the coupling of
+// the two odd nucleons' orbits makes it: the range is the multiplet j_p (x)
+// j_n, 2 min(j_p, j_n) + 1 values of J from |j_p - j_n| to j_p + j_n; at
+// the stretched J the moment is the sum of the two Schmidt moments the
+// dialogue prints; the rule does not tell the proton from the neutron; and
+// for equal j the moment is g J, with g their mean. A nucleus of another
+// class has no range.
+TEST(Aditividade, OnEveryOddOddNucleusOfTheModel) {
   camadas::modo_fp();
-  const previsao k = prever(19, 40);
-  EXPECT_NEAR(mu_aditivo(k, 8), mu_aditivo(3, k.proton.muschmidt, 7, k.neutron.muschmidt, 8), 0.0);
-  EXPECT_NEAR(mu_aditivo(k, 10), k.proton.muschmidt + k.neutron.muschmidt, 1e-6);
-  struct caso {
-    int dois_j;
-    bool dentro;
-  };
-  // 40K's range is J = 2 to 5, whole numbers only.
-  const caso linhas[] = {{2, false}, {4, true}, {8, true}, {10, true}, {12, false}, {7, false}};
-  for (const caso& c : linhas) EXPECT_EQ(no_intervalo(k, c.dois_j), c.dentro) << c.dois_j;
-  EXPECT_FALSE(no_intervalo(prever(83, 209), 9));  // odd-A: no range
+  int impares_impares = 0;
+  for (std::int32_t z = 1; z <= camadas::z_max; ++z) {
+    for (std::int32_t a = z + 1; a <= camadas::a_max; ++a) {
+      const previsao k = prever(z, a);
+      SCOPED_TRACE(std::to_string(z) + " " + std::to_string(a));
+      if (k.c != camadas::classe::impar_impar) {
+        for (int dois_j = 0; dois_j <= 30; ++dois_j) ASSERT_FALSE(no_intervalo(k, dois_j));
+        continue;
+      }
+      ++impares_impares;
+      const int jp = static_cast<int>(k.proton.orbita.j * 2.0f);
+      const int jn = static_cast<int>(k.neutron.orbita.j * 2.0f);
+      int no_multipleto = 0;
+      for (int dois_j = 0; dois_j <= jp + jn + 2; ++dois_j) {
+        const bool acoplado = dois_j >= std::abs(jp - jn) && dois_j <= jp + jn && dois_j % 2 == 0;
+        ASSERT_EQ(no_intervalo(k, dois_j), acoplado) << "2J " << dois_j;
+        no_multipleto += acoplado;
+      }
+      ASSERT_EQ(no_multipleto, std::min(jp, jn) + 1);
+      ASSERT_NEAR(mu_aditivo(k, jp + jn), k.proton.muschmidt + k.neutron.muschmidt, 1e-5);
+      for (int dois_j = std::abs(jp - jn); dois_j <= jp + jn; dois_j += 2) {
+        const double mu = mu_aditivo(k, dois_j);
+        ASSERT_NEAR(mu, mu_aditivo(jn, k.neutron.muschmidt, jp, k.proton.muschmidt, dois_j), 1e-9)
+            << "2J " << dois_j;
+        if (jp == jn) {
+          const double g = (k.proton.muschmidt + k.neutron.muschmidt) / jp;
+          ASSERT_NEAR(mu, g * dois_j / 2.0, 1e-5) << "2J " << dois_j;
+        }
+      }
+    }
+  }
+  // The loop met the odd-odd nuclei: Z and N odd, each with a level.
+  EXPECT_GT(impares_impares, 5000);
 }
 
 }  // namespace

@@ -58,8 +58,8 @@ medidas::estado_ic linha(int z, int a, int indice, double ex, int dois_j, int pa
   return s;
 }
 
-fontes::nivel nv(int numero, double e, const char* jpi) {
-  fontes::nivel v;
+fontes::nivel_medido nv(int numero, double e, const char* jpi) {
+  fontes::nivel_medido v;
   v.numero = numero;
   v.energia = e;
   v.texto_energia = std::to_string(e);

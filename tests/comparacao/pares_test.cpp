@@ -11,8 +11,8 @@
 namespace comparacao {
 namespace {
 
-fontes::nivel nv(double e, const char* jpi, const char* marca = "") {
-  fontes::nivel v;
+fontes::nivel_medido nv(double e, const char* jpi, const char* marca = "") {
+  fontes::nivel_medido v;
   v.energia = e;
   v.jp = medidas::ler_jpi(jpi);
   v.a = fontes::classificar(v.jp);
@@ -33,7 +33,7 @@ struct esperado {
 struct caso {
   const char* canto;
   std::vector<calculado> cs;
-  std::vector<fontes::nivel> ns;
+  std::vector<fontes::nivel_medido> ns;
   paridades p;
   std::vector<esperado> medidos;
   std::vector<int> parceiro;
@@ -47,7 +47,7 @@ void conferir(const caso& c) {
   ASSERT_EQ(r.medidos.size(), c.medidos.size());
   for (std::size_t i = 0; i < c.medidos.size(); ++i) {
     SCOPED_TRACE("nível " + std::to_string(i));
-    EXPECT_EQ(r.medidos[i].nivel, i);
+    EXPECT_EQ(r.medidos[i].indice, i);
     EXPECT_STREQ(texto_motivo(r.medidos[i].m), texto_motivo(c.medidos[i].m));
     EXPECT_EQ(r.medidos[i].calculado, c.medidos[i].calculado);
     if (c.medidos[i].m == motivo::par) {
@@ -166,7 +166,7 @@ TEST(Pares, Rule) {
 // its second state, 0.009 MeV up; the pairs still follow J^pi.
 TEST(Pares, GroundStateElsewhereInTheSpectrum) {
   const std::vector<calculado> cs = {cc(0, 10, 1), cc(0.009, 12, 1), cc(0.3, 8, 1)};
-  const std::vector<fontes::nivel> ns = {nv(0, "6+*"), nv(0.131, "5+"), nv(0.252, "4+")};
+  const std::vector<fontes::nivel_medido> ns = {nv(0, "6+*"), nv(0.131, "5+"), nv(0.252, "4+")};
   const pareamento r = parear(cs, ns, {true, true});
   EXPECT_TRUE(r.fundamental_firme);
   EXPECT_EQ(r.fundamental, (medidas::valor_jpi{12, 1}));

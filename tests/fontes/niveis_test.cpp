@@ -98,7 +98,7 @@ TEST(Niveis, RealRecords) {
     ASSERT_EQ(f.nuclideos.size(), 1u);
     const nuclideo& x = f.nuclideos[0];
     ASSERT_LT(c.indice, x.niveis.size());
-    const nivel& v = x.niveis[c.indice];
+    const nivel_medido& v = x.niveis[c.indice];
     EXPECT_EQ(v.numero, c.numero);
     EXPECT_EQ(v.texto_energia, c.energia);
     EXPECT_EQ(v.marca, c.marca);
@@ -148,7 +148,7 @@ TEST(Niveis, Nuclides) {
   }
   // The gammas of 124In's level 5, as published.
   const arquivo_niveis f = ler(fixture("124In.dat"));
-  const nivel& v = f.nuclideos[0].niveis[4];
+  const nivel_medido& v = f.nuclideos[0].niveis[4];
   ASSERT_EQ(v.gamas.size(), 2u);
   EXPECT_EQ(v.gamas[0].final, 2);
   EXPECT_EQ(v.gamas[0].energia, 0.1433);
@@ -160,8 +160,10 @@ TEST(Niveis, Nuclides) {
 
 // The same element's nuclides follow one another in one file.
 TEST(Niveis, TwoNuclidesOfOneElement) {
-  const std::string dois =
-      fixture("24Si.dat") + fixture("24Si.dat").replace(1, 2, "25").replace(6, 4, "  25");
+  // 25Si's copy of 24Si's record: the symbol's mass (columns 2-3) and A
+  // (columns 7-10) rewritten.
+  const std::string si = fixture("24Si.dat");
+  const std::string dois = si + si.substr(0, 1) + "25" + si.substr(3, 3) + "  25" + si.substr(10);
   const arquivo_niveis f = ler(dois);
   ASSERT_EQ(f.nuclideos.size(), 2u);
   EXPECT_EQ(f.nuclideos[1].nome, "25Si");
@@ -305,7 +307,7 @@ TEST(Niveis, EveryShippedFile) {
       ++nuclideos;
       niveis += x.niveis.size();
       repetidos += x.repetidos;
-      for (const nivel& v : x.niveis) {
+      for (const nivel_medido& v : x.niveis) {
         ++por[static_cast<std::size_t>(v.a)];
         marcados += !v.comparavel();
       }

@@ -354,14 +354,14 @@ double troca(const ic::interacao& h, const ic::resultado& r, int i) {
   for (const ic::setor& st : b.setores) {
     const ic::grupo& gp = b.p.grupos[st.gp];
     const ic::grupo& gn = b.n.grupos[st.gn];
-    for (std::int64_t ip = 0; ip < st.np; ++ip)
-      for (std::int64_t in = 0; in < st.nn; ++in) {
+    for (std::int64_t ip = 0; ip < st.padroes_p; ++ip)
+      for (std::int64_t in = 0; in < st.padroes_n; ++in) {
         // The neutron pattern as protons, the proton pattern as neutrons.
         const int gp2 = b.p.grupo_de(gn.dois_m, gn.paridade);
         const ic::setor& t = b.setores[b.setor_do_grupo[gp2]];
         const std::int64_t jp = b.p.grupos[gp2].indice(gn.padroes[in]);
         const std::int64_t jn = b.n.grupos[t.gn].indice(gp.padroes[ip]);
-        s += x[st.inicio + ip * st.nn + in] * x[t.inicio + jp * t.nn + jn];
+        s += x[st.inicio + ip * st.padroes_n + in] * x[t.inicio + jp * t.padroes_n + jn];
       }
   }
   return s;

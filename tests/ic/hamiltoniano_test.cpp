@@ -66,15 +66,15 @@ TEST(Hamiltoniano, SoUmCorpoDaSomaDasEnergias) {
     std::vector<double> y(b.dim);
     ham.aplica(x.data(), y.data());
     for (const ic::setor& s : b.setores)
-      for (std::int64_t ip = 0; ip < s.np; ++ip)
-        for (std::int64_t in = 0; in < s.nn; ++in) {
+      for (std::int64_t ip = 0; ip < s.padroes_p; ++ip)
+        for (std::int64_t in = 0; in < s.padroes_n; ++in) {
           double e = 0;
           const std::uint64_t pp = b.p.grupos[s.gp].padroes[ip], pn = b.n.grupos[s.gn].padroes[in];
           for (std::size_t i = 0; i < b.p.orbita.size(); ++i)
             if (pp >> i & 1) e += h.energias[b.p.orbita[i]];
           for (std::size_t i = 0; i < b.n.orbita.size(); ++i)
             if (pn >> i & 1) e += h.energias[b.n.orbita[i]];
-          const std::int64_t k = s.inicio + ip * s.nn + in;
+          const std::int64_t k = s.inicio + ip * s.padroes_n + in;
           EXPECT_NEAR(y[k], e * x[k], 1e-14) << c.arquivo << " A " << c.a << " state " << k;
         }
   }

@@ -33,9 +33,9 @@ std::string nivel(const medidas::previsao& p) {
 }
 
 const char* fonte(const medidas::nucleo_comparado& l) {
-  if (l.m == nullptr) return "-";
-  return l.m->f == medidas::fonte::easyspin ? "EasySpin's file of Stone 2014 (INDC(NDS)-0658)"
-                                            : "IAEA, INDC(NDS)-0794";
+  if (l.momento == nullptr) return "-";
+  return l.momento->f == medidas::fonte::easyspin ? "EasySpin's file of Stone 2014 (INDC(NDS)-0658)"
+                                                  : "IAEA, INDC(NDS)-0794";
 }
 
 std::string secao(const medidas::nucleos_comparados& j) {
@@ -44,11 +44,11 @@ std::string secao(const medidas::nucleos_comparados& j) {
        "Measured mu | Source of mu |\n|---|---|---|---|---|---|---|---|---|---|\n";
   for (const auto& [z, a] : exemplos) {
     for (const medidas::nucleo_comparado& l : j.nucleos) {
-      if (l.p.z != z || l.p.a != a) continue;
-      s += "| " + l.e->nome + " | " + std::to_string(z) + " | " + std::to_string(a) + " | " +
-           nivel(l.p) + " | " + medidas::texto_previsto(l.p) + " | " +
-           medidas::texto_real(l.p.muschmidt) + " | " + l.e->jp.texto + " | " +
-           (l.c.v == medidas::veredito::concorda ? "yes" : "no") + " | " +
+      if (l.previsao.z != z || l.previsao.a != a) continue;
+      s += "| " + l.nubase->nome + " | " + std::to_string(z) + " | " + std::to_string(a) + " | " +
+           nivel(l.previsao) + " | " + medidas::texto_previsto(l.previsao) + " | " +
+           medidas::texto_real(l.previsao.muschmidt) + " | " + l.nubase->jp.texto + " | " +
+           (l.veredito.v == medidas::veredito::concorda ? "yes" : "no") + " | " +
            medidas::texto_momento(l) + " | " + fonte(l) + " |\n";
     }
   }
@@ -57,16 +57,17 @@ std::string secao(const medidas::nucleos_comparados& j) {
   std::size_t julgados = 0;
   std::vector<std::string> errados;
   for (const medidas::nucleo_comparado& l : j.nucleos) {
-    const bool proton = l.p.c == camadas::classe::proton_impar;
-    if (!proton && l.p.c != camadas::classe::neutron_impar) continue;
-    const int c = proton ? l.p.z : l.p.n;
+    const bool proton = l.previsao.c == camadas::classe::proton_impar;
+    if (!proton && l.previsao.c != camadas::classe::neutron_impar) continue;
+    const int c = proton ? l.previsao.z : l.previsao.n;
     if (c != 81 && c != 125) continue;
-    if (l.c.v == medidas::veredito::sem_atribuicao || l.c.v == medidas::veredito::ilegivel)
+    if (l.veredito.v == medidas::veredito::sem_atribuicao ||
+        l.veredito.v == medidas::veredito::ilegivel)
       continue;
     ++julgados;
-    if (l.c.v != medidas::veredito::concorda) {
-      errados.push_back(l.e->nome + " (" + medidas::texto_previsto(l.p) + ", measured " +
-                        l.e->jp.texto + ")");
+    if (l.veredito.v != medidas::veredito::concorda) {
+      errados.push_back(l.nubase->nome + " (" + medidas::texto_previsto(l.previsao) +
+                        ", measured " + l.nubase->jp.texto + ")");
     }
   }
   s += "\nThe model's limit next to closed shells: the fixed filling order puts 1h11/2 last "

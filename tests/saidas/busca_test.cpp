@@ -56,7 +56,7 @@ std::vector<caso> casos() {
 // What the program answers, in the table's words.
 std::string resposta(const dados& d, const std::string& texto) {
   const std::size_t i = achar_linha(d.j.nucleos, d.ns, texto);
-  if (i != std::string::npos) return d.j.nucleos[i].e->nome;
+  if (i != std::string::npos) return d.j.nucleos[i].nubase->nome;
   // The nearest names, as the program's message gives them.
   std::vector<std::string> ps;
   const std::string k = chave_busca(texto);
@@ -111,12 +111,13 @@ TEST(Busca, EveryRowByItsThreeUsualForms) {
   };
   for (std::size_t i = 0; i < d.j.nucleos.size(); ++i) {
     const nucleo_comparado& l = d.j.nucleos[i];
-    const std::string a = std::to_string(l.p.a);
-    EXPECT_EQ(achado(std::to_string(l.p.z) + " " + a), i) << l.e->nome;
-    EXPECT_EQ(achado(l.e->nome), i) << l.e->nome;
-    if (l.p.z > 0) {
-      EXPECT_EQ(achado(std::string(elementos[static_cast<std::size_t>(l.p.z)].nome) + " " + a), i)
-          << l.e->nome;
+    const std::string a = std::to_string(l.previsao.a);
+    EXPECT_EQ(achado(std::to_string(l.previsao.z) + " " + a), i) << l.nubase->nome;
+    EXPECT_EQ(achado(l.nubase->nome), i) << l.nubase->nome;
+    if (l.previsao.z > 0) {
+      EXPECT_EQ(
+          achado(std::string(elementos[static_cast<std::size_t>(l.previsao.z)].nome) + " " + a), i)
+          << l.nubase->nome;
     }
   }
 }

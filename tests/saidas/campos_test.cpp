@@ -60,7 +60,7 @@ TEST(Campos, ANumberFieldHoldsNumbers) {
       const std::string v = c.valor(l);
       double x = 0.0;
       EXPECT_EQ(numero_de(c, l, x), !v.empty())
-          << l.e->nome << " " << c.chave << " \"" << v << "\"";
+          << l.nubase->nome << " " << c.chave << " \"" << v << "\"";
       numeros += !v.empty();
     }
   }
@@ -71,10 +71,10 @@ TEST(Campos, ANumberFieldHoldsNumbers) {
 // the field says; the CSV keeps the bytes; the page typesets.
 TEST(Campos, EachOutputsEncoding) {
   nucleo_comparado l = fixture().j.nucleos.at(0);
-  estado_nubase e = *l.e;
+  estado_nubase e = *l.nubase;
   e.nome = "9Li\x1b[2J";
   e.jp.texto.clear();
-  l.e = &e;
+  l.nubase = &e;
   const campo& nome = campo_de("nome");
   const campo& jpi = campo_de("jpi_medido");
   EXPECT_EQ(nome.valor(l), "9Li\x1b[2J");
@@ -85,7 +85,7 @@ TEST(Campos, EachOutputsEncoding) {
   EXPECT_EQ(celula_pagina(jpi, l), "-");
   EXPECT_EQ(celula_pagina(campo_de("previsto"), l), celula_texto(campo_de("previsto"), l));
   for (const nucleo_comparado& x : fixture().j.nucleos) {
-    if (x.e->nome != "17O") continue;
+    if (x.nubase->nome != "17O") continue;
     EXPECT_EQ(celula_texto(campo_de("veredito_curto"), x), "J^pi concorda");
     EXPECT_EQ(celula_pagina(campo_de("veredito_curto"), x), "J\xcf\x80 concorda");
     EXPECT_EQ(celula_pagina(campo_de("mu"), x),

@@ -16,8 +16,8 @@
 namespace saidas {
 namespace {
 
-fontes::nivel nv(double e, const char* jpi, const char* marca = "") {
-  fontes::nivel v;
+fontes::nivel_medido nv(double e, const char* jpi, const char* marca = "") {
+  fontes::nivel_medido v;
   v.energia = e;
   char b[32];
   std::snprintf(b, sizeof b, "%.6f", e);

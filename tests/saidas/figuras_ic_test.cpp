@@ -62,7 +62,7 @@ TEST(FigurasIc, MomentsOfBothModels) {
 // Without mixing rows the page has no such section.
 TEST(FigurasIc, NothingWithoutTables) {
   fixture f;
-  for (nucleo_comparado& l : f.j.nucleos) l.ic = nullptr;
+  for (nucleo_comparado& l : f.j.nucleos) l.mistura = nullptr;
   EXPECT_EQ(secao_ic(f.j.nucleos), "");
 }
 

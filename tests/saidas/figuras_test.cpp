@@ -119,34 +119,92 @@ double schmidt_menos(bool proton, double j) {
   return j / (j + 1) * ((j + 1.5) * gl - gs / 2);
 }
 
-TEST(Figuras, ClassOfEveryVerdict) {
+// What a verdict says of the measured ground state, whatever the class of
+// the nucleus: the figures must tell apart exactly these.
+enum class sentido { acerto, so_paridade, erro_j, sem_dado };
+
+// Every verdict of every class of nucleus: an even-even nucleus is its own
+// class whatever the data say; an odd one falls in a class that is never
+// even-even's, the same for two verdicts exactly when they say the same;
+// each class has its own id, legend text and colour, and an entry in the
+// legend of each figure it is drawn in.
+TEST(Figuras, EveryVerdictMapsToADistinctClassWithALegendEntry) {
   struct caso {
-    camadas::classe c;
     veredito v;
-    classe_figura k;
+    sentido s;
+  };
+  const caso vereditos[] = {
+      {veredito::concorda, sentido::acerto},
+      {veredito::dentro, sentido::acerto},
+      {veredito::paridade_difere, sentido::so_paridade},
+      {veredito::dentro_paridade_difere, sentido::so_paridade},
+      {veredito::discorda, sentido::erro_j},
+      {veredito::fora, sentido::erro_j},
+      {veredito::sem_atribuicao, sentido::sem_dado},
+      {veredito::ilegivel, sentido::sem_dado},
   };
   using camadas::classe;
-  const caso casos[] = {
-      {classe::proton_impar, veredito::concorda, classe_figura::concorda},
-      {classe::neutron_impar, veredito::paridade_difere, classe_figura::paridade},
-      {classe::proton_impar, veredito::discorda, classe_figura::discorda},
-      {classe::neutron_impar, veredito::sem_atribuicao, classe_figura::sem_atribuicao},
-      {classe::proton_impar, veredito::ilegivel, classe_figura::sem_atribuicao},
-      {classe::impar_impar, veredito::dentro, classe_figura::concorda},
-      {classe::impar_impar, veredito::dentro_paridade_difere, classe_figura::paridade},
-      {classe::impar_impar, veredito::fora, classe_figura::discorda},
-      {classe::impar_impar, veredito::sem_atribuicao, classe_figura::sem_atribuicao},
-      {classe::impar_impar, veredito::ilegivel, classe_figura::sem_atribuicao},
-      // Even-even is its own class, whatever the data say.
-      {classe::par_par, veredito::concorda, classe_figura::par_par},
-      {classe::par_par, veredito::sem_atribuicao, classe_figura::par_par},
-      {classe::par_par, veredito::discorda, classe_figura::par_par},
+  std::map<sentido, std::set<classe_figura>> por_sentido;
+  std::set<classe_figura> alcancadas;
+  for (const caso& x : vereditos) {
+    for (classe c :
+         {classe::proton_impar, classe::neutron_impar, classe::impar_impar, classe::par_par}) {
+      nucleo_comparado l;
+      l.previsao.c = c;
+      l.veredito.v = x.v;
+      const classe_figura k = classificar_figura(l);
+      alcancadas.insert(k);
+      SCOPED_TRACE(std::to_string(static_cast<int>(c)) + " " + texto_veredito(x.v));
+      if (c == classe::par_par) {
+        EXPECT_EQ(k, classe_figura::par_par);
+      } else {
+        EXPECT_NE(k, classe_figura::par_par);
+        por_sentido[x.s].insert(k);
+      }
+    }
+  }
+  std::set<classe_figura> dos_sentidos;
+  for (const auto& [s, ks] : por_sentido) {
+    EXPECT_EQ(ks.size(), 1u) << "one meaning, several classes: " << static_cast<int>(s);
+    dos_sentidos.insert(ks.begin(), ks.end());
+  }
+  EXPECT_EQ(dos_sentidos.size(), por_sentido.size()) << "two meanings share a class";
+  EXPECT_EQ(alcancadas.size(), n_classes);
+
+  std::set<std::string> ids, textos, cores;
+  for (classe_figura k : alcancadas) {
+    ids.insert(id_classe(k));
+    textos.insert(texto_classe(k));
+    cores.insert(cor_classe(k));
+  }
+  EXPECT_EQ(ids.size(), n_classes);
+  EXPECT_EQ(textos.size(), n_classes);
+  EXPECT_EQ(cores.size(), n_classes);
+
+  // The legends as drawn: the chart shows every class, the Schmidt diagram
+  // (odd-A nuclei only) every class but even-even's.
+  const dados d = carregar_fixture(MC_DADOS);
+  const std::string carta = svg_carta(fazer_carta(d.j.nucleos), false);
+  const std::string schmidt = svg_schmidt(fazer_schmidt(d.j.nucleos), false);
+  const auto legenda = [](const std::string& svg) {
+    const std::size_t i = svg.find("<g class=\"legenda\">");
+    return i == std::string::npos ? std::string() : svg.substr(i, svg.find("</g>", i) - i);
   };
-  for (const caso& x : casos) {
-    nucleo_comparado l;
-    l.p.c = x.c;
-    l.c.v = x.v;
-    EXPECT_EQ(classificar_figura(l), x.k) << static_cast<int>(x.c) << " " << texto_veredito(x.v);
+  const std::string lc = legenda(carta), ls = legenda(schmidt);
+  ASSERT_FALSE(lc.empty());
+  ASSERT_FALSE(ls.empty());
+  for (classe_figura k : alcancadas) {
+    SCOPED_TRACE(id_classe(k));
+    std::string texto_legenda = ">";
+    texto_legenda += escapar(texto_classe(k));
+    EXPECT_NE(lc.find(std::string("fill=\"url(#t-") + id_classe(k) + ")\""), std::string::npos);
+    EXPECT_NE(lc.find(texto_legenda), std::string::npos);
+    if (k == classe_figura::par_par) {
+      EXPECT_EQ(ls.find(texto_legenda), std::string::npos);
+    } else {
+      EXPECT_NE(ls.find(std::string("href=\"#s-") + id_classe(k) + "\""), std::string::npos);
+      EXPECT_NE(ls.find(texto_legenda), std::string::npos);
+    }
   }
 }
 
@@ -166,23 +224,23 @@ TEST(Figuras, ShippedDataOnePointPerMomentOneCellPerGroundState) {
   }
   std::size_t esperados = 0;
   for (const nucleo_comparado& l : d.j.nucleos) {
-    const auto k = pontos.find(l.e->nome);
-    if (!l.c.linhas) {
-      EXPECT_EQ(k, pontos.end()) << l.e->nome << " has no moment against the lines";
+    const auto k = pontos.find(l.nubase->nome);
+    if (!l.veredito.linhas) {
+      EXPECT_EQ(k, pontos.end()) << l.nubase->nome << " has no moment against the lines";
       continue;
     }
     ++esperados;
-    ASSERT_NE(k, pontos.end()) << l.e->nome;
-    EXPECT_EQ(k->second->dois_j, l.m->jp.valores[0].dois_j) << l.e->nome;
-    EXPECT_EQ(k->second->mu, l.m->mu.leituras[0].valor) << l.e->nome;
-    EXPECT_EQ(k->second->entre, l.c.linhas->entre) << l.e->nome;
+    ASSERT_NE(k, pontos.end()) << l.nubase->nome;
+    EXPECT_EQ(k->second->dois_j, l.momento->jp.valores[0].dois_j) << l.nubase->nome;
+    EXPECT_EQ(k->second->mu, l.momento->mu.leituras[0].valor) << l.nubase->nome;
+    EXPECT_EQ(k->second->entre, l.veredito.linhas->entre) << l.nubase->nome;
   }
   EXPECT_EQ(pontos.size(), esperados);
   EXPECT_GT(esperados, 400u);
   ASSERT_EQ(c.celulas.size(), d.j.nucleos.size());
   std::set<std::pair<int, int>> lugares;
   for (std::size_t i = 0; i < c.celulas.size(); ++i) {
-    EXPECT_EQ(c.celulas[i].nome, d.j.nucleos[i].e->nome);
+    EXPECT_EQ(c.celulas[i].nome, d.j.nucleos[i].nubase->nome);
     EXPECT_TRUE(lugares.insert({c.celulas[i].z, c.celulas[i].n}).second) << c.celulas[i].nome;
     // Inside the plot.
     EXPECT_GT(c.celulas[i].x, c.a.esquerda);

@@ -60,12 +60,12 @@ TEST(Formatos, SecondSourceUsedOnlyWhereTheIaeaHasNoGroundStateAndTheSpinAgrees)
     const nucleo_comparado& l = j.nucleos[k];
     EXPECT_STREQ(texto_fonte(l), esperado[k].fonte);
     EXPECT_EQ(texto_momento(l), esperado[k].momento);
-    EXPECT_EQ(l.c.linhas.has_value(), esperado[k].schmidt);
+    EXPECT_EQ(l.veredito.linhas.has_value(), esperado[k].schmidt);
   }
-  EXPECT_EQ(j.nucleos[2].m, nullptr);
-  ASSERT_NE(j.nucleos[3].m, nullptr);
-  EXPECT_EQ(j.nucleos[3].m->referencia, "INDC(NDS)-0658");
-  EXPECT_TRUE(j.nucleos[3].c.linhas->entre);
+  EXPECT_EQ(j.nucleos[2].momento, nullptr);
+  ASSERT_NE(j.nucleos[3].momento, nullptr);
+  EXPECT_EQ(j.nucleos[3].momento->referencia, "INDC(NDS)-0658");
+  EXPECT_TRUE(j.nucleos[3].veredito.linhas->entre);
 }
 
 // Escaping: a string comes back whole, and nothing in it can end the

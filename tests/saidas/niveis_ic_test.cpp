@@ -18,12 +18,12 @@ ic::interacao espaco(std::initializer_list<int> ls) {
   return h;
 }
 
-ic::resultado resultado(int z, int a, int pv, int nv) {
+ic::resultado resultado(int z, int a, int prot_valencia, int neut_valencia) {
   ic::resultado r;
   r.z = z;
   r.a = a;
-  r.prot_valencia = pv;
-  r.neut_valencia = nv;
+  r.prot_valencia = prot_valencia;
+  r.neut_valencia = neut_valencia;
   r.convergiu = true;
   ic::estado e0, e1;
   e0.dois_j = 12;
@@ -39,7 +39,7 @@ TEST(NiveisIc, ParityOfTheNucleus) {
   struct caso {
     const char* canto;
     ic::interacao h;
-    int pv, nv;
+    int prot_valencia, neut_valencia;
     bool positiva, negativa;
   };
   const caso casos[] = {
@@ -50,7 +50,8 @@ TEST(NiveisIc, ParityOfTheNucleus) {
   };
   for (const caso& c : casos) {
     SCOPED_TRACE(c.canto);
-    const comparacao::paridades p = paridades_de(c.h, resultado(20, 40, c.pv, c.nv));
+    const comparacao::paridades p =
+        paridades_de(c.h, resultado(20, 40, c.prot_valencia, c.neut_valencia));
     EXPECT_EQ(p.positiva, c.positiva);
     EXPECT_EQ(p.negativa, c.negativa);
   }
@@ -70,7 +71,7 @@ TEST(NiveisIc, ComputedStatesAndNames) {
   EXPECT_EQ(referencia_interacao("/tmp/minha.snt"), "interação de /tmp/minha.snt");
 
   fontes::nuclideo x;
-  fontes::nivel g;
+  fontes::nivel_medido g;
   g.jp = medidas::ler_jpi("6+*");
   g.a = fontes::classificar(g.jp);
   x.niveis = {g};

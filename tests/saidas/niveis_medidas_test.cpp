@@ -46,8 +46,8 @@ medidas::estado_ic linha(int z, int a, double ex, int dois_j, int paridade = 1) 
   return s;
 }
 
-fontes::nivel nv(int numero, const char* e, const char* jpi) {
-  fontes::nivel v;
+fontes::nivel_medido nv(int numero, const char* e, const char* jpi) {
+  fontes::nivel_medido v;
   v.numero = numero;
   v.energia = std::stod(e);
   v.texto_energia = e;

@@ -8,6 +8,8 @@
 
 #include <algorithm>
 #include <map>
+#include <regex>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -124,7 +126,7 @@ TEST(Painel, FieldsOfEachKindOfNucleus) {
   for (const nucleo_comparado& l : fixture().j.nucleos) {
     const std::vector<std::string> v = valores_painel(l);
     ASSERT_EQ(v.size(), nomes.size());
-    for (std::size_t k = 0; k < v.size(); ++k) por_nucleo[l.e->nome][nomes[k]] = v[k];
+    for (std::size_t k = 0; k < v.size(); ++k) por_nucleo[l.nubase->nome][nomes[k]] = v[k];
   }
   struct caso {
     const char* canto;
@@ -189,15 +191,25 @@ TEST(Painel, OneArrayPerRowInTheTablesOrder) {
   ASSERT_EQ(ns.size(), ls.size());
   for (std::size_t i = 0; i < ls.size(); ++i) {
     std::string inicio = "[";
-    inicio += json_texto(ls[i].e->nome);
+    inicio += json_texto(ls[i].nubase->nome);
     inicio += ',';
     EXPECT_EQ(ns[i].rfind(inicio, 0), 0u) << ns[i];
   }
-  // Every key the page reads is a field of the one list of fields.
-  std::vector<std::string> chaves;
-  for (const campo& c : campos()) chaves.push_back(json_texto(c.chave));
-  for (const std::string& k : elementos(doc, "campos")) {
-    EXPECT_NE(std::find(chaves.begin(), chaves.end(), k), chaves.end()) << k;
+  // Every field the page's script reads of a nucleus (f("k"), texto(x,
+  // "k"), numero(x, "k")) is one the data carry, and every row holds a value
+  // for each: a field renamed on one side only would draw as empty.
+  const std::vector<std::string> ks = elementos(doc, "campos");
+  const std::set<std::string> escritas(ks.begin(), ks.end());
+  const std::regex leitura(R"re(\b(?:f\(|texto\(x, |numero\(x, )("[a-z_0-9]+")\))re");
+  const std::string js(roteiro_pagina);
+  std::set<std::string> lidas;
+  for (auto it = std::sregex_iterator(js.begin(), js.end(), leitura); it != std::sregex_iterator();
+       ++it)
+    lidas.insert((*it)[1]);
+  EXPECT_GT(lidas.size(), 20u);
+  for (const std::string& k : lidas) EXPECT_EQ(escritas.count(k), 1u) << k;
+  for (std::size_t i = 0; i < ls.size(); ++i) {
+    EXPECT_EQ(valores_painel(ls[i]).size(), ks.size()) << ns[i];
   }
 }
 
@@ -222,14 +234,15 @@ TEST(Painel, MixingStatesOfTheNucleiTheTablesHold) {
       "1.913\"]]},");
   std::map<std::string, std::string> nota;
   for (const nucleo_comparado& l : j.nucleos)
-    nota[l.e->nome] = valores_painel(l)[campos_painel().size() - 1];
+    nota[l.nubase->nome] = valores_painel(l)[campos_painel().size() - 1];
   ASSERT_EQ(campos_painel().back(), "ic_nota");
   EXPECT_EQ(nota["17O"],
             "\"Da tabela de mistura de configura\xc3\xa7\xc3\xb5"
             "es que os dados trazem "
             "(intera\xc3\xa7\xc3\xa3o usdb), calculada por camadas_ic 8 17.\"");
   // A nucleus of a shipped interaction's space that no table holds.
-  for (const nucleo_comparado& l : fixture().j.nucleos) nota[l.e->nome] = valores_painel(l).back();
+  for (const nucleo_comparado& l : fixture().j.nucleos)
+    nota[l.nubase->nome] = valores_painel(l).back();
   EXPECT_EQ(nota["16O"],
             "\"As tabelas de mistura de configura\xc3\xa7\xc3\xb5"
             "es n\xc3\xa3o trazem este n\xc3\xba"

@@ -48,7 +48,7 @@ struct fixture {
   }
   const medidas::nucleo_comparado* de(int z, int a) const {
     for (const medidas::nucleo_comparado& l : j.nucleos) {
-      if (l.p.z == z && l.p.a == a) return &l;
+      if (l.previsao.z == z && l.previsao.a == a) return &l;
     }
     return nullptr;
   }

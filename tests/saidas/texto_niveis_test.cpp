@@ -11,8 +11,8 @@
 namespace saidas {
 namespace {
 
-fontes::nivel nv(int numero, double e, const char* jpi, const char* marca = "") {
-  fontes::nivel v;
+fontes::nivel_medido nv(int numero, double e, const char* jpi, const char* marca = "") {
+  fontes::nivel_medido v;
   v.numero = numero;
   v.energia = e;
   char b[32];
@@ -29,7 +29,7 @@ fontes::nivel nv(int numero, double e, const char* jpi, const char* marca = "") 
 TEST(TextoNiveis, GroundStateElsewhereAndLevelsWithoutPartner) {
   const std::vector<comparacao::calculado> cs = {
       {0, 8, 1}, {0.009358, 12, 1}, {0.028369, 10, 1}, {0.495153, 6, 1}, {1.050457, 4, 1}};
-  const std::vector<fontes::nivel> ns = {
+  const std::vector<fontes::nivel_medido> ns = {
       nv(1, 0, "6+*"),      nv(2, 0.13093, "5+"),    nv(3, 0.25233, "4+"),
       nv(4, 0.388, ""),     nv(5, 0.62261, "3+"),    nv(6, 1.096, "7+"),
       nv(7, 1.40177, "2-"), nv(8, 0.5, "(3-)", "X"), nv(9, 2.5, "2+")};
@@ -67,8 +67,9 @@ TEST(TextoNiveis, GroundStateElsewhereAndLevelsWithoutPartner) {
 // camadas_medidas' list: the lowest levels of known energy, each with its
 // flag and half-life as published; levels relative to X counted apart.
 TEST(TextoNiveis, LowestLevels) {
-  std::vector<fontes::nivel> ns = {nv(1, 0, "0+"), nv(2, 0.5, "(6+)", "X"), nv(3, 1.368672, "2+"),
-                                   nv(4, 4.1, "(1,2)+"), nv(5, 4.2, "")};
+  std::vector<fontes::nivel_medido> ns = {nv(1, 0, "0+"), nv(2, 0.5, "(6+)", "X"),
+                                          nv(3, 1.368672, "2+"), nv(4, 4.1, "(1,2)+"),
+                                          nv(5, 4.2, "")};
   ns[0].t = {fontes::meia_vida::tipo::estavel, 0, "-1.000E+00"};
   ns[2].t = {fontes::meia_vida::tipo::segundos, 1.33e-12, "1.330E-12"};
   EXPECT_EQ(texto_niveis_baixos(ns, 3),

@@ -1,0 +1,181 @@
+// The mixing tables' reader: a table of either version read as written, the
+// CSV writer's text read back to the same states, the first table read
+// keeping a nucleus two tables hold, and each way a file can be broken
+// refused with the file, the line and the reason. Messages are whole.
+#include "fontes/ic_tabela.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "comum/arquivo.h"
+#include "comum/linhas.h"
+
+namespace medidas {
+namespace {
+
+// A file of the test's own, removed at the end of the test.
+class arquivo_temp {
+ public:
+  arquivo_temp(const std::string& nome, const std::string& bytes)
+      : caminho_(testing::TempDir() + std::to_string(::getpid()) + "_" + nome) {
+    gravar(caminho_, bytes);
+  }
+  ~arquivo_temp() { std::remove(caminho_.c_str()); }
+  arquivo_temp(const arquivo_temp&) = delete;
+  arquivo_temp& operator=(const arquivo_temp&) = delete;
+  const std::string& caminho() const { return caminho_; }
+
+ private:
+  std::string caminho_;
+};
+
+const std::string cab1 =
+    "z,a,n,interacao,dimensao,indice,e_mev,ex_mev,dois_j,paridade,j2,mu,residuo_mev\r\n";
+const std::string cab2 =
+    "z,a,n,interacao,dimensao,indice,e_mev,ex_mev,dois_j,paridade,j2,mu,residuo_mev,formato\r\n";
+// 17O's two lowest states, as camadas_ic writes them.
+const std::string o17_0 = "8,17,9,usdb,3,0,-3.925700,0.000000,5,+,8.750000,-1.913000,1.0e-12";
+const std::string o17_1 = "8,17,9,usdb,3,1,-3.207900,0.717800,1,+,0.750000,-1.913000,1.0e-12";
+// 40Ca on the border of the sd and pf shells, a J = 0 state without a moment.
+const std::string ca40_sd = "20,40,20,usdb,1,0,-138.000000,0.000000,0,+,0.000000,,1.0e-12";
+const std::string ca40_pf = "20,40,20,gxpf1a,1,0,0.000000,0.000000,0,+,0.000000,,1.0e-12";
+
+std::string erro_de(const std::string& nome, const std::string& bytes) {
+  const arquivo_temp f(nome, bytes);
+  tabela_ic t;
+  try {
+    ler_tabela_ic(f.caminho(), t);
+  } catch (const erro_dados& e) {
+    const std::string m = e.what();
+    // The message without the folder of the temporary file.
+    return m.substr(0, f.caminho().size()) == f.caminho() ? nome + m.substr(f.caminho().size()) : m;
+  }
+  return "";
+}
+
+// Formats 1 and 2 number a nucleus's states from 0, format 3 from 1; the
+// reader gives both the same states, numbered from 0.
+TEST(IcTabela, TablesOfEveryVersionAreReadAsWritten) {
+  const std::string o17_1_de_um =
+      "8,17,9,usdb,3,1,-3.925700,0.000000,5,+,8.750000,-1.913000,1.0e-12";
+  const std::string o17_2_de_um =
+      "8,17,9,usdb,3,2,-3.207900,0.717800,1,+,0.750000,-1.913000,1.0e-12";
+  for (const std::string& texto :
+       {cab1 + o17_0 + "\r\n" + o17_1 + "\r\n", cab2 + o17_0 + ",2\r\n" + o17_1 + ",2\r\n",
+        cab2 + o17_1_de_um + ",3\r\n" + o17_2_de_um + ",3\r\n"}) {
+    const arquivo_temp f("ic.csv", texto);
+    tabela_ic t;
+    ler_tabela_ic(f.caminho(), t);
+    ASSERT_EQ(t.estados.size(), 2u);
+    const estado_ic* g = t.fundamental(8, 17);
+    ASSERT_EQ(g, &t.estados[0]);
+    EXPECT_EQ(g->interacao, "usdb");
+    EXPECT_EQ(g->dimensao, 3);
+    EXPECT_EQ(g->dois_j, 5);
+    EXPECT_EQ(g->paridade, 1);
+    EXPECT_DOUBLE_EQ(g->e, -3.9257);
+    ASSERT_TRUE(g->mu.has_value());
+    EXPECT_DOUBLE_EQ(*g->mu, -1.913);
+    EXPECT_EQ(t.estados[1].indice, 1);
+    EXPECT_DOUBLE_EQ(t.estados[1].ex, 0.7178);
+    EXPECT_EQ(t.fundamental(8, 18), nullptr);
+  }
+}
+
+// What the writer gives, the reader takes back: every field, a J = 0 state
+// without a moment as such, in both of the writer's dialects the reader
+// knows (the spreadsheet's is for people, not for reading back).
+TEST(IcTabela, TheWritersTextReadsBackToTheSameStates) {
+  const arquivo_temp f0("ic0.csv", cab1 + o17_0 + "\r\n" + o17_1 + "\r\n" + ca40_sd + "\r\n");
+  tabela_ic t0;
+  ler_tabela_ic(f0.caminho(), t0);
+  const arquivo_temp f1("ic1.csv", texto_csv_ic(t0.estados));
+  tabela_ic t1;
+  ler_tabela_ic(f1.caminho(), t1);
+  ASSERT_EQ(t1.estados.size(), t0.estados.size());
+  for (std::size_t i = 0; i < t0.estados.size(); ++i) {
+    const estado_ic &a = t0.estados[i], &b = t1.estados[i];
+    SCOPED_TRACE(i);
+    EXPECT_EQ(b.z, a.z);
+    EXPECT_EQ(b.a, a.a);
+    EXPECT_EQ(b.n, a.n);
+    EXPECT_EQ(b.interacao, a.interacao);
+    EXPECT_EQ(b.dimensao, a.dimensao);
+    EXPECT_EQ(b.indice, a.indice);
+    EXPECT_EQ(b.e, a.e);
+    EXPECT_EQ(b.ex, a.ex);
+    EXPECT_EQ(b.dois_j, a.dois_j);
+    EXPECT_EQ(b.paridade, a.paridade);
+    EXPECT_EQ(b.j2, a.j2);
+    EXPECT_EQ(b.mu, a.mu);
+    EXPECT_EQ(b.residuo, a.residuo);
+  }
+  EXPECT_FALSE(t1.fundamental(20, 40)->mu.has_value());
+  EXPECT_EQ(texto_csv_ic(t1.estados), texto_csv_ic(t0.estados));
+}
+
+// A nucleus two tables hold (40Ca, the sd shell full and the pf shell
+// empty): the first table read gives its ground state.
+TEST(IcTabela, TheFirstTableReadKeepsANucleusTwoTablesHold) {
+  const arquivo_temp sd("sd.csv", cab1 + ca40_sd + "\r\n");
+  const arquivo_temp pf("pf.csv", cab1 + ca40_pf + "\r\n");
+  tabela_ic t;
+  ler_tabela_ic(sd.caminho(), t);
+  ler_tabela_ic(pf.caminho(), t);
+  EXPECT_EQ(t.estados.size(), 2u);
+  EXPECT_EQ(t.fundamental(20, 40)->interacao, "usdb");
+}
+
+TEST(IcTabela, EveryBrokenFileIsRefusedWithItsLineAndReason) {
+  struct caso {
+    const char* canto;
+    std::string texto;
+    std::string mensagem;
+  };
+  const caso casos[] = {
+      // The header.
+      {"an empty file", "", "ic.csv: arquivo vazio"},
+      {"a missing column",
+       "z,a,n,interacao,dimensao,indice,e_mev,ex_mev,dois_j,paridade,j2,residuo_mev\r\n",
+       "ic.csv: linha 1: falta a coluna \"mu\""},
+      {"a repeated column",
+       "z,a,n,interacao,dimensao,indice,e_mev,ex_mev,dois_j,paridade,j2,mu,mu,residuo_mev\r\n",
+       "ic.csv: linha 1: coluna repetida: \"mu\""},
+      // A row.
+      {"a row of another length", cab1 + o17_0 + ",x\r\n",
+       "ic.csv: linha 2: 14 campos em vez de 13"},
+      {"a row of another format", cab2 + o17_0 + ",4\r\n",
+       "ic.csv: linha 2: formato \"4\" desconhecido (este programa lê o 3, o 2 e o 1)"},
+      {"a row without its format", cab2 + o17_0 + ",\r\n",
+       "ic.csv: linha 2: formato \"\" desconhecido (este programa lê o 3, o 2 e o 1)"},
+      {"format 3 numbering its states from 0", cab2 + o17_0 + ",3\r\n",
+       "ic.csv: linha 2: valores impossíveis: \"" + o17_0 + ",3\""},
+      {"an unreadable number",
+       cab1 + "8,17,9,usdb,3,0,-3.9x,0.000000,5,+,8.750000,-1.913000,1.0e-12\r\n",
+       "ic.csv: linha 2: campo ilegível: "
+       "\"8,17,9,usdb,3,0,-3.9x,0.000000,5,+,8.750000,-1.913000,1.0e-12\""},
+      {"a parity that is neither + nor -",
+       cab1 + "8,17,9,usdb,3,0,-3.925700,0.000000,5,p,8.750000,-1.913000,1.0e-12\r\n",
+       "ic.csv: linha 2: campo ilegível: "
+       "\"8,17,9,usdb,3,0,-3.925700,0.000000,5,p,8.750000,-1.913000,1.0e-12\""},
+      {"N is not A - Z",
+       cab1 + "8,17,8,usdb,3,0,-3.925700,0.000000,5,+,8.750000,-1.913000,1.0e-12\r\n",
+       "ic.csv: linha 2: valores impossíveis: "
+       "\"8,17,8,usdb,3,0,-3.925700,0.000000,5,+,8.750000,-1.913000,1.0e-12\""},
+      // The order of the rows.
+      {"a nucleus that starts above its ground state", cab1 + o17_1 + "\r\n",
+       "ic.csv: linha 2: estado fora de ordem: \"" + o17_1 + "\""},
+      {"a nucleus twice in one file", cab1 + o17_0 + "\r\n" + ca40_sd + "\r\n" + o17_0 + "\r\n",
+       "ic.csv: linha 4: núcleo repetido: Z = 8, A = 17"},
+  };
+  for (const caso& c : casos) {
+    EXPECT_EQ(erro_de("ic.csv", c.texto), c.mensagem) << c.canto;
+  }
+}
+
+}  // namespace
+}  // namespace medidas
