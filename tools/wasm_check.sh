@@ -81,7 +81,10 @@ tabela=$(mktemp)
 niveis=$(mktemp)
 "$raiz/build/release/src/camadas_medidas" --tabela --csv --saida "$tabela" 2>/dev/null
 "$raiz/build/release/src/camadas_medidas" --niveis --saida "$niveis" 2>/dev/null
-MC_CHROMIUM=$chromium MC_FIREFOX=$firefox node "$raiz/web/verifica_pagina.js" "$web" "$tabela" "$niveis" || falhas=1
+# The native camadas_ic, whose numbers the page's own calculations must give.
+cmake --build "$raiz/build/release" --target camadas_ic >/dev/null
+MC_CHROMIUM=$chromium MC_FIREFOX=$firefox MC_CAMADAS_IC=$raiz/build/release/src/camadas_ic \
+  node "$raiz/web/verifica_pagina.js" "$web" "$tabela" "$niveis" || falhas=1
 rm -f "$tabela" "$niveis"
 
 passo "done"

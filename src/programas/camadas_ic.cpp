@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <tuple>
 #include <utility>
 
 #include "cli/opcoes.h"
@@ -28,6 +29,7 @@
 #include "fontes/niveis.h"
 #include "fontes/nome.h"
 #include "fontes/quadrupolo.h"
+#include "ic/controles.h"
 #include "ic/eletromagnetico.h"
 #include "ic/espaco_modelo.h"
 #include "ic/ic.h"
@@ -60,6 +62,8 @@ const std::string uso =
     "FATOR]\n"
     "                [--max-dimensao N] [--max-memoria GB] [--csv [--planilha]] [--saida ARQUIVO]\n"
     "                [--dados PASTA] [--svg ARQUIVO] [--hw 41|45-25|MEV] [--cargas EP EN]\n"
+    "                [--escala-dois-corpos F] [--escala-pn F] [--escala-pares F]\n"
+    "                [--energia ÓRBITA=MEV]...\n"
     "     camadas_ic NÚCLEO --yrast [--jmax J] [--svg ARQUIVO] [--hw 41|45-25|MEV] [--cargas EP "
     "EN]\n"
     "                [--interacao NOME] [--paridade +|-] [--max-memoria GB] [--saida ARQUIVO]\n"
@@ -67,7 +71,8 @@ const std::string uso =
     "     camadas_ic --tabela --interacao NOME [--paridade +|-] [--estados K] [--gs-efetivo "
     "FATOR]\n"
     "                [--max-dimensao N] [--max-memoria GB] [--csv [--planilha]] [--saida ARQUIVO]\n"
-    "                [--dados PASTA]\n"
+    "                [--dados PASTA] [--escala-dois-corpos F] [--escala-pn F]\n"
+    "                [--escala-pares F] [--energia ÓRBITA=MEV]...\n"
     "     camadas_ic --help | --version\n"
     "NÚCLEO: Z e A (8 17), o símbolo e A (O 17, 17O) ou o nome e A (oxigênio 17)\n"
     "NOME: " +
@@ -197,6 +202,32 @@ bool ler_fator(std::string s, double& v) {
   return s.size() <= 30 && medidas::ler_decimal(s, v);
 }
 
+// The Hamiltonian's controls (ic/controles.h) as typed: a factor from 0 to
+// ic::fator_maximo, or "ORBITA=MEV" with the orbit as the program names it
+// ("0d3/2") and the energy within ic::energia_maxima_mev. False for
+// anything else; whether the space has the orbit is the library's to say.
+bool ler_escala(const std::string& s, double& v) {
+  return ler_fator(s, v) && v >= 0.0 && v <= ic::fator_maximo;
+}
+
+bool ler_energia(const std::string& s, ic::energia_orbita& e) {
+  const std::size_t igual = s.find('=');
+  if (igual == std::string::npos) return false;
+  const std::string o = s.substr(0, igual);
+  // n, l as a letter, 2j, "/2": "0d3/2", "0g9/2", "1p1/2".
+  static const std::string letras = "spdfghi";
+  if (o.size() < 5 || o.size() > 6 || o[0] < '0' || o[0] > '9' ||
+      letras.find(o[1]) == std::string::npos || !o.ends_with("/2"))
+    return false;
+  const std::string dj = o.substr(2, o.size() - 4);
+  for (char c : dj)
+    if (c < '0' || c > '9') return false;
+  const int l = static_cast<int>(letras.find(o[1])), j2 = std::stoi(dj);
+  if (j2 != 2 * l + 1 && j2 != 2 * l - 1) return false;
+  e.orbita = o;
+  return ler_fator(s.substr(igual + 1), e.mev) && std::abs(e.mev) <= ic::energia_maxima_mev;
+}
+
 // A name of the shipped ones, or the path of a file.
 struct escolhida {
   std::string rotulo;  // "usdb", or the path
@@ -312,7 +343,7 @@ std::string texto_j2(int dois_j) {
 int banda_yrast(const ic::interacao& h, const std::string& rotulo, int z, int a,
                 const ic::opcoes& o, const std::string& paridade, const ic::parametros_em& pem,
                 int dois_jmax, const std::string& pasta, const std::string& svg, saida& out,
-                progresso& prog) {
+                progresso& prog, const std::string& alteracao) {
   const std::string nome = medidas::nome_nucleo(z, a);
   const int prot_valencia = z - h.nucleo_z, neut_valencia = a - z - h.nucleo_n;
   const int menor = (prot_valencia + neut_valencia) % 2, maior = ic::dois_j_maximo(h, z, a);
@@ -375,7 +406,9 @@ int banda_yrast(const ic::interacao& h, const std::string& rotulo, int z, int a,
   nota += std::string(par_par ? "  Núcleo par-par: os J pares (a banda do estado fundamental)"
                               : "  Todos os J") +
           " até " + texto_j2(b.niveis.back().dois_j) + " (" + faixa_j + " no espaço)\n";
-  out.escrever(t + nota);
+  // A band of a changed Hamiltonian says so above its numbers, as the
+  // spectrum does.
+  out.escrever((alteracao.empty() ? std::string() : alteracao + "\n") + t + nota);
   out.fechar();
   return cli::sucesso;
 }
@@ -449,6 +482,27 @@ int executar(int argc, char** argv) {
                  "O maior J da banda yrast (8, 17/2; o maior do espaço sem a opção)")
       ->option_text("J")
       ->needs(oy);
+  // The Hamiltonian's controls.
+  std::string escala_dois_texto, escala_pn_texto, escala_pares_texto;
+  std::vector<std::string> energias_texto;
+  app.add_option("--escala-dois-corpos", escala_dois_texto,
+                 "Multiplica toda a interação de dois corpos (0 a 5; 0: só as energias de "
+                 "partícula única)")
+      ->option_text("F");
+  app.add_option("--escala-pn", escala_pn_texto,
+                 "Multiplica a parte próton-nêutron da interação (0 a 5; 0: desligada)")
+      ->option_text("F");
+  app.add_option("--escala-pares", escala_pares_texto,
+                 "Multiplica o emparelhamento: os elementos J = 0 entre dois prótons ou dois "
+                 "nêutrons (0 a 5)")
+      ->option_text("F");
+  app.add_option("--energia", energias_texto,
+                 "Põe a energia de partícula única da órbita, prótons e nêutrons (0d3/2=3.5; "
+                 "repetível)")
+      ->option_text("ÓRBITA=MEV")
+      ->multi_option_policy(CLI::MultiOptionPolicy::TakeAll);
+  ic::controles controles;
+
   on->excludes(ot);
   on2->excludes(ot)->needs(on);
 
@@ -552,6 +606,26 @@ int executar(int argc, char** argv) {
                 medidas::citar(jmax_texto));
           dois_jmax = meio ? j : 2 * j;
         }
+        for (auto [texto, valor, nome] :
+             {std::tuple{&escala_dois_texto, &controles.dois_corpos, "--escala-dois-corpos"},
+              std::tuple{&escala_pn_texto, &controles.pn, "--escala-pn"},
+              std::tuple{&escala_pares_texto, &controles.pares, "--escala-pares"}}) {
+          if (!texto->empty() && !ler_escala(*texto, *valor)) {
+            throw CLI::ValidationError(
+                std::string(nome) +
+                " precisa de um número de 0 a 5 (0.5 ou 0,5): " + medidas::citar(*texto));
+          }
+        }
+        for (const std::string& t : energias_texto) {
+          ic::energia_orbita e;
+          if (!ler_energia(t, e)) {
+            throw CLI::ValidationError(
+                "--energia precisa de ÓRBITA=MEV, a órbita como o programa a escreve e de -50 a "
+                "50 MeV (0d3/2=3.5 ou 0d3/2=3,5): " +
+                medidas::citar(t));
+          }
+          controles.energias.push_back(e);
+        }
         if (!interacao.empty() && nome_desconhecido(interacao)) {
           throw CLI::ValidationError("interação desconhecida: " + medidas::citar(interacao) +
                                      "; as conhecidas são " + nomes_interacoes(" e ") +
@@ -604,10 +678,21 @@ int executar(int argc, char** argv) {
       escolha = std::string(e->nome) + ": " + por_que + " (" + e->interacoes[0].titulo +
                 " ajustada a " + e->interacoes[0].ajuste + "; --interacao escolhe outra)";
   }
-  const escolhida esc = escolher(interacao, pasta);
+  escolhida esc = escolher(interacao, pasta);
   ic::interacao h = ic::ler_interacao(ler_arquivo(esc.caminho), esc.caminho);
   // Past the reading, a shipped interaction is named as the user typed it.
   h.nome = esc.rotulo;
+  // A changed Hamiltonian: every output that shows its numbers names it by
+  // the interaction and the controls ("usdb alterada: pn ×0"), the report
+  // and the figure with the whole sentence too.
+  std::string alteracao;
+  const std::string publicada = esc.rotulo;
+  if (ic::alterado(controles)) {
+    const ic::interacao lida = h;
+    h = ic::aplica_controles(lida, controles);
+    alteracao = ic::descricao_controles(controles, lida);
+    esc.rotulo += " " + ic::rotulo_controles(controles);
+  }
 
   ic::opcoes o;
   o.estados = estados;
@@ -634,6 +719,9 @@ int executar(int argc, char** argv) {
     // The header at once; the estimates of a large space take a while
     // (tens of seconds for the pf shell), and a reader that leaves in the
     // meantime ends the program.
+    // The aligned table has no interaction column: a changed Hamiltonian is
+    // said above it (the CSV's rows name it).
+    if (!csv && !alteracao.empty()) out.escrever(alteracao + "\n");
     out.escrever(csv ? medidas::cabecalho_csv_ic(planilha) : ic_programa::cabecalho_tabela_ic());
     const ic_programa::capacidade cap = ic_programa::capacidade_de(h);
     struct nucleo {
@@ -708,13 +796,14 @@ int executar(int argc, char** argv) {
     return cli::sucesso;
   }
 
-  if (const auto fora = ic_programa::fora_do_espaco(h, esc.rotulo, z, a)) {
+  if (const auto fora = ic_programa::fora_do_espaco(h, publicada, z, a)) {
     erro(*fora);
     return cli::falhou;
   }
   pem.fator_gs = fator_gs;
   if (yrast)
-    return banda_yrast(h, esc.rotulo, z, a, o, paridade, pem, dois_jmax, pasta, svg, out, prog);
+    return banda_yrast(h, esc.rotulo, z, a, o, paridade, pem, dois_jmax, pasta, svg, out, prog,
+                       alteracao);
   // The parities to compute: in a space of both a nucleus may lack one
   // (56Ni has only +): asked for, that is an error (the library's); by
   // default, the other is computed alone. Each is refused before any is
@@ -751,7 +840,7 @@ int executar(int argc, char** argv) {
       erro("--svg: nenhum nível medido de " + nome + " (" + niveis.sem + ")");
       return cli::falhou;
     }
-    medidas::gravar(svg, saidas::svg_niveis_ic(r, h, *niveis.x, esc.rotulo));
+    medidas::gravar(svg, saidas::svg_niveis_ic(r, h, *niveis.x, publicada, alteracao));
   }
   if (csv) {
     std::vector<std::vector<medidas::estado_ic>> por_paridade;
@@ -768,6 +857,7 @@ int executar(int argc, char** argv) {
   u.caroco = medidas::nome_nucleo(h.nucleo_z, h.nucleo_z + h.nucleo_n);
   u.tolerancia = o.tolerancia;
   u.escolha = escolha;
+  u.alteracao = alteracao;
   // A folder of interactions alone: the spectrum without the measurement.
   const std::string nubase = pasta + "/nubase_3.mas20.txt";
   std::error_code ec;
@@ -815,6 +905,8 @@ int main(int argc, char** argv) {
     } catch (const ic::erro_interacao& e) {
       erro(e.arquivo + ": linha " + std::to_string(e.linha) + ": " + e.motivo);
     } catch (const ic::erro_calculo& e) {
+      erro(e.what());
+    } catch (const ic::erro_controle& e) {
       erro(e.what());
     }
     return cli::falhou;

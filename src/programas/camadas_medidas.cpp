@@ -34,6 +34,7 @@
 #include "saidas/csv.h"
 #include "saidas/figuras.h"
 #include "saidas/niveis_medidas.h"
+#include "saidas/niveis_pagina.h"
 #include "saidas/pagina.h"
 #include "saidas/relatorio_nucleo.h"
 #include "saidas/resumo.h"
@@ -206,8 +207,8 @@ struct figuras {
         medidas::citar(instalada) +
         ": faça a página com bash tools/wasm_build.sh, ou use a instalada pelo pacote");
   }
-  std::string origem;  // where the page's files are copied from; "" for none
-  std::string dados;   // --dados, for the figure of the first 2+
+  std::string origem;       // where the page's files are copied from; "" for none
+  std::string pasta_dados;  // the data folder, for the measured levels
   bool gravar(const medidas::medidos& m, const medidas::nucleos_comparados& j) const {
     if (!alguma()) return false;
     const medidas::diagrama_schmidt d = medidas::fazer_schmidt(j.nucleos);
@@ -215,17 +216,15 @@ struct figuras {
     if (!schmidt.empty()) medidas::gravar(schmidt, medidas::svg_schmidt(d, true));
     if (!carta.empty()) medidas::gravar(carta, medidas::svg_carta(c, true));
     if (!e2.empty()) {
-      const std::string pasta = medidas::pasta_dados(dados);
-      if (!fontes::ha_niveis(pasta)) {
-        throw medidas::erro_dados("--svg-e2 precisa dos níveis medidos: " + medidas::citar(pasta) +
-                                  " não tem niveis/");
+      if (!fontes::ha_niveis(pasta_dados)) {
+        throw medidas::erro_dados("--svg-e2 precisa dos níveis medidos: " +
+                                  medidas::citar(pasta_dados) + " não tem niveis/");
       }
-      medidas::gravar(e2, saidas::svg_e2(comparacao::parear_tabelas(pasta), true));
+      medidas::gravar(e2, saidas::svg_e2(comparacao::parear_tabelas(pasta_dados), true));
     }
     if (!html.empty()) {
       const medidas::resumo r = medidas::resumir(j, m.nb, m.ia);
       // The panel's level schemes, where the data folder has the levels.
-      const std::string pasta_dados = medidas::pasta_dados(dados);
       const std::string esquemas =
           fontes::ha_niveis(pasta_dados)
               ? saidas::json_esquemas(saidas::ler_tabelas_registro(pasta_dados),
@@ -236,6 +235,9 @@ struct figuras {
         const std::string pasta = pasta_html();
         medidas::gravar(pasta + medidas::arquivo_carga,
                         medidas::carga_pagina(j.nucleos, m, d, c, esquemas));
+        // The measured levels the panel's own calculations are drawn beside.
+        medidas::gravar(pasta + saidas::arquivo_niveis_pagina,
+                        saidas::script_niveis(pasta_dados, j.nucleos));
         if (!origem.empty()) {
           std::vector<std::string> copiar(std::begin(da_pagina), std::end(da_pagina));
           std::error_code ec;
@@ -451,11 +453,11 @@ int executar(int argc, char** argv) {
       if (avisos || !dados.empty() || !conhecido(w)) avisar(w);
     }
   }
-  fig.dados = dados;
+  fig.pasta_dados = medidas::pasta_dados(dados);
   if (fig.gravar(m, j) && !tabela && !resumo && !niveis_csv) return 0;
   // The tables' states against the measured levels, where the data folder
   // has the level library.
-  const std::string pasta = medidas::pasta_dados(dados);
+  const std::string pasta = fig.pasta_dados;
   auto pares = [&] {
     return fontes::ha_niveis(pasta) ? comparacao::parear_tabelas(pasta)
                                     : std::vector<comparacao::pares_interacao>{};

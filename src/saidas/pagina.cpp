@@ -135,8 +135,12 @@ void terminal_html(std::string& s) {
 }
 
 void painel_html(std::string& s, bool terminal) {
-  s += "<section id=\"painel\" aria-labelledby=\"painel-titulo\">\n"
-       "<h2 id=\"painel-titulo\">Núcleo</h2>\n"
+  // With the terminal, the panel can compute configuration mixing in a
+  // worker whose module and data are in ic_pagina.js beside the page.
+  s += terminal
+           ? "<section id=\"painel\" aria-labelledby=\"painel-titulo\" data-ic=\"ic_pagina.js\">\n"
+           : "<section id=\"painel\" aria-labelledby=\"painel-titulo\">\n";
+  s += "<h2 id=\"painel-titulo\">Núcleo</h2>\n"
        "<form id=\"busca\" role=\"search\"><label for=\"busca-nucleo\">Buscar:</label>"
        "<input id=\"busca-nucleo\" type=\"search\" autocomplete=\"off\" "
        "placeholder=\"57Fe, Fe-57, ferro 57, 26 57\">"

@@ -7,7 +7,10 @@
 //
 // With the terminal, the page also holds the dialogue program: it loads
 // xterm.css, xterm.js, modelo_camadas2a.js and terminal.js from beside it,
-// and the panel follows each calculation typed there. Its figures and data
+// and the panel follows each calculation typed there. Its panel can then
+// compute configuration mixing itself (<section id="painel"
+// data-ic="ic_pagina.js">): the library's module runs in a Web Worker made
+// from that script beside the page (tools/wasm_build.sh writes it). Its figures and data
 // are then in a script beside it, dados_pagina.js (carga_pagina), which the
 // page loads once the dialogue's first question is on the screen.
 //

@@ -125,6 +125,7 @@ std::string texto_relatorio(const std::vector<ic::resultado>& rs, const espaco_u
   s += "Espaço de valência: " + (u.espaco.empty() ? std::string() : u.espaco + " ") + "(" +
        u.orbitas + ") sobre o caroço " + u.caroco + ", interação " + u.interacao + "\n";
   if (!u.escolha.empty()) s += "Espaço escolhido: " + u.escolha + "\n";
+  if (!u.alteracao.empty()) s += u.alteracao + "\n";
   s += "Valência: " + contagem(r.prot_valencia, "próton", "prótons") + " e " +
        contagem(r.neut_valencia, "nêutron", "nêutrons") + "\n";
   s += "Dimensão da base (M = " + medidas::texto_j(r.dois_m) + "): ";

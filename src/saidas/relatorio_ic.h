@@ -31,6 +31,9 @@ struct espaco_usado {
   // Why this space, when more than one holds the nucleus and none was named
   // ("f5pg9: cabe nos espaços pf e f5pg9; ..."); empty otherwise.
   std::string escolha;
+  // How the Hamiltonian was changed (ic::descricao_controles), said after
+  // the space; empty for the published one.
+  std::string alteracao;
 };
 
 // The rows of the parities of one nucleus, computed apart, as one list:

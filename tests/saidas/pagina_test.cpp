@@ -22,6 +22,7 @@
 #include "comparacao/mistura.h"
 #include "fontes/dados_medidos.h"
 #include "modelo/moments.h"
+#include "saidas/niveis_pagina.h"
 #include "saidas/painel.h"
 #include "saidas/recursos.h"
 #include "saidas/resumo.h"
@@ -217,8 +218,11 @@ TEST(Pagina, WithTheTerminalTheDataGoBesideThePage) {
   EXPECT_EQ(r.status, 0) << r.erro;
   EXPECT_EQ(t.conteudo(),
             (std::vector<std::string>{"dados_pagina.js", "index.html", "modelo_camadas2a.js",
-                                      "terminal.js", "xterm.css", "xterm.js"}));
+                                      "niveis_pagina.js", "terminal.js", "xterm.css", "xterm.js"}));
   EXPECT_EQ(ler(t.p / "xterm.js"), "// xterm.js\n");
+  // The measured levels for the panel's own calculations: none in a folder
+  // without the level files.
+  EXPECT_EQ(ler(t.p / "niveis_pagina.js"), saidas::script_niveis(MC_FIXTURE_FIGURAS, d.j.nucleos));
   const diagrama_schmidt ds = fazer_schmidt(d.j.nucleos);
   const carta_nuclideos dc = fazer_carta(d.j.nucleos);
   const std::string p = ler(h);

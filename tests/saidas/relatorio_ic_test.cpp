@@ -54,7 +54,7 @@ struct fixture {
   }
 };
 
-const espaco_usado usdb{"usdb", "sd", "0d3/2 0d5/2 1s1/2", "16O", 1e-6, "", ""};
+const espaco_usado usdb{"usdb", "sd", "0d3/2 0d5/2 1s1/2", "16O", 1e-6, "", "", ""};
 
 // The whole report: header, spectrum, the residual, then the ground state
 // of each model beside the measurement and both verdicts.
