@@ -288,7 +288,7 @@ std::optional<std::string> acima_do_limite(const ic::interacao& h, int z, int a,
   const std::int64_t d = ic::dimensao(h, prot_valencia, neut_valencia, o.paridade),
                      mem = ic::memoria(h, prot_valencia, neut_valencia, o);
   // The library's estimate of the whole run, the one its own refusal gives.
-  const double s = ic::segundos_estimados(d);
+  const double s = ic::segundos_estimados(d, o.estados);
   const std::string tempo =
       (s < 1 ? "" : "cerca de ") + ic_programa::texto_duracao(s) + " de um núcleo de CPU";
   const std::string base =
@@ -318,7 +318,7 @@ std::optional<std::string> acima_do_limite(const ic::interacao& h, int z, int a,
 void anunciar(const std::string& nome, const ic::interacao& h, int prot_valencia, int neut_valencia,
               const ic::opcoes& o) {
   const std::int64_t d = ic::dimensao(h, prot_valencia, neut_valencia, o.paridade);
-  const double s = ic_programa::segundos_estimados(d, o.estados);
+  const double s = ic::segundos_estimados(d, o.estados);
   if (s >= ic_programa::segundos_para_avisar) {
     erro(
         ic_programa::texto_estimativa(nome, d, ic::memoria(h, prot_valencia, neut_valencia, o), s));
@@ -747,7 +747,7 @@ int executar(int argc, char** argv) {
           tem.push_back(par);
           cabe = cabe && !(max_dimensao > 0 && d > max_dimensao) &&
                  ic::memoria(h, prot_valencia, neut_valencia, op) <= op.max_memoria;
-          segundos += ic_programa::segundos_estimados(d, estados);
+          segundos += ic::segundos_estimados(d, estados);
         }
         if (!cabe || tem.empty()) {
           omitidos += !cabe;
