@@ -34,8 +34,9 @@ const std::string uso =
     "     camadas_medidas --tabela [--csv [--planilha] | --largura N] [--saida ARQUIVO]\n"
     "                     [--dados PASTA]\n"
     "     camadas_medidas --resumo [--saida ARQUIVO] [--dados PASTA]\n"
+    "     camadas_medidas --niveis [--saida ARQUIVO] [--dados PASTA]\n"
     "     camadas_medidas [--html ARQUIVO [--terminal]] [--svg-schmidt ARQUIVO]\n"
-    "                     [--svg-carta ARQUIVO] [--dados PASTA]\n"
+    "                     [--svg-carta ARQUIVO] [--svg-e2 ARQUIVO] [--dados PASTA]\n"
     "     camadas_medidas --help | --version\n"
     "NÚCLEO: Z e A (83 209), o símbolo e A (Bi 209, 209Bi, Bi-209) ou o nome e A (bismuto "
     "209)\n";
@@ -220,14 +221,48 @@ TEST(CamadasMedidas, Refusals) {
       {"two outputs",
        {"--tabela", "--resumo"},
        2,
-       "camadas_medidas: opções que se excluem: um núcleo vale sozinho, e --tabela e --resumo um "
-       "de "
-       "cada vez\n" +
+       "camadas_medidas: opções que se excluem: um núcleo vale sozinho, e --tabela, --resumo e "
+       "--niveis um de cada vez\n" +
            uso},
+      // The levels CSV is an output of its own, in one format.
+      {"the levels CSV with the table",
+       {"--niveis", "--tabela"},
+       2,
+       "camadas_medidas: opções que se excluem: um núcleo vale sozinho, e --tabela, --resumo e "
+       "--niveis um de cada vez\n" +
+           uso},
+      {"the levels CSV with a nucleus",
+       {"--niveis", "8", "17"},
+       2,
+       "camadas_medidas: opções que se excluem: um núcleo vale sozinho, e --tabela, --resumo e "
+       "--niveis um de cada vez\n" +
+           uso},
+      {"the levels CSV with the table's CSV option",
+       {"--niveis", "--csv"},
+       2,
+       "camadas_medidas: --csv só vale com --tabela\n" + uso},
+      {"the levels CSV from a folder without the level library",
+       {"--niveis", "--dados", fixture},
+       1,
+       aviso_211at + "camadas_medidas: --niveis precisa dos níveis medidos: \"" + fixture +
+           "\" não tem niveis/\n"},
+      {"the first-2+ figure from a folder without the level library",
+       {"--svg-e2", "e2.svg", "--dados", fixture},
+       1,
+       aviso_211at + "camadas_medidas: --svg-e2 precisa dos níveis medidos: \"" + fixture +
+           "\" não tem niveis/\n"},
+      {"the first-2+ figure without its file",
+       {"--svg-e2"},
+       2,
+       "camadas_medidas: --svg-e2 precisa de um arquivo\n" + uso},
+      {"the first-2+ figure in another figure's file",
+       {"--svg-e2", "f.svg", "--svg-carta", "f.svg"},
+       2,
+       "camadas_medidas: --svg-carta e --svg-e2 nomeiam o mesmo arquivo: \"f.svg\"\n" + uso},
       {"an output file for a figure, which names its own",
        {"--html", "p.html", "--saida", "x"},
        2,
-       "camadas_medidas: --saida só vale com um núcleo, --tabela ou --resumo\n" + uso},
+       "camadas_medidas: --saida só vale com um núcleo, --tabela, --resumo ou --niveis\n" + uso},
       {"the terminal without the page it goes into",
        {"--resumo", "--terminal"},
        2,
@@ -725,6 +760,56 @@ TEST(CamadasMedidas, LowestMeasuredLevels) {
   EXPECT_EQ(f.status, 0);
   EXPECT_NE(f.saida.find("Veredito"), std::string::npos);
   EXPECT_EQ(f.saida.find("Níveis medidos"), std::string::npos);
+}
+
+// The tables' states against the shipped level library, in each output that
+// shows them: the report of a nucleus (each table that holds it), the
+// summary, the pairs' CSV and the first-2+ figure; the fixture's folder,
+// without the library, leaves them out of the report and the summary.
+TEST(CamadasMedidas, TablesBesideTheMeasuredLevels) {
+  const corrida r = rodar({"22", "44"});
+  EXPECT_EQ(r.status, 0);
+  const std::size_t g = r.saida.find(
+      "\nEstados da tabela gxpf1a (ic_gxpf1a.csv, espaço pf) ao lado dos níveis medidos\n"
+      "Níveis medidos de 44Ti (RIPL-3, IAEA 2023, de ENSDF) até ");
+  const std::size_t k = r.saida.find(
+      "\nEstados da tabela kb3g (ic_kb3g.csv, espaço pf) ao lado dos níveis medidos\n");
+  EXPECT_NE(g, std::string::npos) << r.saida;
+  EXPECT_NE(k, std::string::npos);
+  EXPECT_LT(g, k);
+  EXPECT_NE(r.saida.find("   2     2+      1.287         2   2+      1.083060         +0.204\n", g),
+            std::string::npos);
+  EXPECT_EQ(rodar({"8", "17", "--dados", fixture}).saida.find("Estados da tabela"),
+            std::string::npos);
+
+  const corrida s = rodar({"--resumo"});
+  EXPECT_EQ(s.status, 0);
+  EXPECT_NE(s.saida.find("\n  espaço interação    núcleos  pares  mediana     rms |d| <= 0.3\n"
+                         "  p      ckpot  "),
+            std::string::npos);
+  EXPECT_NE(s.saida.find("\n  24Mg    usdb            1.502   1.368672        +0.134\n"),
+            std::string::npos);
+  EXPECT_EQ(rodar({"--resumo", "--dados", fixture}).saida.find("Níveis excitados"),
+            std::string::npos);
+
+  const std::string d = pasta_temporaria();
+  const corrida c = rodar({"--niveis", "--saida", d + "/pares.csv"});
+  EXPECT_EQ(c.status, 0) << c.erro;
+  const std::string csv = ler(d + "/pares.csv");
+  EXPECT_TRUE(
+      csv.starts_with("\"z\",\"a\",\"interacao\",\"dois_j\",\"paridade\",\"ordem\","
+                      "\"calculado_mev\",\"medido_mev\",\"diferenca_mev\",\"nivel\","
+                      "\"atribuicao\"\r\n"));
+  EXPECT_NE(csv.find("\r\n\"12\",\"24\",\"usdb\",\"4\",\"+\",\"1\",\"1.502302\",\"1.368672\","
+                     "\"0.133630\",\"2\",\"firme\"\r\n"),
+            std::string::npos);
+  const corrida e = rodar({"--svg-e2", d + "/e2.svg"});
+  EXPECT_EQ(e.status, 0) << e.erro;
+  EXPECT_NE(ler(d + "/e2.svg")
+                .find("<g class=\"ponto medido\" data-nucleo=\"24Mg\" data-n=\"12\" "
+                      "data-e=\"1.369\">"),
+            std::string::npos);
+  limpar(d);
 }
 
 // The page with the terminal loads four files beside it: the program
