@@ -2,8 +2,8 @@
 
 #include <csv.h>
 
-#include <array>
 #include <memory>
+#include <vector>
 
 #include "comum/linhas.h"
 #include "comum/numero.h"
@@ -11,7 +11,7 @@
 namespace medidas {
 namespace {
 
-constexpr std::array<std::string_view, 12> cabecalho = {
+const std::vector<std::string_view> cabecalho = {
     "z",      "n.n+n.z",     "symbol", "energy [keV]", "halflife", "spin", "magnetic dipole [nm]",
     "method", "description", "nsr",    "journal",      "indc"};
 enum {
@@ -47,10 +47,11 @@ std::string motivo_csv(int e) {
 // Collects fields as libcsv finds them and judges each record at its end.
 struct montador {
   std::string arquivo;
+  const std::vector<std::string_view>* cabecalho = nullptr;
+  const registro_iaea* registro = nullptr;
   std::size_t linha = 1;  // the physical line being fed
   std::size_t registros = 0;
   std::vector<std::string> campos;
-  iaea r;
   // The first problem met. libcsv is C: nothing may unwind through it, so
   // the callbacks note the problem and the caller raises it afterwards.
   std::string erro;
@@ -61,8 +62,8 @@ struct montador {
 
   void campo(const char* p, std::size_t n) {
     if (!erro.empty()) return;
-    if (campos.size() == cabecalho.size()) {
-      recusar("mais de " + std::to_string(cabecalho.size()) + " campos");
+    if (campos.size() == cabecalho->size()) {
+      recusar("mais de " + std::to_string(cabecalho->size()) + " campos");
       return;
     }
     campos.emplace_back(p ? p : "", p ? n : 0);
@@ -72,40 +73,25 @@ struct montador {
     if (!erro.empty()) return;
     const std::size_t numero = linha;
     ++registros;
-    if (campos.size() != cabecalho.size()) {
+    if (campos.size() != cabecalho->size()) {
       recusar(std::to_string(campos.size()) + " campos em vez de " +
-              std::to_string(cabecalho.size()));
+              std::to_string(cabecalho->size()));
       return;
     }
     if (registros == 1) {
-      for (std::size_t k = 0; k < cabecalho.size(); ++k) {
-        if (campos[k] != cabecalho[k]) {
+      for (std::size_t k = 0; k < cabecalho->size(); ++k) {
+        if (campos[k] != (*cabecalho)[k]) {
           recusar("cabeçalho inesperado: " + citar(campos[k]) + " em vez de " +
-                  citar(cabecalho[k]));
+                  citar((*cabecalho)[k]));
           return;
         }
       }
       campos.clear();
       return;
     }
-    estado_iaea e;
-    if (!inteiro(campos[c_z], e.z) || !inteiro(campos[c_a], e.a)) {
-      recusar("Z ou A não é um número: " + citar(campos[c_z]) + ", " + citar(campos[c_a]));
+    if (std::string m = (*registro)(campos, numero); !m.empty()) {
+      recusar(std::move(m));
       return;
-    }
-    if (campos[c_energia] == "0") {
-      e.linha = numero;
-      e.jp = ler_jpi(campos[c_spin]);
-      if (!e.jp.legivel) r.avisos.push_back({arquivo, numero, "spin", e.jp.texto});
-      e.mu = ler_momento(campos[c_mu]);
-      if (!e.mu.legivel()) r.avisos.push_back({arquivo, numero, "magnetic dipole", e.mu.texto});
-      e.metodo = campos[c_metodo];
-      e.referencia = campos[c_nsr];
-      if (!campos[c_revista].empty()) {
-        e.referencia += e.referencia.empty() ? "" : ", ";
-        e.referencia += campos[c_revista];
-      }
-      r.estados.push_back(std::move(e));
     }
     campos.clear();
   }
@@ -129,7 +115,12 @@ struct analisador {
 
 class leitura_csv {
  public:
-  explicit leitura_csv(const std::string& arquivo) { m_.arquivo = arquivo; }
+  leitura_csv(const std::string& arquivo, const std::vector<std::string_view>& cabecalho,
+              const registro_iaea& registro) {
+    m_.arquivo = arquivo;
+    m_.cabecalho = &cabecalho;
+    m_.registro = &registro;
+  }
 
   // One physical line, given with its LF.
   void linha(std::string_view l) {
@@ -138,12 +129,11 @@ class leitura_csv {
     ++m_.linha;
   }
 
-  iaea fim() {
+  void fim() {
     const int r = csv_fini(&a_.p, ao_campo, ao_fim, &m_);
     verificar();
     if (r != 0) lancar_erro_dados(m_.arquivo, m_.linha - 1, "aspas abertas e nunca fechadas");
     if (m_.registros == 0) lancar_erro_dados(m_.arquivo, 0, "arquivo vazio");
-    return std::move(m_.r);
   }
 
  private:
@@ -165,11 +155,42 @@ class leitura_csv {
 
 }  // namespace
 
-iaea ler_iaea(leitor_linhas& f) {
-  leitura_csv l(f.caminho());
+void ler_linhas_iaea(leitor_linhas& f, const std::vector<std::string_view>& cabecalho,
+                     const registro_iaea& registro) {
+  leitura_csv l(f.caminho(), cabecalho, registro);
   std::string_view linha;
   while (f.proxima(linha)) l.linha(linha);
-  return l.fim();
+  l.fim();
+}
+
+iaea ler_iaea(leitor_linhas& f) {
+  iaea r;
+  const std::string arquivo = f.caminho();
+  ler_linhas_iaea(f, cabecalho, [&](const std::vector<std::string>& campos, std::size_t numero) {
+    estado_iaea e;
+    if (!inteiro(campos[c_z], e.z) || !inteiro(campos[c_a], e.a))
+      return "Z ou A não é um número: " + citar(campos[c_z]) + ", " + citar(campos[c_a]);
+    if (campos[c_energia] != "0") return std::string();
+    e.linha = numero;
+    e.jp = ler_jpi(campos[c_spin]);
+    if (!e.jp.legivel) r.avisos.push_back({arquivo, numero, "spin", e.jp.texto});
+    e.mu = ler_momento(campos[c_mu]);
+    if (!e.mu.legivel()) r.avisos.push_back({arquivo, numero, "magnetic dipole", e.mu.texto});
+    e.metodo = campos[c_metodo];
+    e.referencia = referencia_iaea(campos[c_nsr], campos[c_revista]);
+    r.estados.push_back(std::move(e));
+    return std::string();
+  });
+  return r;
+}
+
+std::string referencia_iaea(const std::string& nsr, const std::string& revista) {
+  std::string s = nsr;
+  if (!revista.empty()) {
+    s += s.empty() ? "" : ", ";
+    s += revista;
+  }
+  return s;
 }
 
 iaea ler_iaea(const std::string& caminho) {

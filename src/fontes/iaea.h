@@ -6,6 +6,7 @@
 // of unknown energy.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -42,5 +43,15 @@ class leitor_linhas;
 // of this format, or says the file is empty or cut.
 iaea ler_iaea(leitor_linhas& l);
 iaea ler_iaea(const std::string& caminho);
+
+// The rows of either of the IAEA's moment tables (this one, the quadrupole
+// table): RFC 4180, the first row exactly `cabecalho`, every row as wide.
+// `registro` gets each row after the header with its line and returns ""
+// or the reason to refuse the file there. erro_dados as ler_iaea.
+using registro_iaea = std::function<std::string(const std::vector<std::string>&, std::size_t)>;
+void ler_linhas_iaea(leitor_linhas& l, const std::vector<std::string_view>& cabecalho,
+                     const registro_iaea& registro);
+// "NSR, journal", either left out when empty.
+std::string referencia_iaea(const std::string& nsr, const std::string& revista);
 
 }  // namespace medidas

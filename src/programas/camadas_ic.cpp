@@ -17,6 +17,7 @@
 #include "cli/opcoes.h"
 #include "cli/programa.h"
 #include "comparacao/pares.h"
+#include "comparacao/transicoes.h"
 #include "comum/arquivo.h"
 #include "comum/elementos.h"
 #include "comum/linhas.h"
@@ -27,11 +28,14 @@
 #include "fontes/ic_tabela.h"
 #include "fontes/niveis.h"
 #include "fontes/nome.h"
+#include "fontes/quadrupolo.h"
 #include "ic/controles.h"
+#include "ic/eletromagnetico.h"
 #include "ic/espaco_modelo.h"
 #include "ic/ic.h"
 #include "ic/registro.h"
 #include "modelo/moments.h"
+#include "saidas/eletromagnetico_ic.h"
 #include "saidas/niveis_ic.h"
 #include "saidas/progresso_ic.h"
 #include "saidas/relatorio_ic.h"
@@ -57,9 +61,13 @@ const std::string uso =
     "uso: camadas_ic NÚCLEO [--interacao NOME] [--paridade +|-] [--estados K] [--gs-efetivo "
     "FATOR]\n"
     "                [--max-dimensao N] [--max-memoria GB] [--csv [--planilha]] [--saida ARQUIVO]\n"
-    "                [--dados PASTA] [--svg ARQUIVO]\n"
+    "                [--dados PASTA] [--svg ARQUIVO] [--hw 41|45-25|MEV] [--cargas EP EN]\n"
     "                [--escala-dois-corpos F] [--escala-pn F] [--escala-pares F]\n"
     "                [--energia ÓRBITA=MEV]...\n"
+    "     camadas_ic NÚCLEO --yrast [--jmax J] [--svg ARQUIVO] [--hw 41|45-25|MEV] [--cargas EP "
+    "EN]\n"
+    "                [--interacao NOME] [--paridade +|-] [--max-memoria GB] [--saida ARQUIVO]\n"
+    "                [--dados PASTA]\n"
     "     camadas_ic --tabela --interacao NOME [--paridade +|-] [--estados K] [--gs-efetivo "
     "FATOR]\n"
     "                [--max-dimensao N] [--max-memoria GB] [--csv [--planilha]] [--saida ARQUIVO]\n"
@@ -79,7 +87,11 @@ void erro(const std::string& m) { cli::erro(programa, m); }
 // The reasons of this program's own options; the rest are the shared ones.
 std::string motivo(const CLI::ParseError& e) {
   if (dynamic_cast<const CLI::ExcludesError*>(&e)) return "o núcleo e --tabela se excluem";
-  if (dynamic_cast<const CLI::RequiresError*>(&e)) return "--planilha só vale com --csv";
+  if (dynamic_cast<const CLI::RequiresError*>(&e)) {
+    const std::string m = e.what();
+    if (m.starts_with("--jmax")) return "--jmax só vale com --yrast";
+    return "--planilha só vale com --csv";
+  }
   return "";
 }
 
@@ -313,6 +325,92 @@ void anunciar(const std::string& nome, const ic::interacao& h, int prot_valencia
   }
 }
 
+// The parity of every state of mass A in a space of one parity: its orbits
+// share the parity of l.
+int paridade_unica(const ic::interacao& h, int a) {
+  const int n = a - h.nucleo_z - h.nucleo_n;
+  return h.orbitas[0].l % 2 != 0 && n % 2 != 0 ? -1 : 1;
+}
+
+// "8", "17/2".
+std::string texto_j2(int dois_j) {
+  return dois_j % 2 == 0 ? std::to_string(dois_j / 2) : std::to_string(dois_j) + "/2";
+}
+
+// --yrast: the lowest state of each J up to dois_jmax (-1: the largest the
+// space allows), every J, or every even J of an even-even nucleus (its
+// ground band), beside the measured yrast levels; the figure with --svg.
+int banda_yrast(const ic::interacao& h, const std::string& rotulo, int z, int a,
+                const ic::opcoes& o, const std::string& paridade, const ic::parametros_em& pem,
+                int dois_jmax, const std::string& pasta, const std::string& svg, saida& out,
+                progresso& prog) {
+  const std::string nome = medidas::nome_nucleo(z, a);
+  const int prot_valencia = z - h.nucleo_z, neut_valencia = a - z - h.nucleo_n;
+  const int menor = (prot_valencia + neut_valencia) % 2, maior = ic::dois_j_maximo(h, z, a);
+  const std::string faixa_j = "J " + std::string(menor == 0 ? "inteiro" : "meio-inteiro") + " de " +
+                              texto_j2(menor) + " a " + texto_j2(maior);
+  // An even-even nucleus's band is its ground band, of even J: a J max
+  // that is odd takes the even one below it.
+  const bool par_par = z % 2 == 0 && (a - z) % 2 == 0;
+  const int minimo = menor + (par_par ? 4 : 2);
+  if (maior < minimo) {
+    erro("--yrast: " + nome + " tem " + (maior == menor ? "só J = " + texto_j2(menor) : faixa_j) +
+         " no espaço de " + rotulo + " (" + std::to_string(prot_valencia + neut_valencia) +
+         (prot_valencia + neut_valencia == 1 ? " núcleon" : " núcleons") +
+         " de valência): não há banda");
+    return cli::falhou;
+  }
+  if (dois_jmax >= 0 && (dois_jmax > maior || dois_jmax % 2 != menor || dois_jmax < minimo)) {
+    erro("--jmax " + texto_j2(dois_jmax) + ": " + nome + " tem " + faixa_j + " no espaço de " +
+         rotulo +
+         (dois_jmax < minimo && dois_jmax <= maior && dois_jmax % 2 == menor
+              ? ", e a banda pede ao menos dois J" + std::string(par_par ? " pares" : "")
+              : ""));
+    return cli::falhou;
+  }
+  if (par_par && dois_jmax >= 0) dois_jmax -= dois_jmax % 4;
+  ic::opcoes oy = o;
+  oy.estados = 1;
+  int par = 0;
+  if (paridade == "+")
+    par = 1;
+  else if (paridade == "-")
+    par = -1;
+  else if (ic::paridade_mista(h))
+    par = 1;
+  oy.paridade = par;
+  if (const auto acima = acima_do_limite(h, z, a, oy)) {
+    erro(*acima);
+    return cli::falhou;
+  }
+  prog.ligar(oy, nome + ", banda yrast");
+  const ic::banda_yrast b = ic::calcula_yrast(h, z, a, oy, pem, dois_jmax, par_par ? 4 : 2);
+  prog.limpar();
+  const int p = par != 0 ? par : paridade_unica(h, a);
+  const fontes::busca_niveis niveis = fontes::buscar_niveis(pasta, z, a);
+  std::vector<const fontes::nivel_medido*> medidos;
+  if (niveis.x) medidos = comparacao::yrast_medido(*niveis.x, p);
+  if (!svg.empty()) {
+    if (!niveis.x) {
+      erro("--svg: nenhum nível medido de " + nome + " (" + niveis.sem + ")");
+      return cli::falhou;
+    }
+    medidas::gravar(svg, saidas::svg_yrast(b, nome, p, medidos, rotulo));
+  }
+  std::string t = saidas::texto_yrast(b, nome, pem, p, medidos,
+                                      niveis.x ? "nenhum nível firme dessa paridade" : niveis.sem);
+  std::string nota;
+  if (ic::paridade_mista(h))
+    nota += std::string("  Paridade ") + (p > 0 ? "+" : "-") + ": o espaço de " + rotulo +
+            " tem as duas" + (paridade.empty() ? " (--paridade escolhe)" : "") + "\n";
+  nota += std::string(par_par ? "  Núcleo par-par: os J pares (a banda do estado fundamental)"
+                              : "  Todos os J") +
+          " até " + texto_j2(b.niveis.back().dois_j) + " (" + faixa_j + " no espaço)\n";
+  out.escrever(t + nota);
+  out.fechar();
+  return cli::sucesso;
+}
+
 int executar(int argc, char** argv) {
   CLI::App app{
       "Mistura de configurações nas camadas p, sd, pf e f5pg9: os estados mais baixos de um\n"
@@ -359,7 +457,8 @@ int executar(int argc, char** argv) {
       ->option_text("ARQUIVO");
   app.add_option("--dados", dados, "Pasta com as interações e os dados medidos")
       ->option_text("PASTA");
-  app.add_option("--svg", svg, "O esquema de níveis calculado e medido em SVG")
+  app.add_option("--svg", svg,
+                 "O esquema de níveis (com --yrast, a banda) calculado e medido em SVG")
       ->option_text("ARQUIVO");
   // The Hamiltonian's controls.
   std::string escala_dois_texto, escala_pn_texto, escala_pares_texto;
@@ -382,6 +481,26 @@ int executar(int argc, char** argv) {
       ->multi_option_policy(CLI::MultiOptionPolicy::TakeAll);
   ic::controles controles;
 
+  // The electromagnetic observables' conventions, and the yrast band.
+  std::string hw_texto, jmax_texto;
+  std::vector<std::string> cargas_texto;
+  bool yrast = false;
+  app.add_option("--hw", hw_texto,
+                 "hbar omega do oscilador das funções radiais: 41 (41 A^(-1/3), sem a opção), "
+                 "45-25 (45 A^(-1/3) - 25 A^(-2/3)) ou um número de MeV")
+      ->option_text("41|45-25|MEV");
+  app.add_option("--cargas", cargas_texto,
+                 "As cargas efetivas de próton e de nêutron, em e (1.5 0.5 sem a opção)")
+      ->expected(2)
+      ->allow_extra_args(false)
+      ->option_text("EP EN");
+  auto* oy = app.add_flag("--yrast", yrast,
+                          "A banda yrast: o estado mais baixo de cada J, com Q e B(E2; J -> J-2), "
+                          "ao lado dos níveis medidos");
+  app.add_option("--jmax", jmax_texto,
+                 "O maior J da banda yrast (8, 17/2; o maior do espaço sem a opção)")
+      ->option_text("J")
+      ->needs(oy);
   on->excludes(ot);
   on2->excludes(ot)->needs(on);
 
@@ -390,13 +509,19 @@ int executar(int argc, char** argv) {
   std::int64_t max_dimensao = 0;  // 0: what fits in the memory limit
   double max_memoria_gb = 0.0;    // 0: the library's default
   medidas::achado x;
-  const cli::linha_de_comando linha{programa,
-                                    uso,
-                                    motivo,
-                                    {{"--saida", "--saida precisa de um arquivo"},
-                                     {"--svg", "--svg precisa de um arquivo"},
-                                     {"--dados", "--dados precisa de uma pasta"},
-                                     {"--interacao", "--interacao precisa de um nome ou arquivo"}}};
+  const cli::linha_de_comando linha{
+      programa,
+      uso,
+      motivo,
+      {{"--saida", "--saida precisa de um arquivo"},
+       {"--svg", "--svg precisa de um arquivo"},
+       {"--dados", "--dados precisa de uma pasta"},
+       {"--interacao", "--interacao precisa de um nome ou arquivo"},
+       {"--cargas", "--cargas precisa de duas cargas, EP e EN (1.5 0.5)"},
+       {"--hw", "--hw precisa de 41, 45-25 ou um número de MeV"},
+       {"--jmax", "--jmax precisa de um J (8, 17/2)"}}};
+  ic::parametros_em pem;
+  int dois_jmax = -1;
   if (const auto fim = cli::ler(app, argc, argv, linha, [&] {
         std::vector<std::string> palavras;
         for (const std::string* w : {&palavra1, &palavra2}) {
@@ -441,6 +566,43 @@ int executar(int argc, char** argv) {
         }
         if (!paridade.empty() && paridade != "+" && paridade != "-") {
           throw CLI::ValidationError("--paridade é + ou -, não " + medidas::citar(paridade));
+        }
+        if (yrast && (tabela || csv))
+          throw CLI::ValidationError(std::string("--yrast pede o núcleo, sem ") +
+                                     (tabela ? "--tabela" : "--csv"));
+        if (!hw_texto.empty()) {
+          std::string t = hw_texto;
+          if (std::count(t.begin(), t.end(), ',') == 1 && t.find('.') == std::string::npos)
+            std::replace(t.begin(), t.end(), ',', '.');
+          if (t.size() > 30 || !ic::le_hw(t, pem) ||
+              (pem.hw == ic::forma_hw::fixo && pem.hw_fixo > 100))
+            throw CLI::ValidationError(
+                "--hw é 41, 45-25 ou um número de MeV acima de 0 e até 100 (14.5 ou 14,5): " +
+                medidas::citar(hw_texto));
+        }
+        if (!cargas_texto.empty() && cargas_texto.size() != 2)
+          throw CLI::ValidationError("--cargas precisa de duas cargas, EP e EN (1.5 0.5)");
+        if (!cargas_texto.empty()) {
+          double c[2] = {0, 0};
+          for (int k = 0; k < 2; ++k)
+            if (!ler_fator(cargas_texto[k], c[k]) || !(c[k] >= 0 && c[k] <= 10))
+              throw CLI::ValidationError(
+                  std::string("--cargas: a carga efetiva ") +
+                  (k == 0 ? "de próton" : "de nêutron") +
+                  " é um número de 0 a 10, em e (1.5 ou 1,5): " + medidas::citar(cargas_texto[k]));
+          pem.carga_p = c[0];
+          pem.carga_n = c[1];
+        }
+        if (!jmax_texto.empty()) {
+          const std::size_t barra = jmax_texto.find('/');
+          int j = 0;
+          const bool meio = barra != std::string::npos && jmax_texto.substr(barra) == "/2";
+          if (!medidas::ler_natural(meio ? jmax_texto.substr(0, barra) : jmax_texto, j, 3) ||
+              (meio && j % 2 == 0))
+            throw CLI::ValidationError(
+                "--jmax precisa de um J inteiro ou meio-inteiro (8, 17/2): " +
+                medidas::citar(jmax_texto));
+          dois_jmax = meio ? j : 2 * j;
         }
         for (auto [texto, valor, nome] :
              {std::tuple{&escala_dois_texto, &controles.dois_corpos, "--escala-dois-corpos"},
@@ -636,6 +798,12 @@ int executar(int argc, char** argv) {
     erro(*fora);
     return cli::falhou;
   }
+  pem.fator_gs = fator_gs;
+  // The band's text names the interaction by its label; the whole change
+  // goes above it.
+  if (yrast && !alteracao.empty()) out.escrever(alteracao + "\n");
+  if (yrast)
+    return banda_yrast(h, esc.rotulo, z, a, o, paridade, pem, dois_jmax, pasta, svg, out, prog);
   // The parities to compute: in a space of both a nucleus may lack one
   // (56Ni has only +): asked for, that is an error (the library's); by
   // default, the other is computed alone. Each is refused before any is
@@ -657,6 +825,7 @@ int executar(int argc, char** argv) {
   for (const ic::opcoes& op : pedidas) {
     anunciar(nome, h, z - h.nucleo_z, a - z - h.nucleo_n, op);
     ic::opcoes com_progresso = op;
+    com_progresso.vetores = !csv;  // for the electromagnetic observables
     prog.ligar(com_progresso, nome);
     rs.push_back(ic::calcula(h, z, a, com_progresso));
     prog.limpar();
@@ -705,8 +874,24 @@ int executar(int argc, char** argv) {
       if (y.previsao.z == z && y.previsao.a == a) l = &y;
     }
   }
-  out.escrever(ic_programa::texto_relatorio(rs, u, l) + "\n" +
-               saidas::secao_niveis_ic(r, h, niveis));
+  // The electromagnetic observables, with the measured quadrupole moments
+  // and the B(E2) the first 2+'s half-life gives.
+  std::vector<ic::eletromagnetico> ems;
+  for (const ic::resultado& y : rs) ems.push_back(ic::calcula_em(h, y, pem));
+  saidas::medidos_em me;
+  std::optional<medidas::quadrupolos> qs;
+  if (const std::string c = pasta + "/elec_mom_recomm.csv"; std::filesystem::exists(c, ec)) {
+    qs.emplace(medidas::ler_quadrupolos(c));
+    me.q = medidas::de_nucleo(*qs, z, a);
+  } else {
+    me.sem_q = "sem a tabela (a pasta " + medidas::citar(pasta) + " não tem elec_mom_recomm.csv)";
+  }
+  if (niveis.x)
+    me.be2 = comparacao::be2_2_para_0(*niveis.x);
+  else
+    me.be2.sem = niveis.sem;
+  out.escrever(ic_programa::texto_relatorio(rs, u, l) + "\n" + saidas::secao_em(rs, ems, pem, me) +
+               "\n" + saidas::secao_niveis_ic(r, h, niveis));
   out.fechar();
   return cli::sucesso;
 }

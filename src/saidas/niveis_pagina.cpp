@@ -18,7 +18,7 @@ std::string script_niveis(const std::string& pasta_dados,
     std::map<int, fontes::arquivo_niveis> arquivos;  // one read per element
     bool primeiro = true;
     for (const medidas::nucleo_comparado& l : ls) {
-      const int z = l.p.z, a = l.p.a;
+      const int z = l.previsao.z, a = l.previsao.a;
       if (z < fontes::z_min_niveis || z > fontes::z_max_niveis) continue;
       auto k = arquivos.find(z);
       if (k == arquivos.end())
@@ -29,7 +29,7 @@ std::string script_niveis(const std::string& pasta_dados,
       if (x == nullptr) continue;
       std::string lista;
       int n = 0;
-      for (const fontes::nivel& v : x->niveis) {
+      for (const fontes::nivel_medido& v : x->niveis) {
         if (!v.comparavel() || v.energia > energia_maxima_niveis) continue;
         if (n++ == niveis_por_nucleo) break;
         char e[32];

@@ -25,9 +25,13 @@ const std::string uso =
     "uso: camadas_ic NÚCLEO [--interacao NOME] [--paridade +|-] [--estados K] [--gs-efetivo "
     "FATOR]\n"
     "                [--max-dimensao N] [--max-memoria GB] [--csv [--planilha]] [--saida ARQUIVO]\n"
-    "                [--dados PASTA] [--svg ARQUIVO]\n"
+    "                [--dados PASTA] [--svg ARQUIVO] [--hw 41|45-25|MEV] [--cargas EP EN]\n"
     "                [--escala-dois-corpos F] [--escala-pn F] [--escala-pares F]\n"
     "                [--energia ÓRBITA=MEV]...\n"
+    "     camadas_ic NÚCLEO --yrast [--jmax J] [--svg ARQUIVO] [--hw 41|45-25|MEV] [--cargas EP "
+    "EN]\n"
+    "                [--interacao NOME] [--paridade +|-] [--max-memoria GB] [--saida ARQUIVO]\n"
+    "                [--dados PASTA]\n"
     "     camadas_ic --tabela --interacao NOME [--paridade +|-] [--estados K] [--gs-efetivo "
     "FATOR]\n"
     "                [--max-dimensao N] [--max-memoria GB] [--csv [--planilha]] [--saida ARQUIVO]\n"
@@ -92,6 +96,28 @@ TEST(CamadasIc, OneNucleus) {
                 "  Medido: J^pi 5/2+ (NUBASE2020), mu +4.7213(3) muN (IAEA)\n"
                 "  Veredito da mistura: J^pi concorda; mu dentro de 0,3 muN do medido\n"
                 "  Veredito do modelo extremo: J^pi concorda; mu dentro de 0,3 muN do medido\n"
+                "\n"
+                // The electromagnetic observables: one proton in 0d5/2 has Q = -(2j - 1) /
+                // (2j + 2) <r^2> e_p = -(4/7) 3.5 b^2 1.5 e.
+                "Observáveis eletromagnéticos\n"
+                "  hbar omega = 41 A^(-1/3) MeV = 15.95 MeV (oscilador harmônico, b = 1.613 fm); "
+                "cargas efetivas e_p = 1.5 e, e_n = 0.5 e; g de M1 livres\n"
+                "  Q: momento de quadrupolo espectroscópico, em M = J\n"
+                "  B: de cada estado para cada um mais baixo que as regras de seleção permitem; "
+                "convenção de Edmonds, B(i -> f) = |<f||T||i>|² / (2 J_i + 1)\n"
+                "\n"
+                "  estado   J^pi   Ex (MeV)    Q (e fm²)\n"
+                "       1   5/2+      0.000        -7.80\n"
+                "       3   3/2+      6.037        -5.46\n"
+                "\n"
+                "  Q medido (IAEA, N. J. Stone, INDC(NDS)-0833, 2021; em b, 1 b = 100 e fm²)\n"
+                "    estado 1 (5/2+): calculado -0.078 b; medido 0.076(4) b no estado fundamental "
+                "5/2+ (b-NMR, 1974Mi21, NP A236 415 (1974)); só o módulo: o sinal não foi medido\n"
+                "\n"
+                "  Transições                  B(E2) (e² fm⁴)   B(M1) (muN²)\n"
+                "     2 1/2+  ->  1 5/2+             36.33              -\n"
+                "     3 3/2+  ->  1 5/2+              6.36         3.0125\n"
+                "     3 3/2+  ->  2 1/2+             12.11         0.0000\n"
                 "\n"
                 "Níveis medidos de 17F (RIPL-3, IAEA 2023, de ENSDF) até 7.037 MeV\n"
                 "  Completo (todo nível com J^pi firme) abaixo de Ec = 5.682 MeV: o nível 10, "
@@ -163,7 +189,27 @@ TEST(CamadasIc, BothParities) {
                 "  Modelo extremo: J^pi 3/2- (nêutron 2p3/2), mu de Schmidt -1.915 muN\n"
                 "  Medido: J^pi 3/2- (NUBASE2020), mu -0.7975(14) muN (IAEA)\n"
                 "  Veredito da mistura: J^pi concorda; mu fora de 0,3 muN do medido\n"
-                "  Veredito do modelo extremo: J^pi concorda; mu fora de 0,3 muN do medido\n");
+                "  Veredito do modelo extremo: J^pi concorda; mu fora de 0,3 muN do medido\n"
+                "\n"
+                // E2 and M1 join states of one parity only; 1p3/2 and 0f5/2 differ in l
+                // by 2, so that M1 between them vanishes.
+                "Observáveis eletromagnéticos\n"
+                "  hbar omega = 41 A^(-1/3) MeV = 10.65 MeV (oscilador harmônico, b = 1.973 fm); "
+                "cargas efetivas e_p = 1.5 e, e_n = 0.5 e; g de M1 livres\n"
+                "  Q: momento de quadrupolo espectroscópico, em M = J\n"
+                "  B: de cada estado para cada um mais baixo que as regras de seleção permitem; "
+                "convenção de Edmonds, B(i -> f) = |<f||T||i>|² / (2 J_i + 1)\n"
+                "\n"
+                "  estado   J^pi   Ex (MeV)    Q (e fm²)\n"
+                "       1   3/2-      0.000        -3.50\n"
+                "       2   5/2-      1.119        -5.00\n"
+                "       3   9/2+      3.566        -7.79\n"
+                "\n"
+                "  Q medido (IAEA, N. J. Stone, INDC(NDS)-0833, 2021; em b, 1 b = 100 e fm²)\n"
+                "    a tabela não tem este núcleo\n"
+                "\n"
+                "  Transições                  B(E2) (e² fm⁴)   B(M1) (muN²)\n"
+                "     2 5/2-  ->  1 3/2-              1.21         0.0000\n");
 }
 
 // Where two spaces hold a nucleus the report says which was taken and why.
@@ -439,6 +485,86 @@ TEST(CamadasIc, Refusals) {
        "camadas_ic: --energia precisa de ÓRBITA=MEV, a órbita como o programa a escreve e de -50 "
        "a 50 MeV (0d3/2=3.5 ou 0d3/2=3,5): \"1s1/2=x\"\n" +
            uso},
+      // The electromagnetic conventions and the yrast band.
+      {"an oscillator frequency of no known form",
+       {"10", "20", "--hw", "45-26"},
+       2,
+       "camadas_ic: --hw é 41, 45-25 ou um número de MeV acima de 0 e até 100 (14.5 ou 14,5): "
+       "\"45-26\"\n" +
+           uso},
+      {"an oscillator frequency of zero",
+       {"10", "20", "--hw", "0"},
+       2,
+       "camadas_ic: --hw é 41, 45-25 ou um número de MeV acima de 0 e até 100 (14.5 ou 14,5): "
+       "\"0\"\n" +
+           uso},
+      {"--hw without its value",
+       {"10", "20", "--hw"},
+       2,
+       "camadas_ic: --hw precisa de 41, 45-25 ou um número de MeV\n" + uso},
+      {"a negative proton charge",
+       {"10", "20", "--cargas", "-1.5", "0.5"},
+       2,
+       "camadas_ic: --cargas: a carga efetiva de próton é um número de 0 a 10, em e (1.5 ou 1,5): "
+       "\"-1.5\"\n" +
+           uso},
+      {"a neutron charge that is no number",
+       {"10", "20", "--cargas", "1,5", "meio"},
+       2,
+       "camadas_ic: --cargas: a carga efetiva de nêutron é um número de 0 a 10, em e (1.5 ou "
+       "1,5): \"meio\"\n" +
+           uso},
+      {"one charge of two",
+       {"10", "20", "--cargas", "1.5"},
+       2,
+       "camadas_ic: --cargas precisa de duas cargas, EP e EN (1.5 0.5)\n" + uso},
+      {"three charges",
+       {"10", "20", "--cargas", "1.5", "0.5", "0.3"},
+       2,
+       "camadas_ic: argumento a mais: \"0.3\"\n" + uso},
+      {"--jmax without --yrast",
+       {"10", "20", "--jmax", "4"},
+       2,
+       "camadas_ic: --jmax só vale com --yrast\n" + uso},
+      {"a J that is no J",
+       {"10", "20", "--yrast", "--jmax", "4.5"},
+       2,
+       "camadas_ic: --jmax precisa de um J inteiro ou meio-inteiro (8, 17/2): \"4.5\"\n" + uso},
+      {"the yrast band of a whole space",
+       {"--tabela", "--interacao", "usdb", "--yrast"},
+       2,
+       "camadas_ic: --yrast pede o núcleo, sem --tabela\n" + uso},
+      {"the yrast band as CSV",
+       {"10", "20", "--yrast", "--csv"},
+       2,
+       "camadas_ic: --yrast pede o núcleo, sem --csv\n" + uso},
+      {"a J above the space's",
+       {"10", "20", "--yrast", "--jmax", "9"},
+       1,
+       "camadas_ic: --jmax 9: 20Ne tem J inteiro de 0 a 8 no espaço de usdb\n"},
+      {"a half-integer J for an even nucleus",
+       {"10", "20", "--yrast", "--jmax", "3/2"},
+       1,
+       "camadas_ic: --jmax 3/2: 20Ne tem J inteiro de 0 a 8 no espaço de usdb\n"},
+      {"a band of one J",
+       {"10", "20", "--yrast", "--jmax", "0"},
+       1,
+       "camadas_ic: --jmax 0: 20Ne tem J inteiro de 0 a 8 no espaço de usdb, e a banda pede ao "
+       "menos dois J pares\n"},
+      {"a band of one even J",
+       {"10", "20", "--yrast", "--jmax", "1"},
+       1,
+       "camadas_ic: --jmax 1: 20Ne tem J inteiro de 0 a 8 no espaço de usdb, e a banda pede ao "
+       "menos dois J pares\n"},
+      {"an integer J for an odd nucleus",
+       {"10", "21", "--yrast", "--jmax", "4"},
+       1,
+       "camadas_ic: --jmax 4: 21Ne tem J meio-inteiro de 1/2 a 19/2 no espaço de usdb\n"},
+      {"the yrast band of a closed core",
+       {"8", "16", "--yrast"},
+       1,
+       "camadas_ic: --yrast: 16O tem só J = 0 no espaço de usdb (0 núcleons de valência): não há "
+       "banda\n"},
 
       // Requests the program reads but cannot meet.
       {"an orbit of another space",
@@ -590,6 +716,27 @@ TEST(CamadasIc, AFolderOfInteractionsAlone) {
       pasta +
       "\" não tem nubase_3.mas20.txt)\n"
       "\n"
+      "Observáveis eletromagnéticos\n"
+      "  hbar omega = 41 A^(-1/3) MeV = 15.95 MeV (oscilador harmônico, b = 1.613 fm); cargas "
+      "efetivas e_p = 1.5 e, e_n = 0.5 e; g de M1 livres\n"
+      "  Q: momento de quadrupolo espectroscópico, em M = J\n"
+      "  B: de cada estado para cada um mais baixo que as regras de seleção permitem; convenção de "
+      "Edmonds, B(i -> f) = |<f||T||i>|² / (2 J_i + 1)\n"
+      "\n"
+      "  estado   J^pi   Ex (MeV)    Q (e fm²)\n"
+      "       1   5/2+      0.000        -7.80\n"
+      "       3   3/2+      6.037        -5.46\n"
+      "\n"
+      "  Q medido (IAEA, N. J. Stone, INDC(NDS)-0833, 2021; em b, 1 b = 100 e fm²)\n"
+      "    sem a tabela (a pasta \"" +
+      pasta +
+      "\" não tem elec_mom_recomm.csv)\n"
+      "\n"
+      "  Transições                  B(E2) (e² fm⁴)   B(M1) (muN²)\n"
+      "     2 1/2+  ->  1 5/2+             36.33              -\n"
+      "     3 3/2+  ->  1 5/2+              6.36         3.0125\n"
+      "     3 3/2+  ->  2 1/2+             12.11         0.0000\n"
+      "\n"
       "Níveis medidos de 17F: nenhum (a pasta de dados não tem niveis/)\n";
   ASSERT_GE(r.saida.size(), fim.size());
   EXPECT_EQ(r.saida.substr(r.saida.size() - fim.size()), fim);
@@ -681,6 +828,90 @@ TEST(CamadasIc, LevelSchemeFigure) {
   }
   EXPECT_EQ(ligacoes, 3u);
   limpar(pasta);
+}
+
+// --yrast: the ground band of 20Ne to the largest J four nucleons make in
+// the sd shell, beside the lowest firm level of each J; with --svg, both
+// bands and their transition energies drawn.
+TEST(CamadasIc, YrastBand) {
+  const std::string pasta = pasta_temporaria();
+  const corrida r = ic({"10", "20", "--yrast", "--svg", pasta + "/ne20.svg"});
+  EXPECT_EQ(r.status, 0);
+  EXPECT_EQ(r.erro, "");
+  EXPECT_EQ(r.saida,
+            "Banda yrast de 20Ne (o estado mais baixo de cada J, calculado na base de M = J)\n"
+            "  hbar omega = 41 A^(-1/3) MeV = 15.10 MeV (oscilador harmônico, b = 1.657 fm); "
+            "cargas efetivas e_p = 1.5 e, e_n = 0.5 e; g de M1 livres\n"
+            "\n"
+            "   J^pi   dimensão   Ex (MeV)   Q (e fm²)   B(E2; J -> J-2)   Egama (MeV)   | medido: "
+            "nível   Ex (MeV)   Egama (MeV)\n"
+            "     0+        640      0.000           -                 -             -   |         "
+            "   1      0.000             -\n"
+            "     2+        497      1.747      -13.78             45.77         1.747   |         "
+            "   2      1.634         1.634\n"
+            "     4+        225      4.175      -17.25             54.02         2.429   |         "
+            "   3      4.248         2.614\n"
+            "     6+         52      8.547      -16.62             40.17         4.372   |         "
+            "  17      8.778         4.530\n"
+            "     8+          4     11.514      -15.28             27.37         2.967   |         "
+            "  57     11.951         3.173\n"
+            "  Egama = E(J) - E(J-2); onde Egama cai ao subir J, a banda dobra para trás "
+            "(backbending): outra configuração passa a ser a mais baixa\n"
+            "  E(4+)/E(2+) = 2.39 (rotor 10/3 = 3.33, vibrador 2)\n"
+            "  B(E2; 4+ -> 2+)/B(E2; 2+ -> 0+) = 1.18 (rotor 10/7 = 1.43, vibrador 2)\n"
+            "  medido: E(4+)/E(2+) = 2.60\n"
+            "  Medido: o nível mais baixo de J^pi firme de cada J (RIPL-3, IAEA 2023, de ENSDF); "
+            "um nível de J^pi tentativo mais baixo pode ser o yrast de fato\n"
+            "  Núcleo par-par: os J pares (a banda do estado fundamental) até 8 (J inteiro de 0 a "
+            "8 no espaço)\n");
+  const std::string s = ler(pasta + "/ne20.svg");
+  EXPECT_NE(s.find("<title>20Ne: banda yrast calculada (usdb) e medida (RIPL-3)</title>"),
+            std::string::npos);
+  std::size_t pontos = 0;
+  for (std::size_t p = s.find("<circle "); p != std::string::npos; p = s.find("<circle ", p + 1))
+    ++pontos;
+  EXPECT_EQ(pontos, 9u);  // five energies, four transition energies
+  limpar(pasta);
+  // The ground band has even J: an odd J max takes the even one below.
+  const corrida sete = ic({"10", "20", "--yrast", "--jmax", "7"});
+  EXPECT_EQ(sete.status, 0);
+  EXPECT_EQ(sete.saida, ic({"10", "20", "--yrast", "--jmax", "6"}).saida);
+  EXPECT_NE(sete.saida.find("  Núcleo par-par: os J pares (a banda do estado fundamental) até 6 (J "
+                            "inteiro de 0 a 8 no espaço)\n"),
+            std::string::npos);
+}
+
+// The conventions as asked: the moment scales with b^2 (45-25 gives a lower
+// hbar omega than 41 at A = 20) and, at N = Z, with e_p + e_n.
+TEST(CamadasIc, ConventionsAsAsked) {
+  const corrida r = ic({"10", "20", "--cargas", "1,3", "0.5", "--hw", "45-25", "--estados", "2"});
+  EXPECT_EQ(r.status, 0);
+  const std::size_t i = r.saida.find("Observáveis eletromagnéticos");
+  ASSERT_NE(i, std::string::npos);
+  EXPECT_EQ(r.saida.substr(i, r.saida.find("Níveis medidos") - i),
+            "Observáveis eletromagnéticos\n"
+            "  hbar omega = 45 A^(-1/3) - 25 A^(-2/3) MeV = 13.19 MeV (oscilador harmônico, b = "
+            "1.773 fm); cargas efetivas e_p = 1.3 e, e_n = 0.5 e; g de M1 livres\n"
+            "  Q: momento de quadrupolo espectroscópico, em M = J\n"
+            "  B: de cada estado para cada um mais baixo que as regras de seleção permitem; "
+            "convenção de Edmonds, B(i -> f) = |<f||T||i>|² / (2 J_i + 1)\n"
+            "\n"
+            "  estado   J^pi   Ex (MeV)    Q (e fm²)\n"
+            "       2     2+      1.747       -14.21\n"
+            "\n"
+            "  Q medido (IAEA, N. J. Stone, INDC(NDS)-0833, 2021; em b, 1 b = 100 e fm²)\n"
+            "    estado 2 (2+): calculado -0.142 b; medido -0.23(3) b no nível de 1634 keV, 2+ "
+            "(CER, 1981Sp07, PRep 73 369 (1981))\n"
+            "\n"
+            "  Transições                  B(E2) (e² fm⁴)   B(M1) (muN²)\n"
+            "     2 2+    ->  1 0+               48.66              -\n"
+            "\n"
+            "  B(E2; 2+ -> 0+) medido, derivado (RIPL-3, IAEA 2023, de ENSDF): 66.7 e² fm⁴, da "
+            "meia-vida 7.300E-13 s do nível 2 (1.633674 MeV) e do gama de 1.6336 MeV para o "
+            "fundamental (alfa 1.475e-04), supondo que esse gama é o único ramo: B = 1 / (1.223e9 "
+            "s^-1 E^5 tau (1 + alfa)), tau = T1/2 / ln 2\n"
+            "  B(E2; 2+ -> 0+) calculado: 48.7 e² fm⁴ (estado 2 -> 1)\n"
+            "\n");
 }
 
 // The levels are data like the others: a folder without them, or with a
