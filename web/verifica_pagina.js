@@ -23,7 +23,7 @@
 //     violation;
 //   - in a 390 x 844 window: no sideways scroll of the page, the terminal's
 //     80 columns whole in their box, typing through the element that takes
-//     an on-screen keyboard's input;
+//     an on-screen keyboard's input, a nucleus computed in the panel;
 //   - no script error, and no request for anything outside the folder.
 //
 //   node web/verifica_pagina.js build/web TABLE.csv
@@ -749,6 +749,15 @@ async function telefone(page, nome) {
   await ate(page, "phone: the repeat question after 19 40", telaTermina(repetir.trimEnd()));
   confere("phone: typed through the on-screen keyboard's element", await texto(page), impar19.concat([repetir.trimEnd()]).join("\n"));
   confere("phone: the panel follows", await noPainel(page), "40K");
+  // The panel's own calculation: its controls, table and figure within the
+  // window.
+  const li = await calcularAqui(page, "7Li");
+  confere("phone: 7Li computed here", li.r !== undefined && li.r.ok, true);
+  confere("phone: the states computed here within the window", await page.evaluate(() => {
+    const p = document.getElementById("painel");
+    return document.documentElement.scrollWidth <= window.innerWidth && p.getBoundingClientRect().right <= window.innerWidth &&
+      p.scrollWidth <= p.clientWidth;
+  }), true);
 }
 
 async function main() {
