@@ -288,7 +288,7 @@ std::optional<std::string> acima_do_limite(const ic::interacao& h, int z, int a,
   const std::int64_t d = ic::dimensao(h, prot_valencia, neut_valencia, o.paridade),
                      mem = ic::memoria(h, prot_valencia, neut_valencia, o);
   // The library's estimate of the whole run, the one its own refusal gives.
-  const double s = ic::segundos_estimados(d);
+  const double s = ic::segundos_estimados(d, o.estados);
   const std::string tempo =
       (s < 1 ? "" : "cerca de ") + ic_programa::texto_duracao(s) + " de um núcleo de CPU";
   const std::string base =
@@ -318,7 +318,7 @@ std::optional<std::string> acima_do_limite(const ic::interacao& h, int z, int a,
 void anunciar(const std::string& nome, const ic::interacao& h, int prot_valencia, int neut_valencia,
               const ic::opcoes& o) {
   const std::int64_t d = ic::dimensao(h, prot_valencia, neut_valencia, o.paridade);
-  const double s = ic_programa::segundos_estimados(d, o.estados);
+  const double s = ic::segundos_estimados(d, o.estados);
   if (s >= ic_programa::segundos_para_avisar) {
     erro(
         ic_programa::texto_estimativa(nome, d, ic::memoria(h, prot_valencia, neut_valencia, o), s));
@@ -343,7 +343,7 @@ std::string texto_j2(int dois_j) {
 int banda_yrast(const ic::interacao& h, const std::string& rotulo, int z, int a,
                 const ic::opcoes& o, const std::string& paridade, const ic::parametros_em& pem,
                 int dois_jmax, const std::string& pasta, const std::string& svg, saida& out,
-                progresso& prog) {
+                progresso& prog, const std::string& alteracao) {
   const std::string nome = medidas::nome_nucleo(z, a);
   const int prot_valencia = z - h.nucleo_z, neut_valencia = a - z - h.nucleo_n;
   const int menor = (prot_valencia + neut_valencia) % 2, maior = ic::dois_j_maximo(h, z, a);
@@ -406,7 +406,9 @@ int banda_yrast(const ic::interacao& h, const std::string& rotulo, int z, int a,
   nota += std::string(par_par ? "  Núcleo par-par: os J pares (a banda do estado fundamental)"
                               : "  Todos os J") +
           " até " + texto_j2(b.niveis.back().dois_j) + " (" + faixa_j + " no espaço)\n";
-  out.escrever(t + nota);
+  // A band of a changed Hamiltonian says so above its numbers, as the
+  // spectrum does.
+  out.escrever((alteracao.empty() ? std::string() : alteracao + "\n") + t + nota);
   out.fechar();
   return cli::sucesso;
 }
@@ -460,6 +462,26 @@ int executar(int argc, char** argv) {
   app.add_option("--svg", svg,
                  "O esquema de níveis (com --yrast, a banda) calculado e medido em SVG")
       ->option_text("ARQUIVO");
+  // The electromagnetic observables' conventions, and the yrast band.
+  std::string hw_texto, jmax_texto;
+  std::vector<std::string> cargas_texto;
+  bool yrast = false;
+  app.add_option("--hw", hw_texto,
+                 "hbar omega do oscilador das funções radiais: 41 (41 A^(-1/3), sem a opção), "
+                 "45-25 (45 A^(-1/3) - 25 A^(-2/3)) ou um número de MeV")
+      ->option_text("41|45-25|MEV");
+  app.add_option("--cargas", cargas_texto,
+                 "As cargas efetivas de próton e de nêutron, em e (1.5 0.5 sem a opção)")
+      ->expected(2)
+      ->allow_extra_args(false)
+      ->option_text("EP EN");
+  auto* oy = app.add_flag("--yrast", yrast,
+                          "A banda yrast: o estado mais baixo de cada J, com Q e B(E2; J -> J-2), "
+                          "ao lado dos níveis medidos");
+  app.add_option("--jmax", jmax_texto,
+                 "O maior J da banda yrast (8, 17/2; o maior do espaço sem a opção)")
+      ->option_text("J")
+      ->needs(oy);
   // The Hamiltonian's controls.
   std::string escala_dois_texto, escala_pn_texto, escala_pares_texto;
   std::vector<std::string> energias_texto;
@@ -481,26 +503,6 @@ int executar(int argc, char** argv) {
       ->multi_option_policy(CLI::MultiOptionPolicy::TakeAll);
   ic::controles controles;
 
-  // The electromagnetic observables' conventions, and the yrast band.
-  std::string hw_texto, jmax_texto;
-  std::vector<std::string> cargas_texto;
-  bool yrast = false;
-  app.add_option("--hw", hw_texto,
-                 "hbar omega do oscilador das funções radiais: 41 (41 A^(-1/3), sem a opção), "
-                 "45-25 (45 A^(-1/3) - 25 A^(-2/3)) ou um número de MeV")
-      ->option_text("41|45-25|MEV");
-  app.add_option("--cargas", cargas_texto,
-                 "As cargas efetivas de próton e de nêutron, em e (1.5 0.5 sem a opção)")
-      ->expected(2)
-      ->allow_extra_args(false)
-      ->option_text("EP EN");
-  auto* oy = app.add_flag("--yrast", yrast,
-                          "A banda yrast: o estado mais baixo de cada J, com Q e B(E2; J -> J-2), "
-                          "ao lado dos níveis medidos");
-  app.add_option("--jmax", jmax_texto,
-                 "O maior J da banda yrast (8, 17/2; o maior do espaço sem a opção)")
-      ->option_text("J")
-      ->needs(oy);
   on->excludes(ot);
   on2->excludes(ot)->needs(on);
 
@@ -745,7 +747,7 @@ int executar(int argc, char** argv) {
           tem.push_back(par);
           cabe = cabe && !(max_dimensao > 0 && d > max_dimensao) &&
                  ic::memoria(h, prot_valencia, neut_valencia, op) <= op.max_memoria;
-          segundos += ic_programa::segundos_estimados(d, estados);
+          segundos += ic::segundos_estimados(d, estados);
         }
         if (!cabe || tem.empty()) {
           omitidos += !cabe;
@@ -799,11 +801,9 @@ int executar(int argc, char** argv) {
     return cli::falhou;
   }
   pem.fator_gs = fator_gs;
-  // The band's text names the interaction by its label; the whole change
-  // goes above it.
-  if (yrast && !alteracao.empty()) out.escrever(alteracao + "\n");
   if (yrast)
-    return banda_yrast(h, esc.rotulo, z, a, o, paridade, pem, dois_jmax, pasta, svg, out, prog);
+    return banda_yrast(h, esc.rotulo, z, a, o, paridade, pem, dois_jmax, pasta, svg, out, prog,
+                       alteracao);
   // The parities to compute: in a space of both a nucleus may lack one
   // (56Ni has only +): asked for, that is an error (the library's); by
   // default, the other is computed alone. Each is refused before any is

@@ -7,12 +7,6 @@
 
 namespace ic_programa {
 
-double segundos_estimados(std::int64_t dimensao, int estados) {
-  assert(dimensao >= 0 && estados >= 1);
-  const double produtos = 20.0 * estados + 30.0;
-  return produtos * static_cast<double>(dimensao) * 1e-6;
-}
-
 std::string texto_duracao(double s) {
   assert(s >= 0);
   if (s < 1) return "menos de 1 s";
