@@ -189,7 +189,7 @@ std::string servico::estima(const pedido& p) const {
     o.paridade = ps[i];
     const std::int64_t d = dimensao(h, pv, nv, ps[i]), m = memoria(h, pv, nv, o);
     maior = std::max(maior, d);
-    segundos += segundos_estimados(d);
+    segundos += segundos_estimados(d, p.estados);
     cabe = cabe && d <= limite_navegador_dimensao && m <= limite_navegador_memoria;
     s += (i > 0 ? ",{\"paridade\":" : "{\"paridade\":") + std::to_string(ps[i]) +
          ",\"dimensao\":" + std::to_string(d) + ",\"memoria\":" + std::to_string(m) + "}";
