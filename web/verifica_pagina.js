@@ -27,7 +27,7 @@
 //     violation;
 //   - in a 390 x 844 window: no sideways scroll of the page, the terminal's
 //     80 columns whole in their box, typing through the element that takes
-//     an on-screen keyboard's input;
+//     an on-screen keyboard's input, a nucleus computed in the panel;
 //   - no script error, and no request for anything outside the folder.
 //
 //   node web/verifica_pagina.js build/web TABLE.csv NIVEIS.csv
@@ -672,7 +672,7 @@ async function calculoIc(page) {
   // Above the browser's limit: refused before anything is built.
   const cr = await calcularAqui(page, "48Cr");
   confere("48Cr: refused with its dimension", cr.estimativa,
-    "A base de Z = 24, A = 48 tem 1 963 461 estados, acima do limite do navegador (700 000 estados e 2,0 GB de memória estimada): camadas_ic 24 48 a calcula fora do navegador (cerca de 4 min de um núcleo de CPU).");
+    "A base de Z = 24, A = 48 tem 1 963 461 estados, acima do limite do navegador (700 000 estados e 2,0 GB de memória estimada): camadas_ic 24 48 a calcula fora do navegador (cerca de 2 min de um núcleo de CPU).");
   confere("48Cr: nothing to start", cr.desligado, true);
 
   const ne = await calcularAqui(page, "20Ne");
@@ -816,6 +816,15 @@ async function telefone(page, nome) {
     await page.$eval(nivel, (g) => g.querySelector("title").textContent));
   confere("phone: the level schemes within the window",
     await page.$eval("#nucleo-esquema svg", (f) => f.getBoundingClientRect().right <= window.innerWidth), true);
+  // The panel's own calculation: its controls, table and figure within the
+  // window.
+  const li = await calcularAqui(page, "7Li");
+  confere("phone: 7Li computed here", li.r !== undefined && li.r.ok, true);
+  confere("phone: the states computed here within the window", await page.evaluate(() => {
+    const p = document.getElementById("painel");
+    return document.documentElement.scrollWidth <= window.innerWidth && p.getBoundingClientRect().right <= window.innerWidth &&
+      p.scrollWidth <= p.clientWidth;
+  }), true);
 }
 
 async function main() {
