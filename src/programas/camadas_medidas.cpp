@@ -180,9 +180,10 @@ struct figuras {
   // the terminal. The installed page's folder has them.
   static constexpr const char* da_pagina[] = {"terminal.js", "modelo_camadas2a.js", "xterm.js",
                                               "xterm.css"};
-  // The licences, copied when the source folder has them: the project's own
-  // and xterm.js's.
-  static constexpr const char* licencas[] = {"LICENSE.txt", "xterm-LICENSE.txt"};
+  // Copied too when the source folder has them: the page's own calculation
+  // (the mixing library and its interactions, which the panel's "calcular
+  // aqui" loads) and the licences, the project's and xterm.js's.
+  static constexpr const char* se_houver[] = {"ic_pagina.js", "LICENSE.txt", "xterm-LICENSE.txt"};
   std::string pasta_html() const {
     const std::size_t barra = html.rfind('/');
     return barra == std::string::npos ? "" : html.substr(0, barra + 1);
@@ -241,7 +242,7 @@ struct figuras {
         if (!origem.empty()) {
           std::vector<std::string> copiar(std::begin(da_pagina), std::end(da_pagina));
           std::error_code ec;
-          for (const char* l : licencas) {
+          for (const char* l : se_houver) {
             if (std::filesystem::exists(origem + l, ec)) copiar.push_back(l);
           }
           for (const std::string& f : copiar) {

@@ -812,9 +812,10 @@ TEST(CamadasMedidas, TablesBesideTheMeasuredLevels) {
   limpar(d);
 }
 
-// The page with the terminal loads four files beside it: the program
-// copies them, byte for byte, from the installed page's folder when the
-// page's folder lacks them, with the data script it writes itself.
+// The page with the terminal loads four files beside it, and the panel's own
+// calculation a fifth: the program copies them, byte for byte, with the
+// licences, from the installed page's folder when the page's folder lacks
+// them, with the data script it writes itself.
 TEST(CamadasMedidas, TerminalPageGetsEveryFileItLoads) {
   const std::string dados = pasta_temporaria();
   for (const std::string& f :
@@ -823,14 +824,14 @@ TEST(CamadasMedidas, TerminalPageGetsEveryFileItLoads) {
   }
   ASSERT_EQ(rodar_programa("/bin/mkdir", {dados + "/web"}).status, 0);
   for (const char* f : {"terminal.js", "modelo_camadas2a.js", "xterm.js", "xterm.css",
-                        "LICENSE.txt", "xterm-LICENSE.txt"}) {
+                        "ic_pagina.js", "LICENSE.txt", "xterm-LICENSE.txt"}) {
     escrever(dados + "/web/" + f, std::string("conteúdo de ") + f + "\n");
   }
   const std::string saida = pasta_temporaria();
   const corrida r = rodar({"--html", saida + "/index.html", "--terminal", "--dados", dados});
   EXPECT_EQ(r.status, 0) << r.erro;
   for (const char* f : {"terminal.js", "modelo_camadas2a.js", "xterm.js", "xterm.css",
-                        "LICENSE.txt", "xterm-LICENSE.txt"}) {
+                        "ic_pagina.js", "LICENSE.txt", "xterm-LICENSE.txt"}) {
     EXPECT_EQ(ler(saida + "/" + f), std::string("conteúdo de ") + f + "\n") << f;
   }
   EXPECT_NE(ler(saida + "/dados_pagina.js"), "<ausente>");
