@@ -11,22 +11,14 @@
 #include "comum/prosa.h"
 #include "comum/texto.h"
 #include "saidas/figuras.h"
+#include "saidas/formatos.h"
 #include "saidas/niveis_ic.h"
 #include "saidas/svg.h"
 
 namespace saidas {
 namespace {
 
-// printf's form, with a value that rounds to zero shown without its sign.
-std::string num(const char* forma, double x) {
-  char b[64];
-  std::snprintf(b, sizeof b, forma, x);
-  std::string s = b;
-  if (s.find_first_of("123456789") == std::string::npos && (s[0] == '-' || s[0] == '+')) {
-    s = s.substr(1);
-  }
-  return s;
-}
+std::string num(const char* forma, double x) { return medidas::numero_impresso(forma, x); }
 
 std::string dir(const std::string& s, std::size_t w) { return medidas::alinhar_direita(s, w); }
 

@@ -53,6 +53,16 @@ std::string numero_dado(double x) {
   return b;
 }
 
+std::string numero_impresso(const char* forma, double x) {
+  char b[64];
+  std::snprintf(b, sizeof b, forma, x);
+  std::string s = b;
+  if (s.find_first_of("123456789") == std::string::npos && (s[0] == '-' || s[0] == '+')) {
+    s = s.substr(1);
+  }
+  return s;
+}
+
 std::string incerteza(const leitura& r) {
   std::string s = r.mais == r.menos ? "+- " : "+";
   s += numero_dado(r.mais);

@@ -29,6 +29,11 @@ std::string incerteza(const leitura& r);
 // ten): "0.09045", "-1.2981".
 std::string numero_dado(double x);
 
+// printf's form of one number, a value that rounds to zero written without
+// its sign ("0.000", not "-0.000" or "+0.000"), as every computed column of
+// the reports is. Precondition: forma converts one double.
+std::string numero_impresso(const char* forma, double x);
+
 // A share as the page writes it, with a decimal comma and a no-break space:
 // "38,0 %"; "–" when b is 0.
 std::string texto_parte(std::size_t a, std::size_t b);

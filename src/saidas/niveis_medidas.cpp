@@ -21,16 +21,7 @@ namespace {
 using comparacao::par_tabela;
 using comparacao::pares_interacao;
 
-std::string num(const char* forma, double x) {
-  char b[64];
-  std::snprintf(b, sizeof b, forma, x);
-  std::string s = b;
-  // A value that rounds to zero is written without its sign.
-  if (s.find_first_of("123456789") == std::string::npos && (s[0] == '-' || s[0] == '+')) {
-    s = s.substr(1);
-  }
-  return s;
-}
+std::string num(const char* forma, double x) { return medidas::numero_impresso(forma, x); }
 
 std::string direita(const std::string& s, std::size_t w) {
   std::size_t n = 0;

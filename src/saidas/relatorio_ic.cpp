@@ -11,6 +11,7 @@
 #include "comum/texto.h"
 #include "fontes/espaco.h"
 #include "fontes/jpi.h"
+#include "saidas/formatos.h"
 
 namespace saidas {
 namespace {
@@ -18,15 +19,7 @@ namespace {
 using medidas::alinhar_direita;
 using medidas::preencher;
 
-// printf's form, with a value that rounds to zero shown without its sign.
-std::string num(const char* forma, double x) {
-  char b[64];
-  std::snprintf(b, sizeof b, forma, x);
-  std::string s = b;
-  const std::size_t d = s.find_first_of("123456789");
-  if (d == std::string::npos && (s[0] == '-' || s[0] == '+')) s = s.substr(1);
-  return s;
-}
+std::string num(const char* forma, double x) { return medidas::numero_impresso(forma, x); }
 
 std::string texto_mu(const medidas::estado_ic& s) {
   return s.mu ? num("%+.3f", *s.mu) : std::string("-");

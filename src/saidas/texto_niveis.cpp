@@ -6,22 +6,14 @@
 #include <cstdio>
 
 #include "comum/linhas.h"
+#include "saidas/formatos.h"
 
 namespace saidas {
 namespace {
 
 using comparacao::motivo;
 
-// printf's form, with a value that rounds to zero shown without its sign.
-std::string num(const char* forma, double x) {
-  char b[64];
-  std::snprintf(b, sizeof b, forma, x);
-  std::string s = b;
-  if (s.find_first_of("123456789") == std::string::npos && (s[0] == '-' || s[0] == '+')) {
-    s = s.substr(1);
-  }
-  return s;
-}
+std::string num(const char* forma, double x) { return medidas::numero_impresso(forma, x); }
 
 // Display width of UTF-8 text: one column per character.
 std::size_t largura(const std::string& s) {

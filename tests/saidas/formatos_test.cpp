@@ -138,5 +138,25 @@ TEST(Formatos, CountsAndShares) {
   EXPECT_EQ(texto_parte(0, 0), "\xe2\x80\x93");
 }
 
+// A computed value that rounds to zero is never written "-0.000" or
+// "+0.000": the reports' columns of signed values would show a sign that
+// the number does not have.
+TEST(Formatos, ZeroWithoutASign) {
+  struct caso {
+    const char* forma;
+    double x;
+    const char* texto;
+  };
+  const caso casos[] = {
+      {"%.3f", -0.0004, "0.000"},   {"%+.3f", 0.0004, "0.000"}, {"%+.3f", -0.0, "0.000"},
+      {"%.1e", -0.0, "0.0e+00"},    {"%+.3f", 1.5, "+1.500"},   {"%.3f", -0.0005001, "-0.001"},
+      {"%+.2f", -12.345, "-12.35"}, {"%.0f", -0.4, "0"},
+  };
+  for (const caso& c : casos) {
+    SCOPED_TRACE(c.forma);
+    EXPECT_EQ(numero_impresso(c.forma, c.x), c.texto) << c.x;
+  }
+}
+
 }  // namespace
 }  // namespace medidas
