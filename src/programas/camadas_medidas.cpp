@@ -30,6 +30,7 @@
 #include "fontes/niveis.h"
 #include "fontes/nome.h"
 #include "modelo/moments.h"
+#include "saidas/cobertura.h"
 #include "saidas/csv.h"
 #include "saidas/figuras.h"
 #include "saidas/niveis_pagina.h"
@@ -52,7 +53,7 @@ constexpr const char* uso =
     "                     [--dados PASTA]\n"
     "     camadas_medidas --resumo [--saida ARQUIVO] [--dados PASTA]\n"
     "     camadas_medidas [--html ARQUIVO [--terminal]] [--svg-schmidt ARQUIVO]\n"
-    "                     [--svg-carta ARQUIVO] [--dados PASTA]\n"
+    "                     [--svg-carta ARQUIVO] [--svg-cobertura ARQUIVO] [--dados PASTA]\n"
     "     camadas_medidas --help | --version\n"
     "NÚCLEO: Z e A (83 209), o símbolo e A (Bi 209, 209Bi, Bi-209) ou o nome e A (bismuto 209)\n";
 
@@ -148,14 +149,19 @@ std::string ler_tudo(const std::string& caminho) {
 // The figures and the page asked for, each file written whole; false when
 // none was asked.
 struct figuras {
-  std::string html, schmidt, carta;
+  std::string html, schmidt, carta, cobertura;
   bool terminal = false;
-  bool alguma() const { return !html.empty() || !schmidt.empty() || !carta.empty(); }
+  bool alguma() const {
+    return !html.empty() || !schmidt.empty() || !carta.empty() || !cobertura.empty();
+  }
   void opcoes(CLI::App& app, CLI::Option* n) {
     const char* grupo = "Figuras e página";
     for (auto* o : {app.add_option("--html", html, "Uma página HTML com resumo, figuras e tabela"),
                     app.add_option("--svg-schmidt", schmidt, "O diagrama de Schmidt em SVG"),
-                    app.add_option("--svg-carta", carta, "A carta de nuclídeos em SVG")}) {
+                    app.add_option("--svg-carta", carta, "A carta de nuclídeos em SVG"),
+                    app.add_option("--svg-cobertura", cobertura,
+                                   "A carta de nuclídeos pelo cálculo que cobre cada núcleo "
+                                   "(modelo extremo, tabelas de mistura) em SVG")}) {
       o->excludes(n)->group(grupo)->option_text("ARQUIVO");
       criadas.push_back(o);
     }
@@ -208,6 +214,10 @@ struct figuras {
     const medidas::carta_nuclideos c = medidas::fazer_carta(j.nucleos);
     if (!schmidt.empty()) medidas::gravar(schmidt, medidas::svg_schmidt(d, true));
     if (!carta.empty()) medidas::gravar(carta, medidas::svg_carta(c, true));
+    if (!cobertura.empty()) {
+      medidas::gravar(cobertura, medidas::svg_cobertura(medidas::fazer_cobertura(
+                                     j.nucleos, medidas::ler_cobertura(pasta_dados))));
+    }
     if (!html.empty()) {
       const medidas::resumo r = medidas::resumir(j, m.nb, m.ia);
       medidas::gravar(html, medidas::pagina_html(j.nucleos, m, r, d, c, terminal));
@@ -308,6 +318,7 @@ int executar(int argc, char** argv) {
                                      {"--html", "--html precisa de um arquivo"},
                                      {"--svg-schmidt", "--svg-schmidt precisa de um arquivo"},
                                      {"--svg-carta", "--svg-carta precisa de um arquivo"},
+                                     {"--svg-cobertura", "--svg-cobertura precisa de um arquivo"},
                                      {"--largura", largura_texto_erro}}};
   if (const auto fim = cli::ler(app, argc, argv, linha, [&] {
         for (const std::string* w : {&nucleo1, &nucleo2}) {
@@ -331,7 +342,8 @@ int executar(int argc, char** argv) {
         if (const std::string r = repetido({{"--saida", saida},
                                             {"--html", fig.html},
                                             {"--svg-schmidt", fig.schmidt},
-                                            {"--svg-carta", fig.carta}});
+                                            {"--svg-carta", fig.carta},
+                                            {"--svg-cobertura", fig.cobertura}});
             !r.empty()) {
           throw CLI::ValidationError(r);
         }
