@@ -96,7 +96,8 @@ void faixas(std::string& s, unsigned classe, double x, double y, double lado,
   }
 }
 
-constexpr double linha_fonte = 14.0;  // the height of a line of sources
+constexpr double linha_fonte = 14.0;     // the height of a line of sources
+constexpr double legenda_extra = 100.0;  // the legend's room beyond the verdict chart's
 
 }  // namespace
 
@@ -192,6 +193,7 @@ carta_cobertura fazer_cobertura(const std::vector<nucleo_comparado>& ls, cobertu
   }
   c.fora = fora.size();
   // Below the chart: the nuclei's source, the tables, one line per interaction.
+  c.largura = c.base.largura + legenda_extra;
   c.altura = c.base.altura + linha_fonte * static_cast<double>(2 + c.tabelas.size());
   return c;
 }
@@ -203,9 +205,9 @@ std::string svg_cobertura(const carta_cobertura& c) {
   std::string s =
       "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<svg xmlns=\"http://www.w3.org/2000/svg\"";
   atributo(s, "id", "fig-cobertura");
-  atributo(s, "width", px(b.largura));
+  atributo(s, "width", px(c.largura));
   atributo(s, "height", px(c.altura));
-  atributo(s, "viewBox", "0 0 " + px(b.largura) + " " + px(c.altura));
+  atributo(s, "viewBox", "0 0 " + px(c.largura) + " " + px(c.altura));
   s += " font-family=\"DejaVu Sans, Verdana, sans-serif\" font-size=\"13\">\n";
   const std::string titulo = "Carta de nuclídeos: o cálculo que cobre cada núcleo";
   s += "<title>" + escapar(titulo) + "</title>\n<defs>\n";
@@ -220,10 +222,10 @@ std::string svg_cobertura(const carta_cobertura& c) {
     s += "</pattern>\n";
   }
   s += "</defs>\n<rect";
-  atributo(s, "width", px(b.largura));
+  atributo(s, "width", px(c.largura));
   atributo(s, "height", px(c.altura));
   s += " fill=\"#ffffff\"/>\n";
-  texto(s, b.largura / 2, 30, titulo,
+  texto(s, c.largura / 2, 30, titulo,
         " text-anchor=\"middle\" font-size=\"18\" font-weight=\"bold\"");
   s += "<rect";
   atributo(s, "x", px(a.esquerda));
@@ -313,10 +315,10 @@ std::string svg_cobertura(const carta_cobertura& c) {
   }
   if (c.fora > 0) {
     texto(s, lx, y + 8,
-          std::to_string(c.fora) +
-              (c.fora == 1 ? " núcleo das tabelas fica" : " núcleos das tabelas ficam") +
-              " fora da carta",
+          std::to_string(c.fora) + (c.fora == 1 ? " núcleo das tabelas não tem célula:"
+                                                : " núcleos das tabelas não têm célula:"),
           " font-size=\"12\"");
+    texto(s, lx, y + 24, "a carta só tem os do NUBASE2020", " font-size=\"12\"");
   }
   s += "</g>\n";
   // The sources, as data/README.md asks of every figure made from the data.

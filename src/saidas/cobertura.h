@@ -62,6 +62,7 @@ struct classe_contada {
 
 struct carta_cobertura {
   carta_nuclideos base;  // the verdict chart's frame and axes
+  double largura = 0.0;  // the base's width and room for the longer legend
   double altura = 0.0;   // the base's height and the lines of sources
   std::vector<tabela_coberta> tabelas;
   std::vector<borda_espaco> bordas;
@@ -69,7 +70,9 @@ struct carta_cobertura {
   // Each class present, the extreme model alone first, then by the first
   // table it holds and by the set.
   std::vector<classe_contada> classes;
-  std::size_t fora = 0;  // nuclei of some table that the chart has no cell for
+  // Nuclei of some table that the chart has no cell for: the chart holds only
+  // NUBASE2020's ground states that the extreme model covers.
+  std::size_t fora = 0;
 };
 
 carta_cobertura fazer_cobertura(const std::vector<nucleo_comparado>& ls, cobertura_lida t);

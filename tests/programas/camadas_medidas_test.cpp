@@ -24,7 +24,8 @@ const std::string uso =
     "                     [--dados PASTA]\n"
     "     camadas_medidas --resumo [--saida ARQUIVO] [--dados PASTA]\n"
     "     camadas_medidas [--html ARQUIVO [--terminal]] [--svg-schmidt ARQUIVO]\n"
-    "                     [--svg-carta ARQUIVO] [--dados PASTA]\n"
+    "                     [--svg-carta ARQUIVO] [--svg-cobertura ARQUIVO]\n"
+    "                     [--dados PASTA]\n"
     "     camadas_medidas --help | --version\n"
     "NÚCLEO: Z e A (83 209), o símbolo e A (Bi 209, 209Bi, Bi-209) ou o nome e A (bismuto "
     "209)\n";
@@ -271,6 +272,14 @@ TEST(CamadasMedidas, Refusals) {
        {"--svg-carta", "f.svg", "--svg-schmidt", "f.svg"},
        2,
        "camadas_medidas: --svg-schmidt e --svg-carta nomeiam o mesmo arquivo: \"f.svg\"\n" + uso},
+      {"the covering chart without its file",
+       {"--svg-cobertura"},
+       2,
+       "camadas_medidas: --svg-cobertura precisa de um arquivo\n" + uso},
+      {"one file for both charts",
+       {"--svg-carta", "f.svg", "--svg-cobertura", "f.svg"},
+       2,
+       "camadas_medidas: --svg-carta e --svg-cobertura nomeiam o mesmo arquivo: \"f.svg\"\n" + uso},
       {"one file for two figures, spelt two ways",
        {"--html", "./d/../f.svg", "--svg-carta", "f.svg"},
        2,
