@@ -297,6 +297,11 @@ TEST(CamadasMedidas, Refusals) {
        1,
        "camadas_medidas: o modelo não cobre 294Og (Z = 118, N = 176): só Z até 112, A até 285 e "
        "contagens ímpares até 184\n"},
+      {"the covering chart from a folder without every table of the registry",
+       {"--svg-cobertura", "nao_gravada.svg", "--dados", fixture},
+       1,
+       aviso_211at + "camadas_medidas: " + fixture +
+           "/ic_ckpot.csv: arquivo ou pasta inexistente\n"},
       {"a data directory that does not exist",
        {"--resumo", "--dados", "/nao/existe"},
        1,
