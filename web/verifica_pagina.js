@@ -8,6 +8,10 @@
 //     lookup runs too) finds what the program finds; a click on the chart
 //     and on a table row select exactly one nucleus;
 //   - the panel shows the configuration-mixing states the tables hold;
+//   - the panel's level schemes of 24Mg pair the levels that camadas_medidas
+//     pairs (NIVEIS.csv, from `camadas_medidas --niveis`), at its energies;
+//     a level pointed at, focused by Tab or tapped on a phone is told below
+//     the figure with its Jπ, energy, half-life and assignment;
 //   - "Calcular aqui": 7Li, 20Ne and 24Mg computed in the page's worker give
 //     the numbers and the report's texts of the native camadas_ic (run here,
 //     MC_CAMADAS_IC), 20Ne without the pn part those of `camadas_ic 10 20
@@ -23,10 +27,10 @@
 //     violation;
 //   - in a 390 x 844 window: no sideways scroll of the page, the terminal's
 //     80 columns whole in their box, typing through the element that takes
-//     an on-screen keyboard's input;
+//     an on-screen keyboard's input, a nucleus computed in the panel;
 //   - no script error, and no request for anything outside the folder.
 //
-//   node web/verifica_pagina.js build/web TABLE.csv
+//   node web/verifica_pagina.js build/web TABLE.csv NIVEIS.csv
 //
 // MC_CHROMIUM and MC_FIREFOX name the browsers (default /usr/bin/chromium,
 // /usr/bin/firefox-esr); MC_NAVEGADORES limits the run ("chromium",
@@ -42,6 +46,7 @@ const { execFileSync } = require("child_process");
 
 const pasta = path.resolve(process.argv[2] || "build/web");
 const tabelaCsv = process.argv[3];
+const niveisCsv = process.argv[4];
 const chromium = process.env.MC_CHROMIUM || "/usr/bin/chromium";
 const firefox = process.env.MC_FIREFOX || "/usr/bin/firefox-esr";
 const navegadores = (process.env.MC_NAVEGADORES || "chromium firefox").split(/\s+/).filter(Boolean);
@@ -145,8 +150,9 @@ function casosBusca() {
   return fs.readFileSync(f, "utf8").split("\n").filter((l) => l !== "" && !l.startsWith("#")).map((l) => l.split("\t"));
 }
 
-// RFC 4180, as camadas_medidas writes it.
-function lerCsv(texto) {
+// RFC 4180, as camadas_medidas writes it: one object per row, by the
+// header's names.
+function lerLinhasCsv(texto) {
   const linhas = [];
   let campo = "", linha = [], aspas = false;
   for (let i = 0; i < texto.length; ++i) {
@@ -161,11 +167,10 @@ function lerCsv(texto) {
     else campo += c;
   }
   const [cab, ...resto] = linhas;
-  return new Map(resto.map((r) => {
-    const o = Object.fromEntries(cab.map((h, k) => [h, r[k]]));
-    return [o.nucleo, o];
-  }));
+  return resto.map((r) => Object.fromEntries(cab.map((h, k) => [h, r[k]])));
 }
+// The table of ground states, by nucleus.
+const lerCsv = (texto) => new Map(lerLinhasCsv(texto).map((o) => [o.nucleo, o]));
 
 async function lancar(nome, perfil) {
   if (nome === "firefox") {
@@ -535,6 +540,56 @@ async function painel(page, tabela) {
   confere("no filter: every row", (await linhas()).length, tabela.size);
 }
 
+// The level schemes of 24Mg (USDB's table beside RIPL-3): every pair the
+// figure joins, in the computed states' order, is a row of camadas_medidas
+// --niveis, at the same J^pi and energies (the figure writes 3 decimals).
+// Leaves 24Mg in the panel, for the Tab order after it.
+async function esquemas(page, pares) {
+  confere('search "24Mg" for the level schemes', await buscar(page, "24Mg"), "24Mg");
+  const desenhados = await page.evaluate(() => {
+    const s = document.getElementById("nucleo-esquema");
+    if (!s) return null;
+    const g = (sel) => [...s.querySelectorAll(sel)];
+    const calc = new Map(g("g.nivel.calculado").map((x) => [x.dataset.indice, x]));
+    const med = new Map(g("g.nivel.medido").map((x) => [x.dataset.indice, x]));
+    return g("line.ligacao").map((l) => {
+      const c = calc.get(l.dataset.calculado);
+      const m = med.get(l.dataset.medido);
+      return [c.dataset.jpi, c.dataset.e, m.dataset.jpi, m.dataset.e].join(" ");
+    });
+  });
+  confere("24Mg: the panel draws the level schemes", desenhados !== null, true);
+  const jpi = (p) => (Number(p.dois_j) % 2 ? p.dois_j + "/2" : String(Number(p.dois_j) / 2)) + p.paridade;
+  const esperados = pares
+    .filter((p) => p.z === "12" && p.a === "24" && p.interacao === "usdb")
+    .map((p) => [jpi(p), Number(p.calculado_mev).toFixed(3), jpi(p), Number(p.medido_mev).toFixed(3)].join(" "));
+  confere("24Mg: the CSV has its pairs", esperados.length > 1, true);
+  confere("24Mg: the pairs drawn are the CSV's", (desenhados || []).join("; "), esperados.join("; "));
+
+  // The measured 2+ by keyboard focus: its words below the figure.
+  const dito = await page.evaluate(() => {
+    const g = [...document.querySelectorAll("#nucleo-esquema g.nivel.medido.par")].find((x) => x.dataset.jpi === "2+");
+    g.focus();
+    return [document.activeElement === g, document.getElementById("esquema-detalhe").textContent];
+  });
+  confere("24Mg: a level takes the focus", dito[0], true);
+  confere("24Mg: the focused 2+ told with its energy, half-life and assignment", dito[1],
+    "medido: 2+ (firme), 1.368672 MeV, meia-vida 1.330E-12 s");
+  // The pointer on a computed state.
+  await page.hover("#nucleo-esquema g.nivel.calculado[data-indice='1']");
+  confere("24Mg: the pointed state told", await page.$eval("#esquema-detalhe", (e) => e.textContent),
+    "calculado 2: 2+, 1.502 MeV");
+  confere(
+    "24Mg: the level schemes within the panel",
+    await page.evaluate(() => {
+      const p = document.getElementById("painel").getBoundingClientRect();
+      const f = document.querySelector("#nucleo-esquema svg").getBoundingClientRect();
+      return f.right <= p.right + 1 && f.width > 200;
+    }),
+    true,
+  );
+}
+
 // camadas_ic as a user runs it: the CSV's rows, and the report's table of
 // states as words (estado, E, Ex, J^pi, <J^2>, mu) with the line that names
 // a changed Hamiltonian.
@@ -617,7 +672,7 @@ async function calculoIc(page) {
   // Above the browser's limit: refused before anything is built.
   const cr = await calcularAqui(page, "48Cr");
   confere("48Cr: refused with its dimension", cr.estimativa,
-    "A base de Z = 24, A = 48 tem 1 963 461 estados, acima do limite do navegador (700 000 estados e 2,0 GB de memória estimada): camadas_ic 24 48 a calcula fora do navegador (cerca de 4 min de um núcleo de CPU).");
+    "A base de Z = 24, A = 48 tem 1 963 461 estados, acima do limite do navegador (700 000 estados e 2,0 GB de memória estimada): camadas_ic 24 48 a calcula fora do navegador (cerca de 2 min de um núcleo de CPU).");
   confere("48Cr: nothing to start", cr.desligado, true);
 
   const ne = await calcularAqui(page, "20Ne");
@@ -666,7 +721,7 @@ async function teclado(page) {
     h.removeAttribute("tabindex");
   });
   const vistos = new Set();
-  for (let k = 0; k < 160; k++) {
+  for (let k = 0; k < 200; k++) {
     await page.keyboard.press("Tab");
     const d = await page.evaluate(() => {
       const e = document.activeElement;
@@ -678,12 +733,14 @@ async function teclado(page) {
       if (e.closest("#historico")) return "historico";
       if (e.closest("tbody")) return "linha";
       if (e.classList.contains("caixa-niveis")) return "niveis";
+      if (e.closest("#nucleo-esquema")) return "esquema";
       return e.tagName.toLowerCase() + ":" + e.textContent.slice(0, 20);
     });
     vistos.add(d);
   }
-  // The panel shows the last nucleus computed here, with its controls.
-  const esperados = ["terminal", "#busca-nucleo", "button:Mostrar", "historico", "niveis", "#filtro", "#filtro-classe", "#caixa-tabela", "linha",
+  // The panel shows the last nucleus computed here, with its controls and
+  // the level schemes of its table.
+  const esperados = ["terminal", "#busca-nucleo", "button:Mostrar", "historico", "niveis", "esquema", "#filtro", "#filtro-classe", "#caixa-tabela", "linha",
     "#ic-dois", "#ic-pn", "#ic-pares", "#ic-e-0p3-2", "#ic-e-0p1-2", "#ic-repor", "#ic-calcular"]
     .concat(["nome", "z", "n", "a", "niveis", "previsto", "jpi_medido", "veredito_curto", "regra_forte", "mu", "mu_schmidt", "mu_medido", "entre", "ref",
       "jpi_mistura", "mu_mistura", "veredito_mistura"].map((c) => "th:" + c));
@@ -749,11 +806,31 @@ async function telefone(page, nome) {
   await ate(page, "phone: the repeat question after 19 40", telaTermina(repetir.trimEnd()));
   confere("phone: typed through the on-screen keyboard's element", await texto(page), impar19.concat([repetir.trimEnd()]).join("\n"));
   confere("phone: the panel follows", await noPainel(page), "40K");
+  // A tap on a level of 24Mg's schemes tells it; the figure fits the window.
+  confere('phone: search "24Mg"', await buscar(page, "24Mg"), "24Mg");
+  const nivel = "#nucleo-esquema g.nivel.medido.par[data-jpi='4+']";
+  await page.$eval(nivel, (g) => g.scrollIntoView({ block: "center" }));
+  if (nome === "chromium") await page.tap(nivel);
+  else await page.click(nivel);
+  confere("phone: the tapped 4+ told", await page.$eval("#esquema-detalhe", (e) => e.textContent),
+    await page.$eval(nivel, (g) => g.querySelector("title").textContent));
+  confere("phone: the level schemes within the window",
+    await page.$eval("#nucleo-esquema svg", (f) => f.getBoundingClientRect().right <= window.innerWidth), true);
+  // The panel's own calculation: its controls, table and figure within the
+  // window.
+  const li = await calcularAqui(page, "7Li");
+  confere("phone: 7Li computed here", li.r !== undefined && li.r.ok, true);
+  confere("phone: the states computed here within the window", await page.evaluate(() => {
+    const p = document.getElementById("painel");
+    return document.documentElement.scrollWidth <= window.innerWidth && p.getBoundingClientRect().right <= window.innerWidth &&
+      p.scrollWidth <= p.clientWidth;
+  }), true);
 }
 
 async function main() {
-  if (!tabelaCsv) throw new Error("uso: node web/verifica_pagina.js PASTA TABELA.csv");
+  if (!tabelaCsv || !niveisCsv) throw new Error("uso: node web/verifica_pagina.js PASTA TABELA.csv NIVEIS.csv");
   const tabela = lerCsv(fs.readFileSync(tabelaCsv, "utf8"));
+  const pares = lerLinhasCsv(fs.readFileSync(niveisCsv, "utf8"));
   for (const nome of navegadores) {
     prefixo = nome + ": ";
     const perfil = fs.mkdtempSync(path.join(os.tmpdir(), "mc-" + nome + "-"));
@@ -767,6 +844,7 @@ async function main() {
       await abrir(page);
       const primeiro = await dialogo(page);
       await painel(page, tabela);
+      await esquemas(page, pares);
       await calculoIc(page);
       await teclado(page);
       await axe(page);

@@ -27,6 +27,9 @@ struct nucleo_comparado {
   comparacao veredito;                 // the rules' verdicts on the prediction
   const estado_ic* mistura = nullptr;  // the mixing table's ground state, if one holds the nucleus
   comparacao_ic veredito_mistura;
+  // When no table gives its ground state: the table whose limit on the
+  // basis leaves it out, if one spans it.
+  const tabela_lida* fora_da_tabela = nullptr;
 };
 
 struct nucleos_comparados {

@@ -13,15 +13,14 @@ bool impar_a(const nucleo_comparado& l) {
 
 bool julgado(veredito v) { return v != veredito::sem_atribuicao && v != veredito::ilegivel; }
 
-// The sd shell lies between 8 and 20 protons and neutrons, the pf shell above.
-const char* espaco_de(const estado_ic& s) { return s.z <= 20 && s.n <= 20 ? "sd" : "pf"; }
-
 }  // namespace
 
 void ligar_ic(nucleos_comparados& j, const tabela_ic& t) {
   for (nucleo_comparado& l : j.nucleos) {
     l.mistura = t.fundamental(l.previsao.z, l.previsao.a);
     if (l.mistura != nullptr) l.veredito_mistura = comparar_ic(*l.mistura, *l.nubase, l.momento);
+    l.fora_da_tabela =
+        l.mistura == nullptr ? tabela_que_omite(t, l.previsao.z, l.previsao.n) : nullptr;
   }
 }
 
@@ -30,32 +29,39 @@ std::optional<bool> mu_extremo_perto(const nucleo_comparado& l) {
   return std::abs(l.previsao.muschmidt - l.momento->mu.leituras[0].valor) <= tolerancia_mu;
 }
 
-std::vector<lado_a_lado> comparar_modelos(const std::vector<nucleo_comparado>& ls) {
-  std::vector<lado_a_lado> r(2);
-  r[0].espaco = "sd";
-  r[1].espaco = "pf";
-  for (const nucleo_comparado& l : ls) {
-    if (l.mistura == nullptr) continue;
-    lado_a_lado& c = r[std::string_view(espaco_de(*l.mistura)) == "sd" ? 0 : 1];
-    ++c.nucleos;
-    if (impar_a(l)) {
-      if (julgado(l.veredito.v) && !l.veredito.tentativo && julgado(l.veredito_mistura.v)) {
-        ++c.impar_firme.total;
-        c.impar_firme.extremo += l.veredito.v == veredito::concorda;
-        c.impar_firme.mistura += l.veredito_mistura.v == veredito::concorda;
+std::vector<lado_a_lado> comparar_modelos(const std::vector<nucleo_comparado>& ls,
+                                          const tabela_ic& t) {
+  std::vector<lado_a_lado> r;
+  for (const tabela_lida& tl : t.tabelas) {
+    lado_a_lado c;
+    c.espaco = tl.espaco->nome;
+    c.interacao = tl.interacao->nome;
+    for (const nucleo_comparado& l : ls) {
+      const estado_ic* g = t.fundamental(tl, l.previsao.z, l.previsao.a);
+      if (g == nullptr) continue;
+      const comparacao_ic v =
+          g == l.mistura ? l.veredito_mistura : comparar_ic(*g, *l.nubase, l.momento);
+      ++c.nucleos;
+      if (impar_a(l)) {
+        if (julgado(l.veredito.v) && !l.veredito.tentativo && julgado(v.v)) {
+          ++c.impar_firme.total;
+          c.impar_firme.extremo += l.veredito.v == veredito::concorda;
+          c.impar_firme.mistura += v.v == veredito::concorda;
+        }
+        const std::optional<bool> ext = mu_extremo_perto(l);
+        if (ext && v.mu_perto) {
+          ++c.momentos.total;
+          c.momentos.extremo += *ext;
+          c.momentos.mistura += *v.mu_perto;
+        }
+      } else if (l.previsao.c == camadas::classe::impar_impar && julgado(l.veredito.v) &&
+                 julgado(v.v)) {
+        ++c.impar_impar.total;
+        c.impar_impar.extremo += l.veredito.v != veredito::fora;
+        c.impar_impar.mistura += v.v != veredito::discorda;
       }
-      const std::optional<bool> ext = mu_extremo_perto(l);
-      if (ext && l.veredito_mistura.mu_perto) {
-        ++c.momentos.total;
-        c.momentos.extremo += *ext;
-        c.momentos.mistura += *l.veredito_mistura.mu_perto;
-      }
-    } else if (l.previsao.c == camadas::classe::impar_impar && julgado(l.veredito.v) &&
-               julgado(l.veredito_mistura.v)) {
-      ++c.impar_impar.total;
-      c.impar_impar.extremo += l.veredito.v != veredito::fora;
-      c.impar_impar.mistura += l.veredito_mistura.v != veredito::discorda;
     }
+    r.push_back(std::move(c));
   }
   return r;
 }

@@ -187,10 +187,66 @@ void ler_tabela_ic(const std::string& caminho, tabela_ic& t) {
   if (primeira) lancar_erro_dados(caminho, 0, "arquivo vazio");
 }
 
+const estado_ic* tabela_ic::fundamental(const tabela_lida& tl, int z, int a) const {
+  const auto k = tl.fundamentais.find({z, a});
+  return k == tl.fundamentais.end() ? nullptr : &estados[k->second];
+}
+
+namespace {
+
+// The index in ic::espacos of a space of the registry.
+std::size_t indice_espaco(const ic::espaco_conhecido* e) {
+  return static_cast<std::size_t>(e - std::begin(ic::espacos));
+}
+
+bool padrao_do_espaco(const tabela_lida& tl) { return tl.interacao == &tl.espaco->interacoes[0]; }
+
+}  // namespace
+
 tabela_ic ler_tabelas_ic(const std::string& pasta) {
   tabela_ic t;
-  for (const char* a : arquivos_ic) ler_tabela_ic(pasta + "/" + a, t);
+  for (const ic::interacao_no_espaco& r : ic::com_tabela()) {
+    const std::size_t inicio = t.estados.size();
+    ler_tabela_ic(pasta + "/" + r.interacao->tabela, t);
+    tabela_lida tl;
+    tl.espaco = r.espaco;
+    tl.interacao = r.interacao;
+    for (std::size_t i = inicio; i < t.estados.size(); ++i) {
+      const estado_ic& s = t.estados[i];
+      if (s.indice == 0) tl.fundamentais.emplace(std::pair{s.z, s.a}, i);
+      tl.z_min = i == inicio ? s.z : std::min(tl.z_min, s.z);
+      tl.z_max = std::max(tl.z_max, s.z);
+      tl.n_min = i == inicio ? s.n : std::min(tl.n_min, s.n);
+      tl.n_max = std::max(tl.n_max, s.n);
+    }
+    t.tabelas.push_back(std::move(tl));
+  }
+  // Each nucleus from its default space, among those whose default
+  // interaction's table holds it.
+  std::map<std::pair<int, int>, std::vector<std::size_t>> cabe;
+  for (const tabela_lida& tl : t.tabelas) {
+    if (!padrao_do_espaco(tl)) continue;
+    for (const auto& [za, i] : tl.fundamentais) cabe[za].push_back(indice_espaco(tl.espaco));
+  }
+  t.fundamentais.clear();
+  for (const auto& [za, es] : cabe) {
+    const ic::espaco_conhecido& e = ic::espacos[ic::escolha_padrao(za.second, es)];
+    for (const tabela_lida& tl : t.tabelas)
+      if (tl.espaco == &e && padrao_do_espaco(tl)) t.fundamentais[za] = tl.fundamentais.at(za);
+  }
   return t;
+}
+
+const tabela_lida* tabela_que_omite(const tabela_ic& t, int z, int n) {
+  std::vector<std::size_t> cabe;
+  for (const tabela_lida& tl : t.tabelas)
+    if (padrao_do_espaco(tl) && tl.interacao->limite_tabela > 0 && tl.abrange(z, n))
+      cabe.push_back(indice_espaco(tl.espaco));
+  if (cabe.empty()) return nullptr;
+  const ic::espaco_conhecido* e = &ic::espacos[ic::escolha_padrao(z + n, cabe)];
+  for (const tabela_lida& tl : t.tabelas)
+    if (tl.espaco == e && padrao_do_espaco(tl)) return &tl;
+  return nullptr;
 }
 
 std::string texto_jpi_ic(const estado_ic& s) {

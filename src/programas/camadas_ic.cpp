@@ -118,8 +118,7 @@ class progresso {
       const double t = segundos(comeco);
       ritmo_->marcar(t, produtos, residuo);
       if (segundos(inicio_) < 1) return;
-      mostrar(
-          ic_programa::texto_progresso(prefixo, produtos, residuo, meta, t, ritmo_->restante()));
+      mostrar(saidas::texto_progresso(prefixo, produtos, residuo, meta, t, ritmo_->restante()));
     };
   }
 
@@ -141,7 +140,7 @@ class progresso {
   bool ativo_;
   bool escrito_ = false;
   relogio::time_point inicio_;
-  std::optional<ic_programa::ritmo> ritmo_;
+  std::optional<saidas::ritmo> ritmo_;
 };
 
 // Where the results go: standard output piece by piece, as they are made
@@ -290,7 +289,7 @@ std::optional<std::string> acima_do_limite(const ic::interacao& h, int z, int a,
   // The library's estimate of the whole run, the one its own refusal gives.
   const double s = ic::segundos_estimados(d, o.estados);
   const std::string tempo =
-      (s < 1 ? "" : "cerca de ") + ic_programa::texto_duracao(s) + " de um núcleo de CPU";
+      (s < 1 ? "" : "cerca de ") + saidas::texto_duracao(s) + " de um núcleo de CPU";
   const std::string base =
       "a base de " + medidas::nome_nucleo(z, a) + " (Z = " + std::to_string(z) +
       ", A = " + std::to_string(a) + ")" +
@@ -319,9 +318,8 @@ void anunciar(const std::string& nome, const ic::interacao& h, int prot_valencia
               const ic::opcoes& o) {
   const std::int64_t d = ic::dimensao(h, prot_valencia, neut_valencia, o.paridade);
   const double s = ic::segundos_estimados(d, o.estados);
-  if (s >= ic_programa::segundos_para_avisar) {
-    erro(
-        ic_programa::texto_estimativa(nome, d, ic::memoria(h, prot_valencia, neut_valencia, o), s));
+  if (s >= saidas::segundos_para_avisar) {
+    erro(saidas::texto_estimativa(nome, d, ic::memoria(h, prot_valencia, neut_valencia, o), s));
   }
 }
 
@@ -722,8 +720,8 @@ int executar(int argc, char** argv) {
     // The aligned table has no interaction column: a changed Hamiltonian is
     // said above it (the CSV's rows name it).
     if (!csv && !alteracao.empty()) out.escrever(alteracao + "\n");
-    out.escrever(csv ? medidas::cabecalho_csv_ic(planilha) : ic_programa::cabecalho_tabela_ic());
-    const ic_programa::capacidade cap = ic_programa::capacidade_de(h);
+    out.escrever(csv ? medidas::cabecalho_csv_ic(planilha) : saidas::cabecalho_tabela_ic());
+    const fontes::capacidade cap = fontes::capacidade_de(h);
     struct nucleo {
       int prot_valencia, neut_valencia;
       std::vector<int> paridades;  // those it has, each computed apart
@@ -757,10 +755,10 @@ int executar(int argc, char** argv) {
         total += segundos;
       }
     }
-    if (total >= ic_programa::segundos_para_avisar) {
+    if (total >= saidas::segundos_para_avisar) {
       erro("--tabela " + esc.rotulo + ": " +
            medidas::inteiro_prosa(static_cast<std::int64_t>(nucleos.size())) +
-           " núcleos; tempo estimado: cerca de " + ic_programa::texto_duracao(total) +
+           " núcleos; tempo estimado: cerca de " + saidas::texto_duracao(total) +
            " (estimativa grosseira)");
     }
     for (std::size_t k = 0; k < nucleos.size(); ++k) {
@@ -777,26 +775,24 @@ int executar(int argc, char** argv) {
         prog.ligar(op, prefixo);
         const ic::resultado r = ic::calcula(h, zz, aa, op);
         if (!r.convergiu) nao_convergiu(r, op);
-        por_paridade.push_back(ic_programa::linhas_ic(r, esc.rotulo));
+        por_paridade.push_back(saidas::linhas_ic(r, esc.rotulo));
       }
-      const std::vector<medidas::estado_ic> es =
-          ic_programa::junta_paridades(std::move(por_paridade));
+      const std::vector<medidas::estado_ic> es = saidas::junta_paridades(std::move(por_paridade));
       prog.limpar();
-      out.escrever(csv ? medidas::linhas_csv_ic(es, planilha) : ic_programa::linhas_tabela_ic(es));
+      out.escrever(csv ? medidas::linhas_csv_ic(es, planilha) : saidas::linhas_tabela_ic(es));
     }
     prog.limpar();
-    if (!csv) out.escrever(ic_programa::rodape_tabela_ic(omitidos, max_dimensao));
+    if (!csv) out.escrever(saidas::rodape_tabela_ic(omitidos, max_dimensao));
     // A CSV holds rows only; the nuclei left out are said on standard error,
     // so that a table cut short by a limit never looks whole.
     if (csv && omitidos > 0) {
-      erro("--tabela " + esc.rotulo + ": " +
-           ic_programa::omitidos_tabela_ic(omitidos, max_dimensao));
+      erro("--tabela " + esc.rotulo + ": " + saidas::omitidos_tabela_ic(omitidos, max_dimensao));
     }
     out.fechar();
     return cli::sucesso;
   }
 
-  if (const auto fora = ic_programa::fora_do_espaco(h, publicada, z, a)) {
+  if (const auto fora = fontes::fora_do_espaco(h, publicada, z, a)) {
     erro(*fora);
     return cli::falhou;
   }
@@ -844,16 +840,15 @@ int executar(int argc, char** argv) {
   }
   if (csv) {
     std::vector<std::vector<medidas::estado_ic>> por_paridade;
-    for (const ic::resultado& y : rs) por_paridade.push_back(ic_programa::linhas_ic(y, esc.rotulo));
-    out.escrever(
-        medidas::texto_csv_ic(ic_programa::junta_paridades(std::move(por_paridade)), planilha));
+    for (const ic::resultado& y : rs) por_paridade.push_back(saidas::linhas_ic(y, esc.rotulo));
+    out.escrever(medidas::texto_csv_ic(saidas::junta_paridades(std::move(por_paridade)), planilha));
     out.fechar();
     return cli::sucesso;
   }
-  ic_programa::espaco_usado u;
+  saidas::espaco_usado u;
   u.interacao = esc.rotulo;
   u.espaco = esc.espaco;
-  u.orbitas = ic_programa::orbitas(h);
+  u.orbitas = fontes::orbitas(h);
   u.caroco = medidas::nome_nucleo(h.nucleo_z, h.nucleo_z + h.nucleo_n);
   u.tolerancia = o.tolerancia;
   u.escolha = escolha;
@@ -890,7 +885,7 @@ int executar(int argc, char** argv) {
     me.be2 = comparacao::be2_2_para_0(*niveis.x);
   else
     me.be2.sem = niveis.sem;
-  out.escrever(ic_programa::texto_relatorio(rs, u, l) + "\n" + saidas::secao_em(rs, ems, pem, me) +
+  out.escrever(saidas::texto_relatorio(rs, u, l) + "\n" + saidas::secao_em(rs, ems, pem, me) +
                "\n" + saidas::secao_niveis_ic(r, h, niveis));
   out.fechar();
   return cli::sucesso;

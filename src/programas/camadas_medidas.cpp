@@ -22,6 +22,7 @@
 
 #include "cli/opcoes.h"
 #include "cli/programa.h"
+#include "comparacao/pares_tabela.h"
 #include "comum/arquivo.h"
 #include "comum/linhas.h"
 #include "comum/numero.h"
@@ -33,6 +34,7 @@
 #include "saidas/cobertura.h"
 #include "saidas/csv.h"
 #include "saidas/figuras.h"
+#include "saidas/niveis_medidas.h"
 #include "saidas/niveis_pagina.h"
 #include "saidas/pagina.h"
 #include "saidas/relatorio_nucleo.h"
@@ -52,9 +54,10 @@ constexpr const char* uso =
     "     camadas_medidas --tabela [--csv [--planilha] | --largura N] [--saida ARQUIVO]\n"
     "                     [--dados PASTA]\n"
     "     camadas_medidas --resumo [--saida ARQUIVO] [--dados PASTA]\n"
+    "     camadas_medidas --niveis [--saida ARQUIVO] [--dados PASTA]\n"
     "     camadas_medidas [--html ARQUIVO [--terminal]] [--svg-schmidt ARQUIVO]\n"
-    "                     [--svg-carta ARQUIVO] [--svg-cobertura ARQUIVO]\n"
-    "                     [--dados PASTA]\n"
+    "                     [--svg-carta ARQUIVO] [--svg-e2 ARQUIVO]\n"
+    "                     [--svg-cobertura ARQUIVO] [--dados PASTA]\n"
     "     camadas_medidas --help | --version\n"
     "NÚCLEO: Z e A (83 209), o símbolo e A (Bi 209, 209Bi, Bi-209) ou o nome e A (bismuto 209)\n";
 
@@ -103,7 +106,8 @@ std::string motivo(const CLI::ParseError& e) {
     if (std::string(e.what()).find("--largura") != std::string::npos) {
       return "--largura é para a tabela alinhada, não para o CSV";
     }
-    return "opções que se excluem: um núcleo vale sozinho, e --tabela e --resumo um de cada vez";
+    return "opções que se excluem: um núcleo vale sozinho, e --tabela, --resumo e --niveis um de "
+           "cada vez";
   }
   return "";
 }
@@ -135,7 +139,7 @@ std::string repetido(const std::vector<std::pair<const char*, std::string>>& sai
 // The summary counts, then the two models side by side.
 std::string texto_resumo(const medidas::medidos& m, const medidas::nucleos_comparados& j) {
   return medidas::texto_resumo(medidas::resumir(j, m.nb, m.ia)) +
-         medidas::texto_lado_a_lado(medidas::comparar_modelos(j));
+         medidas::texto_lado_a_lado(medidas::comparar_modelos(j.nucleos, m.ic));
 }
 
 // A whole file's bytes, for a copy.
@@ -150,16 +154,19 @@ std::string ler_tudo(const std::string& caminho) {
 // The figures and the page asked for, each file written whole; false when
 // none was asked.
 struct figuras {
-  std::string html, schmidt, carta, cobertura;
+  std::string html, schmidt, carta, e2, cobertura;
   bool terminal = false;
   bool alguma() const {
-    return !html.empty() || !schmidt.empty() || !carta.empty() || !cobertura.empty();
+    return !html.empty() || !schmidt.empty() || !carta.empty() || !e2.empty() || !cobertura.empty();
   }
   void opcoes(CLI::App& app, CLI::Option* n) {
     const char* grupo = "Figuras e página";
     for (auto* o : {app.add_option("--html", html, "Uma página HTML com resumo, figuras e tabela"),
                     app.add_option("--svg-schmidt", schmidt, "O diagrama de Schmidt em SVG"),
                     app.add_option("--svg-carta", carta, "A carta de nuclídeos em SVG"),
+                    app.add_option("--svg-e2", e2,
+                                   "O primeiro 2+ calculado e medido por N nas camadas sd e pf, "
+                                   "em SVG"),
                     app.add_option("--svg-cobertura", cobertura,
                                    "A carta de nuclídeos pelo cálculo que cobre cada núcleo "
                                    "(modelo extremo, tabelas de mistura) em SVG")}) {
@@ -180,9 +187,10 @@ struct figuras {
   // the terminal. The installed page's folder has them.
   static constexpr const char* da_pagina[] = {"terminal.js", "modelo_camadas2a.js", "xterm.js",
                                               "xterm.css"};
-  // The licences, copied when the source folder has them: the project's own
-  // and xterm.js's.
-  static constexpr const char* licencas[] = {"LICENSE.txt", "xterm-LICENSE.txt"};
+  // Copied too when the source folder has them: the page's own calculation
+  // (the mixing library and its interactions, which the panel's "calcular
+  // aqui" loads) and the licences, the project's and xterm.js's.
+  static constexpr const char* se_houver[] = {"ic_pagina.js", "LICENSE.txt", "xterm-LICENSE.txt"};
   std::string pasta_html() const {
     const std::size_t barra = html.rfind('/');
     return barra == std::string::npos ? "" : html.substr(0, barra + 1);
@@ -215,23 +223,37 @@ struct figuras {
     const medidas::carta_nuclideos c = medidas::fazer_carta(j.nucleos);
     if (!schmidt.empty()) medidas::gravar(schmidt, medidas::svg_schmidt(d, true));
     if (!carta.empty()) medidas::gravar(carta, medidas::svg_carta(c, true));
+    if (!e2.empty()) {
+      if (!fontes::ha_niveis(pasta_dados)) {
+        throw medidas::erro_dados("--svg-e2 precisa dos níveis medidos: " +
+                                  medidas::citar(pasta_dados) + " não tem niveis/");
+      }
+      medidas::gravar(e2, saidas::svg_e2(comparacao::parear_tabelas(pasta_dados), true));
+    }
     if (!cobertura.empty()) {
       medidas::gravar(cobertura, medidas::svg_cobertura(medidas::fazer_cobertura(
                                      j.nucleos, medidas::ler_cobertura(pasta_dados))));
     }
     if (!html.empty()) {
       const medidas::resumo r = medidas::resumir(j, m.nb, m.ia);
-      medidas::gravar(html, medidas::pagina_html(j.nucleos, m, r, d, c, terminal));
+      // The panel's level schemes, where the data folder has the levels.
+      const std::string esquemas =
+          fontes::ha_niveis(pasta_dados)
+              ? saidas::json_esquemas(saidas::ler_tabelas_registro(pasta_dados),
+                                      comparacao::niveis_da_pasta(pasta_dados))
+              : "{}";
+      medidas::gravar(html, medidas::pagina_html(j.nucleos, m, r, d, c, terminal, esquemas));
       if (terminal) {
         const std::string pasta = pasta_html();
-        medidas::gravar(pasta + medidas::arquivo_carga, medidas::carga_pagina(j.nucleos, m, d, c));
+        medidas::gravar(pasta + medidas::arquivo_carga,
+                        medidas::carga_pagina(j.nucleos, m, d, c, esquemas));
         // The measured levels the panel's own calculations are drawn beside.
         medidas::gravar(pasta + saidas::arquivo_niveis_pagina,
                         saidas::script_niveis(pasta_dados, j.nucleos));
         if (!origem.empty()) {
           std::vector<std::string> copiar(std::begin(da_pagina), std::end(da_pagina));
           std::error_code ec;
-          for (const char* l : licencas) {
+          for (const char* l : se_houver) {
             if (std::filesystem::exists(origem + l, ec)) copiar.push_back(l);
           }
           for (const std::string& f : copiar) {
@@ -270,7 +292,8 @@ int executar(int argc, char** argv) {
   app.get_formatter()->column_width(26);
   app.footer(uso);
   std::string nucleo1, nucleo2;
-  bool tabela = false, csv = false, planilha = false, resumo = false, avisos = false;
+  bool tabela = false, csv = false, planilha = false, resumo = false, avisos = false,
+       niveis_csv = false;
   int largura = 0;
   std::string saida, dados;
   // Two words at most; the second, hidden from the help, is A when the
@@ -294,6 +317,16 @@ int executar(int argc, char** argv) {
                  ->group(g_tabela);
   auto* orr =
       app.add_flag("--resumo", resumo, "As contagens de acertos do modelo")->group(g_tabela);
+  // The CSV's columns named from its one list of them.
+  std::string colunas;
+  for (const saidas::coluna_niveis& c : saidas::colunas_niveis()) {
+    colunas += (colunas.empty() ? "" : ", ") + std::string(c.nome);
+  }
+  auto* onv = app.add_flag("--niveis", niveis_csv,
+                           "Os pares estado calculado-nível medido das tabelas de mistura, em CSV, "
+                           "um por linha; colunas: " +
+                               colunas)
+                  ->group(g_tabela);
   app.add_option("--saida", saida, "Grava num arquivo em vez da saída padrão")
       ->option_text("ARQUIVO")
       ->group(g_tabela);
@@ -305,8 +338,9 @@ int executar(int argc, char** argv) {
   op->needs(oc);
   ol->needs(ot)->excludes(oc);
   ot->excludes(orr);
-  on->excludes(ot)->excludes(orr);
-  on2->excludes(ot)->excludes(orr)->needs(on);
+  onv->excludes(ot)->excludes(orr)->excludes(oc);
+  on->excludes(ot)->excludes(orr)->excludes(onv);
+  on2->excludes(ot)->excludes(orr)->excludes(onv)->needs(on);
   figuras fig;
   fig.opcoes(app, on);
   fig.opcoes_excluem(on2);
@@ -319,6 +353,7 @@ int executar(int argc, char** argv) {
                                      {"--html", "--html precisa de um arquivo"},
                                      {"--svg-schmidt", "--svg-schmidt precisa de um arquivo"},
                                      {"--svg-carta", "--svg-carta precisa de um arquivo"},
+                                     {"--svg-e2", "--svg-e2 precisa de um arquivo"},
                                      {"--svg-cobertura", "--svg-cobertura precisa de um arquivo"},
                                      {"--largura", largura_texto_erro}}};
   if (const auto fim = cli::ler(app, argc, argv, linha, [&] {
@@ -330,12 +365,13 @@ int executar(int argc, char** argv) {
               "--terminal só vale com --html: a página que leva o terminal (--html "
               "PASTA/index.html --terminal)");
         }
-        if (!tabela && !resumo && nucleo.empty() && !fig.alguma()) {
+        if (!tabela && !resumo && !niveis_csv && nucleo.empty() && !fig.alguma()) {
           throw CLI::ValidationError("diga um núcleo, --tabela, --resumo, --html ou --svg-...");
         }
         // The figures name their own files; --saida is for a text.
-        if (!saida.empty() && !tabela && !resumo && nucleo.empty()) {
-          throw CLI::ValidationError("--saida só vale com um núcleo, --tabela ou --resumo");
+        if (!saida.empty() && !tabela && !resumo && !niveis_csv && nucleo.empty()) {
+          throw CLI::ValidationError(
+              "--saida só vale com um núcleo, --tabela, --resumo ou --niveis");
         }
         if (ol->count() > 0 && (largura < 40 || largura > 1000)) {
           throw CLI::ValidationError(largura_texto_erro);
@@ -344,6 +380,7 @@ int executar(int argc, char** argv) {
                                             {"--html", fig.html},
                                             {"--svg-schmidt", fig.schmidt},
                                             {"--svg-carta", fig.carta},
+                                            {"--svg-e2", fig.e2},
                                             {"--svg-cobertura", fig.cobertura}});
             !r.empty()) {
           throw CLI::ValidationError(r);
@@ -412,6 +449,11 @@ int executar(int argc, char** argv) {
       const fontes::busca_niveis b = fontes::buscar_niveis(pasta, x.z, x.a);
       niveis = b.x ? saidas::texto_niveis_baixos(b.x->niveis, niveis_no_relatorio)
                    : "\n" + saidas::texto_sem_niveis(e->nome, b.sem);
+      // The states of each committed table that holds the nucleus, paired
+      // with those levels.
+      if (b.x) {
+        niveis += saidas::secao_tabelas(x.z, x.a, saidas::ler_tabelas_registro(pasta), b.x->niveis);
+      }
     }
     escrever(medidas::texto_nucleo(*l) + niveis);
     return 0;
@@ -426,9 +468,23 @@ int executar(int argc, char** argv) {
     }
   }
   fig.pasta_dados = medidas::pasta_dados(dados);
-  if (fig.gravar(m, j) && !tabela && !resumo) return 0;
-  if (resumo) {
-    escrever(texto_resumo(m, j));
+  if (fig.gravar(m, j) && !tabela && !resumo && !niveis_csv) return 0;
+  // The tables' states against the measured levels, where the data folder
+  // has the level library.
+  const std::string pasta = fig.pasta_dados;
+  auto pares = [&] {
+    return fontes::ha_niveis(pasta) ? comparacao::parear_tabelas(pasta)
+                                    : std::vector<comparacao::pares_interacao>{};
+  };
+  if (niveis_csv) {
+    if (!fontes::ha_niveis(pasta)) {
+      erro("--niveis precisa dos níveis medidos: " + medidas::citar(pasta) + " não tem niveis/");
+      return cli::falhou;
+    }
+    escrever(saidas::csv_niveis(pares()));
+  } else if (resumo) {
+    escrever(texto_resumo(m, j) +
+             (fontes::ha_niveis(pasta) ? saidas::texto_resumo_niveis(pares()) : ""));
   } else if (csv) {
     escrever(medidas::texto_csv(j.nucleos,
                                 planilha ? medidas::dialeto::planilha : medidas::dialeto::rfc4180));

@@ -3,12 +3,14 @@
 #include <algorithm>
 #include <bit>
 #include <cassert>
+#include <cerrno>
 #include <fstream>
 #include <iterator>
 #include <map>
 #include <sstream>
 
 #include "comum/linhas.h"
+#include "comum/sistema.h"
 #include "fontes/ic_tabela.h"
 #include "fontes/nubase.h"
 #include "ic/espaco_modelo.h"
@@ -45,8 +47,9 @@ constexpr const char* cor_so_extremo = "#ffffff";
 const estilo& estilo_de(std::size_t i) { return estilos[i % std::size(estilos)]; }
 
 std::string ler_tudo(const std::string& caminho) {
+  errno = 0;
   std::ifstream f(caminho, std::ios::binary);
-  if (!f) throw erro_dados(caminho + ": não pôde ser lido");
+  if (!f) throw erro_dados(falha_sistema(caminho, errno));
   std::ostringstream b;
   b << f.rdbuf();
   return b.str();

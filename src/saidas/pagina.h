@@ -37,15 +37,20 @@
 
 namespace medidas {
 
+// `esquemas`: the panel's level schemes, JSON as saidas/niveis_medidas.h's
+// json_esquemas writes it, in <script id="dados-esquemas"> (or, with the
+// terminal, in the data script); "{}" for none.
 std::string pagina_html(const std::vector<nucleo_comparado>& ls, const medidos& m, const resumo& r,
-                        const diagrama_schmidt& d, const carta_nuclideos& c, bool terminal = false);
+                        const diagrama_schmidt& d, const carta_nuclideos& c, bool terminal = false,
+                        const std::string& esquemas = "{}");
 
 // The name of the data script beside a page with the terminal.
 inline constexpr const char* arquivo_carga = "dados_pagina.js";
 
 // The data script: window.mcCarga = {"svg": {"schmidt": SVG, "carta": SVG},
-// "dados": the panel's data}.
+// "dados": the panel's data, "esquemas": the level schemes}.
 std::string carga_pagina(const std::vector<nucleo_comparado>& ls, const medidos& m,
-                         const diagrama_schmidt& d, const carta_nuclideos& c);
+                         const diagrama_schmidt& d, const carta_nuclideos& c,
+                         const std::string& esquemas = "{}");
 
 }  // namespace medidas

@@ -52,6 +52,10 @@ function iniciar() {
     s.replaceWith(...caixa.childNodes);
   }
   const D = carga ? carga.dados : JSON.parse(document.getElementById("dados-painel").textContent);
+  // The level schemes of the nuclei a mixing table holds: the figure
+  // camadas_ic --svg draws, written by camadas_medidas (niveis_medidas.h).
+  const fonteEsquemas = document.getElementById("dados-esquemas");
+  const E = carga ? carga.esquemas || {} : fonteEsquemas ? JSON.parse(fonteEsquemas.textContent) : {};
   const C = {};
   D.campos.forEach((c, i) => (C[c] = i));
   const nucleos = D.nucleos;
@@ -215,6 +219,7 @@ function iniciar() {
     // A run of the nucleus shown before stops: its answer has no place now.
     if (IC.rodando) pararIc();
     if (icArquivo && (ic || f("ic_nota"))) partes.push(calculoAqui(x, ic));
+    if (E[f("nome")]) partes.push(esquemaTabela(E[f("nome")]));
     corpoPainel.replaceChildren(...partes);
     for (const d of [dp, dn]) {
       if (d.ultimo) d.caixa.scrollTop = Math.max(0, d.ultimo.offsetTop - d.caixa.clientHeight / 2);
@@ -233,6 +238,59 @@ function iniciar() {
     }
     if (nota) partes.push(el("p", null, nota));
     return el("section", { classe: "ic", id: "nucleo-ic" }, ...partes);
+  }
+
+  // The computed and measured level schemes side by side. Each level is
+  // reached by Tab and by a tap; the one pointed at, focused or tapped is
+  // told in words below the figure (its Jπ, energy, half-life and
+  // assignment, as its <title> holds them), for a keyboard, a phone and a
+  // screen reader alike.
+  function esquemaTabela(x) {
+    const figura = el("div", { classe: "figura-esquema" });
+    figura.innerHTML = x.svg;
+    const detalhe = el("p", { id: "esquema-detalhe", "aria-live": "polite" },
+      "Aponte, toque ou use Tab num nível para ver o seu Jπ, a energia, a meia-vida e a atribuição.");
+    const svg = figura.querySelector("svg");
+    if (svg) {
+      svg.removeAttribute("width");
+      svg.removeAttribute("height");
+      svg.setAttribute("role", "group");
+      svg.setAttribute("aria-label", x.titulo);
+    }
+    const dizer = (g) => {
+      for (const h of figura.querySelectorAll("g.nivel.escolhido")) h.classList.remove("escolhido");
+      g.classList.add("escolhido");
+      detalhe.textContent = g.querySelector("title").textContent;
+    };
+    const gs = [...figura.querySelectorAll("g.nivel")];
+    for (const g of gs) {
+      g.setAttribute("tabindex", "0");
+      g.setAttribute("role", "img");
+      g.setAttribute("aria-label", g.querySelector("title").textContent);
+      g.addEventListener("focus", () => dizer(g));
+    }
+    // The pointer, a tap or a click anywhere on the figure tells the level
+    // nearest to it: a level is a thin line and a label, too small a target
+    // for a finger on a phone's narrow figure. Nearest: the least distance
+    // to its box (0 inside), then to its box's centre.
+    const maisPerto = (ev) => {
+      let melhor = null, chave = null;
+      for (const g of gs) {
+        const r = g.getBoundingClientRect();
+        const dx = Math.max(r.left - ev.clientX, 0, ev.clientX - r.right);
+        const dy = Math.max(r.top - ev.clientY, 0, ev.clientY - r.bottom);
+        const c = [Math.hypot(dx, dy), Math.hypot(ev.clientX - (r.left + r.right) / 2, ev.clientY - (r.top + r.bottom) / 2)];
+        if (chave === null || c[0] < chave[0] || (c[0] === chave[0] && c[1] < chave[1])) {
+          melhor = g;
+          chave = c;
+        }
+      }
+      if (melhor && !melhor.classList.contains("escolhido")) dizer(melhor);
+    };
+    figura.addEventListener("click", maisPerto);
+    figura.addEventListener("mousemove", maisPerto);
+    return el("section", { classe: "esquema", id: "nucleo-esquema" },
+      el("h4", null, "Níveis calculados e medidos"), el("p", { classe: "sub" }, x.titulo), figura, detalhe);
   }
 
   // ---- configuration mixing computed here: the library's module in a Web

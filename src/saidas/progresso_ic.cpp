@@ -5,7 +5,7 @@
 
 #include "comum/prosa.h"
 
-namespace ic_programa {
+namespace saidas {
 
 std::string texto_duracao(double s) {
   assert(s >= 0);
@@ -65,4 +65,4 @@ std::string texto_progresso(const std::string& prefixo, int produtos, double res
                        : "tempo restante ainda incerto");
 }
 
-}  // namespace ic_programa
+}  // namespace saidas

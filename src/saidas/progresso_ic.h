@@ -10,7 +10,7 @@
 #include <optional>
 #include <string>
 
-namespace ic_programa {
+namespace saidas {
 
 // Runs estimated at this or longer are announced before they start.
 inline constexpr double segundos_para_avisar = 10.0;
@@ -48,4 +48,4 @@ class ritmo {
 std::string texto_progresso(const std::string& prefixo, int produtos, double residuo, double meta,
                             double decorrido, std::optional<double> restante);
 
-}  // namespace ic_programa
+}  // namespace saidas

@@ -12,7 +12,7 @@
 #include "fontes/espaco.h"
 #include "fontes/jpi.h"
 
-namespace ic_programa {
+namespace saidas {
 namespace {
 
 using medidas::alinhar_direita;
@@ -256,4 +256,4 @@ std::string texto_tabela_ic(const std::vector<medidas::estado_ic>& es, std::size
   return cabecalho_tabela_ic() + linhas_tabela_ic(es) + rodape_tabela_ic(omitidos, limite);
 }
 
-}  // namespace ic_programa
+}  // namespace saidas

@@ -12,7 +12,7 @@
 #include "ic/ic.h"
 #include "saidas/formatos.h"
 
-namespace ic_programa {
+namespace saidas {
 
 // The rows of a converged result, lowest state first. Precondition:
 // r.convergiu (an unconverged result has no numbers to show).
@@ -69,4 +69,4 @@ std::string omitidos_tabela_ic(std::size_t omitidos, std::int64_t limite);
 // energy, without the core's and without the Coulomb energy.
 extern const char* const nota_energia;
 
-}  // namespace ic_programa
+}  // namespace saidas

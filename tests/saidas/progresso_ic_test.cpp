@@ -6,7 +6,7 @@
 
 #include <cmath>
 
-namespace ic_programa {
+namespace saidas {
 namespace {
 
 TEST(ProgressoIc, Durations) {
@@ -61,4 +61,4 @@ TEST(ProgressoIc, ProgressLine) {
 }
 
 }  // namespace
-}  // namespace ic_programa
+}  // namespace saidas

@@ -8,7 +8,7 @@
 #include "fontes/dados_medidos.h"
 #include "modelo/moments.h"
 
-namespace ic_programa {
+namespace saidas {
 namespace {
 
 ic::estado estado(double e, double ex, int dois_j, double mu, double residuo) {
@@ -157,4 +157,4 @@ TEST(Relatorio, RowsAndTable) {
 }
 
 }  // namespace
-}  // namespace ic_programa
+}  // namespace saidas
