@@ -21,6 +21,16 @@
 namespace medidas {
 namespace {
 
+// The value of attribute `nome` in the tag that starts at `inicio`.
+std::string valor(const std::string& s, std::size_t inicio, const std::string& nome) {
+  const std::size_t fim = s.find('>', inicio);
+  const std::string chave = " " + nome + "=\"";
+  const std::size_t k = s.find(chave, inicio);
+  if (k == std::string::npos || k > fim) return {};
+  const std::size_t a = k + chave.size();
+  return s.substr(a, s.find('"', a) - a);
+}
+
 // Four tables in three spaces, the second and third of one space, the
 // fourth sharing a nucleus with the first across a border.
 std::vector<tabela_coberta> fixture() {
@@ -179,6 +189,29 @@ TEST(Cobertura, SvgBemFormadoComTituloELegenda) {
   }
   EXPECT_EQ(celulas, c.celulas.size());
   EXPECT_EQ(bordas, c.bordas.size());
+  // A nucleus in several tables shows one stripe per table, in registry
+  // order, each filled with its table's pattern; one in none, an empty cell.
+  struct faixas {
+    const char* nucleo;
+    std::vector<std::string> preenchimentos;
+  };
+  const faixas casos[] = {
+      {"40Ca", {"url(#c-usdb)", "url(#c-gxpf1a)", "url(#c-kb3g)"}},
+      {"16O", {"url(#c-ckpot)", "url(#c-usdb)"}},
+      {"48Ca", {"url(#c-gxpf1a)", "url(#c-kb3g)"}},
+      {"24Mg", {"url(#c-usdb)"}},
+      {"208Pb", {"#ffffff"}},
+  };
+  for (const faixas& f : casos) {
+    const std::size_t g = s.find("<g data-nucleo=\"" + std::string(f.nucleo) + "\">");
+    ASSERT_NE(g, std::string::npos) << f.nucleo;
+    std::vector<std::string> lidos;
+    for (std::size_t r = s.find("<rect", g), fim_g = s.find("</g>", g); r < fim_g;
+         r = s.find("<rect", r + 1)) {
+      lidos.push_back(valor(s, r, "fill"));
+    }
+    EXPECT_EQ(lidos, f.preenchimentos) << f.nucleo;
+  }
   // Every table's reference among the sources.
   for (const tabela_coberta& t : c.tabelas) {
     EXPECT_NE(s.find(t.referencia), std::string::npos) << t.interacao;
