@@ -31,6 +31,7 @@
 #include "fontes/niveis.h"
 #include "fontes/nome.h"
 #include "modelo/moments.h"
+#include "saidas/cobertura.h"
 #include "saidas/csv.h"
 #include "saidas/figuras.h"
 #include "saidas/niveis_medidas.h"
@@ -55,7 +56,8 @@ constexpr const char* uso =
     "     camadas_medidas --resumo [--saida ARQUIVO] [--dados PASTA]\n"
     "     camadas_medidas --niveis [--saida ARQUIVO] [--dados PASTA]\n"
     "     camadas_medidas [--html ARQUIVO [--terminal]] [--svg-schmidt ARQUIVO]\n"
-    "                     [--svg-carta ARQUIVO] [--svg-e2 ARQUIVO] [--dados PASTA]\n"
+    "                     [--svg-carta ARQUIVO] [--svg-e2 ARQUIVO]\n"
+    "                     [--svg-cobertura ARQUIVO] [--dados PASTA]\n"
     "     camadas_medidas --help | --version\n"
     "NÚCLEO: Z e A (83 209), o símbolo e A (Bi 209, 209Bi, Bi-209) ou o nome e A (bismuto 209)\n";
 
@@ -152,9 +154,11 @@ std::string ler_tudo(const std::string& caminho) {
 // The figures and the page asked for, each file written whole; false when
 // none was asked.
 struct figuras {
-  std::string html, schmidt, carta, e2;
+  std::string html, schmidt, carta, e2, cobertura;
   bool terminal = false;
-  bool alguma() const { return !html.empty() || !schmidt.empty() || !carta.empty() || !e2.empty(); }
+  bool alguma() const {
+    return !html.empty() || !schmidt.empty() || !carta.empty() || !e2.empty() || !cobertura.empty();
+  }
   void opcoes(CLI::App& app, CLI::Option* n) {
     const char* grupo = "Figuras e página";
     for (auto* o : {app.add_option("--html", html, "Uma página HTML com resumo, figuras e tabela"),
@@ -162,7 +166,10 @@ struct figuras {
                     app.add_option("--svg-carta", carta, "A carta de nuclídeos em SVG"),
                     app.add_option("--svg-e2", e2,
                                    "O primeiro 2+ calculado e medido por N nas camadas sd e pf, "
-                                   "em SVG")}) {
+                                   "em SVG"),
+                    app.add_option("--svg-cobertura", cobertura,
+                                   "A carta de nuclídeos pelo cálculo que cobre cada núcleo "
+                                   "(modelo extremo, tabelas de mistura) em SVG")}) {
       o->excludes(n)->group(grupo)->option_text("ARQUIVO");
       criadas.push_back(o);
     }
@@ -222,6 +229,10 @@ struct figuras {
                                   medidas::citar(pasta_dados) + " não tem niveis/");
       }
       medidas::gravar(e2, saidas::svg_e2(comparacao::parear_tabelas(pasta_dados), true));
+    }
+    if (!cobertura.empty()) {
+      medidas::gravar(cobertura, medidas::svg_cobertura(medidas::fazer_cobertura(
+                                     j.nucleos, medidas::ler_cobertura(pasta_dados))));
     }
     if (!html.empty()) {
       const medidas::resumo r = medidas::resumir(j, m.nb, m.ia);
@@ -343,6 +354,7 @@ int executar(int argc, char** argv) {
                                      {"--svg-schmidt", "--svg-schmidt precisa de um arquivo"},
                                      {"--svg-carta", "--svg-carta precisa de um arquivo"},
                                      {"--svg-e2", "--svg-e2 precisa de um arquivo"},
+                                     {"--svg-cobertura", "--svg-cobertura precisa de um arquivo"},
                                      {"--largura", largura_texto_erro}}};
   if (const auto fim = cli::ler(app, argc, argv, linha, [&] {
         for (const std::string* w : {&nucleo1, &nucleo2}) {
@@ -368,7 +380,8 @@ int executar(int argc, char** argv) {
                                             {"--html", fig.html},
                                             {"--svg-schmidt", fig.schmidt},
                                             {"--svg-carta", fig.carta},
-                                            {"--svg-e2", fig.e2}});
+                                            {"--svg-e2", fig.e2},
+                                            {"--svg-cobertura", fig.cobertura}});
             !r.empty()) {
           throw CLI::ValidationError(r);
         }

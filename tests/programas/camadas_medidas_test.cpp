@@ -36,7 +36,8 @@ const std::string uso =
     "     camadas_medidas --resumo [--saida ARQUIVO] [--dados PASTA]\n"
     "     camadas_medidas --niveis [--saida ARQUIVO] [--dados PASTA]\n"
     "     camadas_medidas [--html ARQUIVO [--terminal]] [--svg-schmidt ARQUIVO]\n"
-    "                     [--svg-carta ARQUIVO] [--svg-e2 ARQUIVO] [--dados PASTA]\n"
+    "                     [--svg-carta ARQUIVO] [--svg-e2 ARQUIVO]\n"
+    "                     [--svg-cobertura ARQUIVO] [--dados PASTA]\n"
     "     camadas_medidas --help | --version\n"
     "NÚCLEO: Z e A (83 209), o símbolo e A (Bi 209, 209Bi, Bi-209) ou o nome e A (bismuto "
     "209)\n";
@@ -317,6 +318,14 @@ TEST(CamadasMedidas, Refusals) {
        {"--svg-carta", "f.svg", "--svg-schmidt", "f.svg"},
        2,
        "camadas_medidas: --svg-schmidt e --svg-carta nomeiam o mesmo arquivo: \"f.svg\"\n" + uso},
+      {"the covering chart without its file",
+       {"--svg-cobertura"},
+       2,
+       "camadas_medidas: --svg-cobertura precisa de um arquivo\n" + uso},
+      {"one file for both charts",
+       {"--svg-carta", "f.svg", "--svg-cobertura", "f.svg"},
+       2,
+       "camadas_medidas: --svg-carta e --svg-cobertura nomeiam o mesmo arquivo: \"f.svg\"\n" + uso},
       {"one file for two figures, spelt two ways",
        {"--html", "./d/../f.svg", "--svg-carta", "f.svg"},
        2,
@@ -334,6 +343,10 @@ TEST(CamadasMedidas, Refusals) {
        1,
        "camadas_medidas: o modelo não cobre 294Og (Z = 118, N = 176): só Z até 112, A até 285 e "
        "contagens ímpares até 184\n"},
+      {"the covering chart from a folder without the spaces' interactions",
+       {"--svg-cobertura", "nao_gravada.svg", "--dados", fixture},
+       1,
+       aviso_211at + "camadas_medidas: " + fixture + "/ckpot.snt: arquivo ou pasta inexistente\n"},
       {"a data directory that does not exist",
        {"--resumo", "--dados", "/nao/existe"},
        1,
