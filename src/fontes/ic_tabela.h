@@ -31,6 +31,11 @@ struct estado_ic {
   double j2 = 0.0;
   std::optional<double> mu;  // none for J = 0
   double residuo = 0.0;
+  // Format 4 on: the spectroscopic Q at M = J (e fm^2; none for J < 1) and
+  // B(E2) and B(M1) to the lowest state of the nucleus (e^2 fm^4, muN^2;
+  // none for the lowest state itself and where the selection rules forbid
+  // the transition). Rows of formats 1 to 3 have none of the three.
+  std::optional<double> q, be2_fund, bm1_fund;
 };
 
 // The CSV text: the header row, then the rows in the order given, CR LF.

@@ -645,8 +645,8 @@ TEST(CamadasMedidas, BrokenMixingTables) {
       {"a column twice", "z,a,n,z\r\n", "linha 1: coluna repetida: \"z\""},
       {"a format this program does not read",
        "z,a,n,interacao,dimensao,indice,e_mev,ex_mev,dois_j,paridade,j2,mu,residuo_mev,formato\r\n"
-       "8,17,9,usdb,3,1,-3.925700,0.000000,5,+,8.750000,-1.913000,1.0e-12,4\r\n",
-       "linha 2: formato \"4\" desconhecido (este programa lê o 3, o 2 e o 1)"},
+       "8,17,9,usdb,3,1,-3.925700,0.000000,5,+,8.750000,-1.913000,1.0e-12,5\r\n",
+       "linha 2: formato \"5\" desconhecido (este programa lê o 4, o 3, o 2 e o 1)"},
       {"format 3 numbers the states from 1",
        "z,a,n,interacao,dimensao,indice,e_mev,ex_mev,dois_j,paridade,j2,mu,residuo_mev,formato\r\n"
        "8,17,9,usdb,3,0,-3.925700,0.000000,5,+,8.750000,-1.913000,1.0e-12,3\r\n",
