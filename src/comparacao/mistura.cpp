@@ -21,7 +21,15 @@ const char* espaco_de(const estado_ic& s) { return s.z <= 20 && s.n <= 20 ? "sd"
 void ligar_ic(nucleos_comparados& j, const tabela_ic& t) {
   for (nucleo_comparado& l : j.nucleos) {
     l.mistura = t.fundamental(l.previsao.z, l.previsao.a);
-    if (l.mistura != nullptr) l.veredito_mistura = comparar_ic(*l.mistura, *l.nubase, l.momento);
+    l.mistura_2 = nullptr;
+    if (l.mistura == nullptr) continue;
+    l.veredito_mistura = comparar_ic(*l.mistura, *l.nubase, l.momento);
+    if (l.mistura->dois_j != 0 || l.mistura->paridade < 0) continue;
+    for (const estado_ic* s : t.de_nucleo(l.previsao.z, l.previsao.a))
+      if (s->dois_j == 4 && s->paridade > 0) {
+        l.mistura_2 = s;
+        break;
+      }
   }
 }
 

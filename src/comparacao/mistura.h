@@ -14,8 +14,9 @@
 
 namespace medidas {
 
-// Points each row whose nucleus the tables hold at its ground state and
-// judges it. The rows then point into t.
+// Points each row whose nucleus the tables hold at its ground state (and, when
+// that is a 0+, at the lowest 2+ the table has) and judges it. The rows then
+// point into t.
 void ligar_ic(nucleos_comparados& j, const tabela_ic& t);
 
 // Whether the extreme model's Schmidt moment lies within tolerancia_mu of a

@@ -115,6 +115,19 @@ const estado_ic* tabela_ic::fundamental(int z, int a) const {
   return k == fundamentais.end() ? nullptr : &estados[k->second];
 }
 
+std::vector<const estado_ic*> tabela_ic::de_nucleo(int z, int a) const {
+  std::vector<const estado_ic*> r;
+  const auto k = fundamentais.find({z, a});
+  if (k == fundamentais.end()) return r;
+  // The nucleus' rows follow its ground state, numbered consecutively.
+  for (std::size_t i = k->second; i < estados.size(); ++i) {
+    const estado_ic& e = estados[i];
+    if (e.z != z || e.a != a || e.indice != static_cast<int>(r.size())) break;
+    r.push_back(&e);
+  }
+  return r;
+}
+
 void ler_tabela_ic(const std::string& caminho, tabela_ic& t) {
   leitor_linhas f(caminho);
   std::string_view l;
@@ -200,6 +213,7 @@ void ler_tabela_ic(const std::string& caminho, tabela_ic& t) {
         (e.be2_fund && *e.be2_fund < 0) || (e.bm1_fund && *e.bm1_fund < 0)) {
       lancar_erro_dados(caminho, numero, "valores impossíveis: " + citar(l));
     }
+    e.com_em = com_em;
     e.z = static_cast<int>(z);
     e.a = static_cast<int>(a);
     e.n = static_cast<int>(n);

@@ -36,6 +36,7 @@ struct estado_ic {
   // none for the lowest state itself and where the selection rules forbid
   // the transition). Rows of formats 1 to 3 have none of the three.
   std::optional<double> q, be2_fund, bm1_fund;
+  bool com_em = false;  // the row is of format 4 (the three columns were written)
 };
 
 // The CSV text: the header row, then the rows in the order given, CR LF.
@@ -51,6 +52,9 @@ struct tabela_ic {
   // The ground state of each nucleus, by (Z, A): an index into estados.
   std::map<std::pair<int, int>, std::size_t> fundamentais;
   const estado_ic* fundamental(int z, int a) const;
+  // Every row of the nucleus in the file that gave its ground state, lowest
+  // first; none when no table holds it.
+  std::vector<const estado_ic*> de_nucleo(int z, int a) const;
 };
 
 // Reads the rows of one table into t; erro_dados names the file and the line

@@ -29,8 +29,10 @@
 #include "fontes/dados_medidos.h"
 #include "fontes/niveis.h"
 #include "fontes/nome.h"
+#include "fontes/quadrupolo.h"
 #include "modelo/moments.h"
 #include "saidas/csv.h"
+#include "saidas/eletromagnetico_ic.h"
 #include "saidas/figuras.h"
 #include "saidas/pagina.h"
 #include "saidas/relatorio_nucleo.h"
@@ -390,12 +392,35 @@ int executar(int argc, char** argv) {
     // library; one of the user's own may leave it out.
     std::string niveis;
     const std::string pasta = medidas::pasta_dados(dados);
+    // The mixing table's moments and strengths beside the measured ones: the
+    // quadrupole table's rows of the nucleus and the B(E2) its first 2+'s
+    // half-life gives.
+    saidas::medidos_em me;
+    me.be2.sem = "a pasta de dados não tem a biblioteca de níveis";
     if (fontes::ha_niveis(pasta)) {
       const fontes::busca_niveis b = fontes::buscar_niveis(pasta, x.z, x.a);
       niveis = b.x ? saidas::texto_niveis_baixos(b.x->niveis, niveis_no_relatorio)
                    : "\n" + saidas::texto_sem_niveis(e->nome, b.sem);
+      if (b.x)
+        me.be2 = comparacao::be2_2_para_0(*b.x);
+      else
+        me.be2.sem = b.sem;
     }
-    escrever(medidas::texto_nucleo(*l) + niveis);
+    std::string em;
+    if (l->mistura != nullptr) {
+      std::error_code ec;
+      std::optional<medidas::quadrupolos> qs;
+      if (const std::string c = pasta + "/elec_mom_recomm.csv"; std::filesystem::exists(c, ec)) {
+        qs.emplace(medidas::ler_quadrupolos(c));
+        me.q = medidas::de_nucleo(*qs, x.z, x.a);
+      } else {
+        me.sem_q =
+            "sem a tabela (a pasta " + medidas::citar(pasta) + " não tem elec_mom_recomm.csv)";
+      }
+      const std::string t = saidas::secao_em_tabela(m.ic.de_nucleo(x.z, x.a), me);
+      if (!t.empty()) em = "\n" + t;
+    }
+    escrever(medidas::texto_nucleo(*l) + em + niveis);
     return 0;
   }
 

@@ -1,6 +1,8 @@
 #include "saidas/texto_mistura.h"
 
 #include <cstdio>
+#include <optional>
+#include <string_view>
 #include <utility>
 
 #include "comum/linhas.h"
@@ -33,6 +35,24 @@ std::string veredito_ic(const nucleo_comparado& l) {
 }
 std::string mu_ic_perto(const nucleo_comparado& l) {
   return !l.veredito_mistura.mu_perto ? "" : *l.veredito_mistura.mu_perto ? "sim" : "não";
+}
+
+namespace {
+std::string duas_casas(const std::optional<double>& v) {
+  if (!v) return "";
+  char b[32];
+  std::snprintf(b, sizeof b, "%.2f", *v);
+  // A value that rounds to zero is written without a sign.
+  return std::string_view(b) == "-0.00" ? "0.00" : b;
+}
+}  // namespace
+
+std::string q_ic(const nucleo_comparado& l) { return l.mistura ? duas_casas(l.mistura->q) : ""; }
+std::string q_2_ic(const nucleo_comparado& l) {
+  return l.mistura_2 ? duas_casas(l.mistura_2->q) : "";
+}
+std::string be2_2_ic(const nucleo_comparado& l) {
+  return l.mistura_2 ? duas_casas(l.mistura_2->be2_fund) : "";
 }
 
 std::string texto_nucleo_ic(const nucleo_comparado& l) {

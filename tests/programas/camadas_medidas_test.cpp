@@ -502,13 +502,14 @@ TEST(CamadasMedidas, TableToStandardOutputAndToAFile) {
             "\"jpi_situacao\",\"veredito\",\"tentativo\",\"nordheim\",\"mu_medido\",\"mu_valor\","
             "\"mu_incerteza_mais\",\"mu_incerteza_menos\",\"mu_sinal\",\"spin_do_momento\","
             "\"schmidt_entre\",\"junto_camada_fechada\",\"referencia\",\"mu_fonte\",\"mu_aditivo\","
-            "\"jpi_mistura\",\"mu_mistura\",\"veredito_mistura\",\"mu_mistura_perto\"");
+            "\"jpi_mistura\",\"mu_mistura\",\"veredito_mistura\",\"mu_mistura_perto\","
+            "\"q_mistura_efm2\",\"q_2_mistura_efm2\",\"be2_2_mistura_e2fm4\"");
   EXPECT_NE(c.saida.find(
                 "\r\n\"17O\",\"8\",\"9\",\"17\",\"nêutron 1d5/2\",\"5/2\",\"5/2\",\"+\","
                 "\"-1.91\",\"-1.915\",\"5/2+*\",\"medido diretamente\",\"J^pi concorda\","
                 "\"não\",\"\",\"-1.893543(10)\",\"-1.893543\",\"1e-05\",\"1e-05\",\"sinal "
                 "medido\",\"5/2+\",\"sim\",\"sim\",\"2005An15, CPL 411 111 (2005)\",\"IAEA\",\"\","
-                "\"5/2+\",\"-1.913\",\"J^pi concorda\",\"sim\"\r\n"),
+                "\"5/2+\",\"-1.913\",\"J^pi concorda\",\"sim\",\"\",\"\",\"\"\r\n"),
             std::string::npos);
 
   for (const char* modo : {"--tabela", "--resumo"}) {
