@@ -5,12 +5,15 @@
 #pragma once
 
 #include <cstddef>
+#include <map>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "comparacao/juncao.h"
 #include "fontes/ic_tabela.h"
+#include "fontes/quadrupolo.h"
 
 namespace medidas {
 
@@ -42,5 +45,31 @@ std::vector<lado_a_lado> comparar_modelos(const std::vector<nucleo_comparado>& l
 inline std::vector<lado_a_lado> comparar_modelos(const nucleos_comparados& j) {
   return comparar_modelos(j.nucleos);
 }
+
+// The tables' quadrupole moments and E2 strengths against the measured ones,
+// for one shell.
+struct em_lado_a_lado {
+  std::string espaco;  // "sd", "pf"
+  // Ground states with the table's Q and a measured Q of one reading whose
+  // sign was measured: how many have its sign, and how many lie within 30%
+  // of it.
+  std::size_t q_fund = 0, q_fund_sinal = 0, q_fund_30 = 0;
+  // The lowest 2+ of a 0+ ground state: the table's Q negative (prolate) or
+  // positive (oblate); of those with a measured Q of measured sign for the
+  // lowest firm 2+ row of the quadrupole table, how many have its sign.
+  std::size_t q2_prolato = 0, q2_oblato = 0, q2_medido = 0, q2_sinal = 0;
+  // B(E2; 2+ -> 0+) of the table over the one derived from the half-life,
+  // where the 2+ has only that gamma (a value that is an upper limit is
+  // left out): how many, and the median ratio (0 when none).
+  std::size_t be2 = 0;
+  double be2_mediana = 0.0;
+};
+
+// The measured B(E2; 2+ -> 0+) by (Z, A), e^2 fm^4, of the nuclei that have one.
+using be2_medidos = std::map<std::pair<int, int>, double>;
+
+// One entry per shell, sd first; qs may be null (no quadrupole table read).
+std::vector<em_lado_a_lado> comparar_em(const std::vector<nucleo_comparado>& ls,
+                                        const quadrupolos* qs, const be2_medidos& be2);
 
 }  // namespace medidas

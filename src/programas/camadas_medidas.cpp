@@ -131,10 +131,29 @@ std::string repetido(const std::vector<std::pair<const char*, std::string>>& sai
   return "";
 }
 
-// The summary counts, then the two models side by side.
-std::string texto_resumo(const medidas::medidos& m, const medidas::nucleos_comparados& j) {
+// The summary counts, then the two models side by side, then the tables'
+// quadrupole moments and E2 strengths against the measured ones (the
+// quadrupole table and the level library of the folder, when it has them).
+std::string texto_resumo(const medidas::medidos& m, const medidas::nucleos_comparados& j,
+                         const std::string& pasta) {
+  std::optional<medidas::quadrupolos> qs;
+  std::error_code ec;
+  if (const std::string c = pasta + "/elec_mom_recomm.csv"; std::filesystem::exists(c, ec))
+    qs.emplace(medidas::ler_quadrupolos(c));
+  medidas::be2_medidos be2;
+  if (fontes::ha_niveis(pasta)) {
+    for (const medidas::nucleo_comparado& l : j.nucleos) {
+      if (l.mistura_2 == nullptr || !l.mistura_2->be2_fund) continue;
+      const fontes::busca_niveis b = fontes::buscar_niveis(pasta, l.previsao.z, l.previsao.a);
+      if (!b.x) continue;
+      const comparacao::busca_be2 d = comparacao::be2_2_para_0(*b.x);
+      // An upper limit (the 2+ has other gammas) is not a measured value.
+      if (d.x && d.x->gamas == 1) be2[{l.previsao.z, l.previsao.a}] = d.x->be2;
+    }
+  }
   return medidas::texto_resumo(medidas::resumir(j, m.nb, m.ia)) +
-         medidas::texto_lado_a_lado(medidas::comparar_modelos(j));
+         medidas::texto_lado_a_lado(medidas::comparar_modelos(j)) +
+         medidas::texto_em_lado_a_lado(medidas::comparar_em(j.nucleos, qs ? &*qs : nullptr, be2));
 }
 
 // A whole file's bytes, for a copy.
@@ -434,7 +453,7 @@ int executar(int argc, char** argv) {
   }
   if (fig.gravar(m, j) && !tabela && !resumo) return 0;
   if (resumo) {
-    escrever(texto_resumo(m, j));
+    escrever(texto_resumo(m, j, medidas::pasta_dados(dados)));
   } else if (csv) {
     escrever(medidas::texto_csv(j.nucleos,
                                 planilha ? medidas::dialeto::planilha : medidas::dialeto::rfc4180));

@@ -27,6 +27,8 @@ std::string be2_2_ic(const nucleo_comparado& l);
 std::string texto_nucleo_ic(const nucleo_comparado& l);
 
 std::string texto_lado_a_lado(const std::vector<lado_a_lado>& ls);
+// The tables' Q and B(E2) against the measured, shell by shell, for --resumo.
+std::string texto_em_lado_a_lado(const std::vector<em_lado_a_lado>& ls);
 // The same counts as an HTML table, for the page.
 std::string html_lado_a_lado(const std::vector<lado_a_lado>& ls);
 

@@ -626,7 +626,23 @@ TEST(CamadasMedidas, Summary) {
       "  ímpar-ímpar, J certo                     extremo:    0 de    0   -     mistura:    0 "
       "de    0   -  \n"
       "  A ímpar, mu a 0,3 muN do medido          extremo:    0 de    0   -     mistura:    0 "
-      "de    0   -  \n");
+      "de    0   -  \n"
+      "\n"
+      "Momentos de quadrupolo e B(E2) das tabelas de mistura (hbar omega = 41 A^(-1/3) MeV, "
+      "cargas efetivas 1,5 e 0,5) contra os medidos (IAEA, INDC(NDS)-0833; B(E2) derivado da "
+      "meia-vida do 2+, RIPL-3)\n"
+      "Camada sd\n"
+      "  Q do fundamental, medido com sinal medido: 0 núcleos; sinal certo em 0 de 0, a 30% do "
+      "medido em 0 de 0\n"
+      "  Q do 2+ mais baixo (sobre um 0+): 0 negativos (prolato), 0 positivos (oblato); com o "
+      "sinal medido: certo em 0 de 0\n"
+      "  B(E2; 2+ -> 0+) calculado / medido (o 2+ com um só gama): 0 núcleos\n"
+      "Camada pf\n"
+      "  Q do fundamental, medido com sinal medido: 0 núcleos; sinal certo em 0 de 0, a 30% do "
+      "medido em 0 de 0\n"
+      "  Q do 2+ mais baixo (sobre um 0+): 0 negativos (prolato), 0 positivos (oblato); com o "
+      "sinal medido: certo em 0 de 0\n"
+      "  B(E2; 2+ -> 0+) calculado / medido (o 2+ com um só gama): 0 núcleos\n");
 }
 
 // A mixing table that is not as camadas_ic writes it, beside good measured
