@@ -25,7 +25,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const medidas::quadrupolos t = medidas::ler_quadrupolos(l);
     std::size_t anterior = 1;
     for (const medidas::quadrupolo_medido& e : t.estados) {
-      exigir(e.linha > anterior);
+      // A lone CR ends a record too, so two may share a line.
+      exigir(e.linha >= anterior && e.linha > 1);
       anterior = e.linha;
       exigir(e.kev == -1.0 || e.kev >= 0.0);
       for (const medidas::quadrupolo_medido* x : medidas::de_nucleo(t, e.z, e.a)) {

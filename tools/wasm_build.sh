@@ -50,6 +50,21 @@ cp "$xterm/lib/xterm.js" "$xterm/css/xterm.css" "$saida/"
 cp "$xterm/LICENSE" "$saida/xterm-LICENSE.txt"
 cp "$raiz/LICENSE" "$saida/LICENSE.txt"
 "$raiz/build/release/src/camadas_medidas" --html "$saida/index.html" --terminal 2>/dev/null
+# Configuration mixing computed in the page: the library's module and its
+# worker as one text, with the default interaction of each space, in a
+# script the page loads when asked to compute (web/pagina/ic_trabalhador.js).
+node - "$raiz/build/wasm/src/ic_pagina.js" "$web/pagina/ic_trabalhador.js" "$raiz/data" \
+  "$saida/ic_pagina.js" <<'JS'
+const fs = require("fs");
+const [modulo, trabalhador, dados, saida] = process.argv.slice(2);
+const interacoes = {};
+for (const nome of ["ckpot", "usdb", "gxpf1a", "jun45"]) {
+  interacoes[nome] = fs.readFileSync(dados + "/" + nome + ".snt", "utf8");
+}
+const fonte = fs.readFileSync(modulo, "utf8") + "\n" + fs.readFileSync(trabalhador, "utf8");
+fs.writeFileSync(saida, "// Made by tools/wasm_build.sh: the page's configuration-mixing worker and its data.\n" +
+  "window.mcIc = " + JSON.stringify({ fonte, interacoes }) + ";\n");
+JS
 
 total=$(du -cb "$saida"/* | awk 'END {print $1}')
 echo "wasm_build: page in $saida ($total bytes)"

@@ -10,7 +10,7 @@
 #      executable;
 #   4. the page in headless chromium and firefox-esr, opened from disk and
 #      typed at, its panel, search, table and phone layout checked against
-#      the table of the native camadas_medidas (web/verifica_pagina.js,
+#      the table and the level pairs of the native camadas_medidas (web/verifica_pagina.js,
 #      puppeteer-core, axe-core).
 # Installs nothing from the system. Needs the Debian packages emscripten,
 # chromium, firefox-esr, googletest (the source in /usr/src/googletest), cmake and
@@ -78,9 +78,14 @@ bash "$raiz/tools/mesmos_bytes.sh" "under node" "$host/src/modelo_camadas2a" -- 
 
 passo "the page in headless chromium and firefox-esr"
 tabela=$(mktemp)
+niveis=$(mktemp)
 "$raiz/build/release/src/camadas_medidas" --tabela --csv --saida "$tabela" 2>/dev/null
-MC_CHROMIUM=$chromium MC_FIREFOX=$firefox node "$raiz/web/verifica_pagina.js" "$web" "$tabela" || falhas=1
-rm -f "$tabela"
+"$raiz/build/release/src/camadas_medidas" --niveis --saida "$niveis" 2>/dev/null
+# The native camadas_ic, whose numbers the page's own calculations must give.
+cmake --build "$raiz/build/release" --target camadas_ic >/dev/null
+MC_CHROMIUM=$chromium MC_FIREFOX=$firefox MC_CAMADAS_IC=$raiz/build/release/src/camadas_ic \
+  node "$raiz/web/verifica_pagina.js" "$web" "$tabela" "$niveis" || falhas=1
+rm -f "$tabela" "$niveis"
 
 passo "done"
 if [[ $falhas != 0 ]]; then

@@ -8,6 +8,16 @@
 //     lookup runs too) finds what the program finds; a click on the chart
 //     and on a table row select exactly one nucleus;
 //   - the panel shows the configuration-mixing states the tables hold;
+//   - the panel's level schemes of 24Mg pair the levels that camadas_medidas
+//     pairs (NIVEIS.csv, from `camadas_medidas --niveis`), at its energies;
+//     a level pointed at, focused by Tab or tapped on a phone is told below
+//     the figure with its Jπ, energy, half-life and assignment;
+//   - "Calcular aqui": 7Li, 20Ne and 24Mg computed in the page's worker give
+//     the numbers and the report's texts of the native camadas_ic (run here,
+//     MC_CAMADAS_IC), 20Ne without the pn part those of `camadas_ic 10 20
+//     --escala-pn 0` with the change named as the program names it; a run
+//     stopped leaves the page usable; 48Cr, above the browser's limit, is
+//     refused with its dimension named;
 //   - the level diagrams' occupancy, read back from the page, holds Z and N
 //     nucleons filled in order, the odd one in the level that camadas_medidas
 //     names for that nucleus (TABLE.csv, from `camadas_medidas --tabela --csv`);
@@ -17,10 +27,10 @@
 //     violation;
 //   - in a 390 x 844 window: no sideways scroll of the page, the terminal's
 //     80 columns whole in their box, typing through the element that takes
-//     an on-screen keyboard's input;
+//     an on-screen keyboard's input, a nucleus computed in the panel;
 //   - no script error, and no request for anything outside the folder.
 //
-//   node web/verifica_pagina.js build/web TABLE.csv
+//   node web/verifica_pagina.js build/web TABLE.csv NIVEIS.csv
 //
 // MC_CHROMIUM and MC_FIREFOX name the browsers (default /usr/bin/chromium,
 // /usr/bin/firefox-esr); MC_NAVEGADORES limits the run ("chromium",
@@ -32,14 +42,17 @@ const fs = require("fs");
 const os = require("os");
 const path = require("path");
 const puppeteer = require("puppeteer-core");
+const { execFileSync } = require("child_process");
 
 const pasta = path.resolve(process.argv[2] || "build/web");
 const tabelaCsv = process.argv[3];
+const niveisCsv = process.argv[4];
 const chromium = process.env.MC_CHROMIUM || "/usr/bin/chromium";
 const firefox = process.env.MC_FIREFOX || "/usr/bin/firefox-esr";
 const navegadores = (process.env.MC_NAVEGADORES || "chromium firefox").split(/\s+/).filter(Boolean);
 const url = "file://" + path.join(pasta, "index.html");
 const dentro = "file://" + pasta + "/";
+const camadasIc = process.env.MC_CAMADAS_IC || path.join(__dirname, "..", "build", "release", "src", "camadas_ic");
 
 const banner = [
   "     |************************************************************|",
@@ -137,8 +150,9 @@ function casosBusca() {
   return fs.readFileSync(f, "utf8").split("\n").filter((l) => l !== "" && !l.startsWith("#")).map((l) => l.split("\t"));
 }
 
-// RFC 4180, as camadas_medidas writes it.
-function lerCsv(texto) {
+// RFC 4180, as camadas_medidas writes it: one object per row, by the
+// header's names.
+function lerLinhasCsv(texto) {
   const linhas = [];
   let campo = "", linha = [], aspas = false;
   for (let i = 0; i < texto.length; ++i) {
@@ -153,11 +167,10 @@ function lerCsv(texto) {
     else campo += c;
   }
   const [cab, ...resto] = linhas;
-  return new Map(resto.map((r) => {
-    const o = Object.fromEntries(cab.map((h, k) => [h, r[k]]));
-    return [o.nucleo, o];
-  }));
+  return resto.map((r) => Object.fromEntries(cab.map((h, k) => [h, r[k]])));
 }
+// The table of ground states, by nucleus.
+const lerCsv = (texto) => new Map(lerLinhasCsv(texto).map((o) => [o.nucleo, o]));
 
 async function lancar(nome, perfil) {
   if (nome === "firefox") {
@@ -184,7 +197,8 @@ async function lancar(nome, perfil) {
 function vigiar(page, erros, fora) {
   page.on("request", (r) => {
     const u = r.url();
-    if (!u.startsWith(dentro) && !u.startsWith("data:") && !u.startsWith("about:")) fora.push(u);
+    // blob: is the worker the page makes from a script of its folder.
+    if (!u.startsWith(dentro) && !u.startsWith("data:") && !u.startsWith("about:") && !u.startsWith("blob:")) fora.push(u);
   });
   page.on("pageerror", (e) => erros.push(String(e)));
   page.on("console", (m) => {
@@ -526,6 +540,177 @@ async function painel(page, tabela) {
   confere("no filter: every row", (await linhas()).length, tabela.size);
 }
 
+// The level schemes of 24Mg (USDB's table beside RIPL-3): every pair the
+// figure joins, in the computed states' order, is a row of camadas_medidas
+// --niveis, at the same J^pi and energies (the figure writes 3 decimals).
+// Leaves 24Mg in the panel, for the Tab order after it.
+async function esquemas(page, pares) {
+  confere('search "24Mg" for the level schemes', await buscar(page, "24Mg"), "24Mg");
+  const desenhados = await page.evaluate(() => {
+    const s = document.getElementById("nucleo-esquema");
+    if (!s) return null;
+    const g = (sel) => [...s.querySelectorAll(sel)];
+    const calc = new Map(g("g.nivel.calculado").map((x) => [x.dataset.indice, x]));
+    const med = new Map(g("g.nivel.medido").map((x) => [x.dataset.indice, x]));
+    return g("line.ligacao").map((l) => {
+      const c = calc.get(l.dataset.calculado);
+      const m = med.get(l.dataset.medido);
+      return [c.dataset.jpi, c.dataset.e, m.dataset.jpi, m.dataset.e].join(" ");
+    });
+  });
+  confere("24Mg: the panel draws the level schemes", desenhados !== null, true);
+  const jpi = (p) => (Number(p.dois_j) % 2 ? p.dois_j + "/2" : String(Number(p.dois_j) / 2)) + p.paridade;
+  const esperados = pares
+    .filter((p) => p.z === "12" && p.a === "24" && p.interacao === "usdb")
+    .map((p) => [jpi(p), Number(p.calculado_mev).toFixed(3), jpi(p), Number(p.medido_mev).toFixed(3)].join(" "));
+  confere("24Mg: the CSV has its pairs", esperados.length > 1, true);
+  confere("24Mg: the pairs drawn are the CSV's", (desenhados || []).join("; "), esperados.join("; "));
+
+  // The measured 2+ by keyboard focus: its words below the figure.
+  const dito = await page.evaluate(() => {
+    const g = [...document.querySelectorAll("#nucleo-esquema g.nivel.medido.par")].find((x) => x.dataset.jpi === "2+");
+    g.focus();
+    return [document.activeElement === g, document.getElementById("esquema-detalhe").textContent];
+  });
+  confere("24Mg: a level takes the focus", dito[0], true);
+  confere("24Mg: the focused 2+ told with its energy, half-life and assignment", dito[1],
+    "medido: 2+ (firme), 1.368672 MeV, meia-vida 1.330E-12 s");
+  // The pointer on a computed state.
+  await page.hover("#nucleo-esquema g.nivel.calculado[data-indice='1']");
+  confere("24Mg: the pointed state told", await page.$eval("#esquema-detalhe", (e) => e.textContent),
+    "calculado 2: 2+, 1.502 MeV");
+  confere(
+    "24Mg: the level schemes within the panel",
+    await page.evaluate(() => {
+      const p = document.getElementById("painel").getBoundingClientRect();
+      const f = document.querySelector("#nucleo-esquema svg").getBoundingClientRect();
+      return f.right <= p.right + 1 && f.width > 200;
+    }),
+    true,
+  );
+}
+
+// camadas_ic as a user runs it: the CSV's rows, and the report's table of
+// states as words (estado, E, Ex, J^pi, <J^2>, mu) with the line that names
+// a changed Hamiltonian.
+function icNativo(args) {
+  const csv = execFileSync(camadasIc, args.concat(["--csv"]), { encoding: "utf8" }).split("\r\n").filter((l) => l !== "");
+  const cab = csv[0].split(",");
+  const linhas = csv.slice(1).map((l) => Object.fromEntries(l.split(",").map((v, k) => [cab[k], v])));
+  const rel = execFileSync(camadasIc, args, { encoding: "utf8" }).split("\n");
+  const de = rel.findIndex((l) => l.startsWith("  estado     E (MeV)"));
+  const ate = rel.findIndex((l) => l.startsWith("Resíduo alcançado"));
+  return {
+    linhas,
+    textos: rel.slice(de + 1, ate).map((l) => l.trim().split(/\s+/)),
+    alteracao: rel.find((l) => l.startsWith("Hamiltoniano alterado")) || "",
+  };
+}
+
+// Shows a nucleus, asks for its estimate, sets the controls as typed (each
+// with its input event) and runs it; returns the page's answer and what it
+// shows. With parar, stops the run once its progress shows instead.
+async function calcularAqui(page, nome, controles, parar) {
+  confere(`compute here: search "${nome}"`, await buscar(page, nome), nome);
+  await page.click("#ic-calcular");
+  await ate(page, nome + ": the estimate", "window.paginaMedidas.ic.estimativa !== null");
+  const estimativa = await page.$eval("#ic-estimativa", (e) => e.textContent);
+  if (!(await page.evaluate(() => window.paginaMedidas.ic.estimativa.cabe))) {
+    return { estimativa, desligado: await page.$eval("#ic-calcular", (b) => b.disabled) };
+  }
+  for (const [id, v] of Object.entries(controles || {})) {
+    await page.$eval(id, (i, v) => {
+      i.value = v;
+      i.dispatchEvent(new Event("input", { bubbles: true }));
+    }, v);
+  }
+  await page.focus("#ic-calcular");
+  await page.keyboard.press("Enter");
+  if (parar) {
+    await ate(page, nome + ": progress shown", `document.getElementById("ic-residuo").textContent.startsWith("resíduo")`);
+    const durante = await page.evaluate(() => ({ rodando: window.paginaMedidas.ic.rodando, barra: !document.getElementById("ic-andamento").hidden }));
+    await page.click("#ic-parar");
+    await ate(page, nome + ": stopped", "!window.paginaMedidas.ic.rodando");
+    return {
+      durante,
+      estimativa: await page.$eval("#ic-estimativa", (e) => e.textContent),
+      resultado: await page.evaluate(() => window.paginaMedidas.ic.resultado),
+    };
+  }
+  await ate(page, nome + ": the result", "window.paginaMedidas.ic.resultado !== null && !window.paginaMedidas.ic.rodando");
+  return page.evaluate(() => {
+    const t = (id) => (document.getElementById(id) ? document.getElementById(id).textContent : "");
+    return {
+      estimativa: t("ic-estimativa"),
+      r: window.paginaMedidas.ic.resultado,
+      celulas: [...document.querySelectorAll("#ic-tabela tbody tr")].map((tr) => [...tr.cells].map((c) => c.textContent)),
+      legenda: t("ic-tabela") && document.querySelector("#ic-tabela caption").textContent,
+      mostrado: t("ic-mostrado"),
+      alteracao: t("ic-alteracao"),
+      figura: document.querySelector("#ic-figura svg title").textContent,
+      niveis: document.querySelectorAll("#ic-figura svg .aqui line").length,
+      medidos: [...document.querySelectorAll("#ic-figura svg .medido text")].map((t) => t.textContent),
+    };
+  });
+}
+
+// The page's numbers against the native program's: every state's energy,
+// excitation, J, parity and moment as the CSV prints them, and the table's
+// texts as the report prints them.
+function conferirIc(rotulo, p, n) {
+  confere(rotulo + ": as many states as camadas_ic", p.r.estados.length, n.linhas.length);
+  const f6 = (x) => (x === null ? "" : x.toFixed(6));
+  const pagina = p.r.estados.map((e) => [f6(e.e), f6(e.ex), String(e.dois_j), e.paridade > 0 ? "+" : "-", f6(e.mu)].join(" "));
+  const nativo = n.linhas.map((l) => [l.e_mev, l.ex_mev, l.dois_j, l.paridade, l.mu].join(" "));
+  confere(rotulo + ": E, Ex, 2J, parity and mu as camadas_ic --csv", pagina.join("\n"), nativo.join("\n"));
+  confere(rotulo + ": the table's texts as camadas_ic's report", p.celulas.map((c) => c.join(" ")).join("\n"), n.textos.map((c) => c.join(" ")).join("\n"));
+  confere(rotulo + ": the label as the CSV's interaction", p.r.rotulo, n.linhas[0].interacao);
+  confere(rotulo + ": every state drawn", p.niveis, p.r.estados.length);
+}
+
+async function calculoIc(page) {
+  // Above the browser's limit: refused before anything is built.
+  const cr = await calcularAqui(page, "48Cr");
+  confere("48Cr: refused with its dimension", cr.estimativa,
+    "A base de Z = 24, A = 48 tem 1 963 461 estados, acima do limite do navegador (700 000 estados e 2,0 GB de memória estimada): camadas_ic 24 48 a calcula fora do navegador (cerca de 2 min de um núcleo de CPU).");
+  confere("48Cr: nothing to start", cr.desligado, true);
+
+  const ne = await calcularAqui(page, "20Ne");
+  confere("20Ne: the dimension and the time before the run", ne.estimativa,
+    "Dimensão da base: 640; tempo estimado: menos de 1 s de um núcleo de CPU no programa nativo (no navegador, em geral mais).");
+  conferirIc("20Ne", ne, icNativo(["10", "20"]));
+  confere("20Ne: says it was computed here, the published Hamiltonian", ne.mostrado, "Calculado aqui, neste navegador: interação USDB (a publicada).");
+  confere("20Ne: no change named", ne.alteracao, "");
+  confere("20Ne: the measured levels beside, from the ground state", ne.medidos.slice(2, 4).join(" | "), "0+ 0.000 | 2+ 1.634");
+
+  // Without the pn part, and "repor" giving the published one back.
+  const sem = await calcularAqui(page, "20Ne", { "#ic-pn": "0" });
+  const nsem = icNativo(["10", "20", "--escala-pn", "0"]);
+  conferirIc("20Ne, pn off", sem, nsem);
+  confere("20Ne, pn off: the change as camadas_ic names it", sem.alteracao, nsem.alteracao);
+  confere("20Ne, pn off: named in the table", sem.legenda, "Calculado aqui: USDB alterada: pn ×0, dimensão 640");
+  confere("20Ne, pn off: named in the figure", sem.figura.includes("USDB alterada: pn ×0"), true);
+  confere("20Ne, pn off: says it was computed here", sem.mostrado, "Calculado aqui, neste navegador: interação USDB alterada: pn ×0 (Hamiltoniano alterado).");
+  await page.$eval("#ic-pares", (i) => {
+    i.value = "0.5";
+    i.dispatchEvent(new Event("input", { bubbles: true }));
+  });
+  await page.click("#ic-repor");
+  confere("repor: every control at the published value",
+    await page.evaluate(() => [...document.querySelectorAll("#ic-controles input")].every((i) => Number(i.value) === Number(i.dataset.publicada || 1))), true);
+  confere("repor: told", await page.$eval("#ic-situacao", (e) => e.textContent), "O Hamiltoniano publicado.");
+
+  // A run stopped: the page answers at once and computes again.
+  const si = await calcularAqui(page, "28Si", {}, true);
+  confere("28Si: running with the progress shown", JSON.stringify(si.durante), JSON.stringify({ rodando: true, barra: true }));
+  confere("28Si: stopped, told", si.estimativa, "Cálculo parado. A página e os controles seguem usáveis; “Começar o cálculo” começa de novo.");
+  confere("28Si: no result", si.resultado, null);
+  confere("after the stop: the search answers", await buscar(page, "24Mg"), "24Mg");
+
+  conferirIc("24Mg", await calcularAqui(page, "24Mg"), icNativo(["12", "24"]));
+  conferirIc("7Li", await calcularAqui(page, "7Li"), icNativo(["3", "7"]));
+}
+
 // Every control by Tab, from the top of the page.
 async function teclado(page) {
   await page.evaluate(() => {
@@ -536,7 +721,7 @@ async function teclado(page) {
     h.removeAttribute("tabindex");
   });
   const vistos = new Set();
-  for (let k = 0; k < 160; k++) {
+  for (let k = 0; k < 200; k++) {
     await page.keyboard.press("Tab");
     const d = await page.evaluate(() => {
       const e = document.activeElement;
@@ -548,11 +733,15 @@ async function teclado(page) {
       if (e.closest("#historico")) return "historico";
       if (e.closest("tbody")) return "linha";
       if (e.classList.contains("caixa-niveis")) return "niveis";
+      if (e.closest("#nucleo-esquema")) return "esquema";
       return e.tagName.toLowerCase() + ":" + e.textContent.slice(0, 20);
     });
     vistos.add(d);
   }
-  const esperados = ["terminal", "#busca-nucleo", "button:Mostrar", "historico", "niveis", "#filtro", "#filtro-classe", "#caixa-tabela", "linha"]
+  // The panel shows the last nucleus computed here, with its controls and
+  // the level schemes of its table.
+  const esperados = ["terminal", "#busca-nucleo", "button:Mostrar", "historico", "niveis", "esquema", "#filtro", "#filtro-classe", "#caixa-tabela", "linha",
+    "#ic-dois", "#ic-pn", "#ic-pares", "#ic-e-0p3-2", "#ic-e-0p1-2", "#ic-repor", "#ic-calcular"]
     .concat(["nome", "z", "n", "a", "niveis", "previsto", "jpi_medido", "veredito_curto", "regra_forte", "mu", "mu_schmidt", "mu_medido", "entre", "ref",
       "jpi_mistura", "mu_mistura", "veredito_mistura"].map((c) => "th:" + c));
   if (process.env.MC_DEPURAR) console.log([...vistos]);
@@ -617,11 +806,31 @@ async function telefone(page, nome) {
   await ate(page, "phone: the repeat question after 19 40", telaTermina(repetir.trimEnd()));
   confere("phone: typed through the on-screen keyboard's element", await texto(page), impar19.concat([repetir.trimEnd()]).join("\n"));
   confere("phone: the panel follows", await noPainel(page), "40K");
+  // A tap on a level of 24Mg's schemes tells it; the figure fits the window.
+  confere('phone: search "24Mg"', await buscar(page, "24Mg"), "24Mg");
+  const nivel = "#nucleo-esquema g.nivel.medido.par[data-jpi='4+']";
+  await page.$eval(nivel, (g) => g.scrollIntoView({ block: "center" }));
+  if (nome === "chromium") await page.tap(nivel);
+  else await page.click(nivel);
+  confere("phone: the tapped 4+ told", await page.$eval("#esquema-detalhe", (e) => e.textContent),
+    await page.$eval(nivel, (g) => g.querySelector("title").textContent));
+  confere("phone: the level schemes within the window",
+    await page.$eval("#nucleo-esquema svg", (f) => f.getBoundingClientRect().right <= window.innerWidth), true);
+  // The panel's own calculation: its controls, table and figure within the
+  // window.
+  const li = await calcularAqui(page, "7Li");
+  confere("phone: 7Li computed here", li.r !== undefined && li.r.ok, true);
+  confere("phone: the states computed here within the window", await page.evaluate(() => {
+    const p = document.getElementById("painel");
+    return document.documentElement.scrollWidth <= window.innerWidth && p.getBoundingClientRect().right <= window.innerWidth &&
+      p.scrollWidth <= p.clientWidth;
+  }), true);
 }
 
 async function main() {
-  if (!tabelaCsv) throw new Error("uso: node web/verifica_pagina.js PASTA TABELA.csv");
+  if (!tabelaCsv || !niveisCsv) throw new Error("uso: node web/verifica_pagina.js PASTA TABELA.csv NIVEIS.csv");
   const tabela = lerCsv(fs.readFileSync(tabelaCsv, "utf8"));
+  const pares = lerLinhasCsv(fs.readFileSync(niveisCsv, "utf8"));
   for (const nome of navegadores) {
     prefixo = nome + ": ";
     const perfil = fs.mkdtempSync(path.join(os.tmpdir(), "mc-" + nome + "-"));
@@ -635,6 +844,8 @@ async function main() {
       await abrir(page);
       const primeiro = await dialogo(page);
       await painel(page, tabela);
+      await esquemas(page, pares);
+      await calculoIc(page);
       await teclado(page);
       await axe(page);
       const fone = await browser.newPage();

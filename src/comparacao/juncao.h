@@ -29,6 +29,9 @@ struct nucleo_comparado {
   // The table's lowest 2+ state, when its ground state is a 0+ and it has one.
   const estado_ic* mistura_2 = nullptr;
   comparacao_ic veredito_mistura;
+  // When no table gives its ground state: the table whose limit on the
+  // basis leaves it out, if one spans it.
+  const tabela_lida* fora_da_tabela = nullptr;
 };
 
 struct nucleos_comparados {

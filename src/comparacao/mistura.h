@@ -1,7 +1,7 @@
 // The configuration-mixing prediction beside the extreme model: where a
 // shipped table holds the nucleus, its ground state joins the nucleus' row
 // and is judged, and the two models are counted side by side on the same
-// nuclei, shell by shell (saidas/texto_mistura.h writes both).
+// nuclei, table by table (saidas/texto_mistura.h writes both).
 #pragma once
 
 #include <cstddef>
@@ -31,25 +31,27 @@ struct acertos {
   std::size_t extremo = 0, mistura = 0, total = 0;
 };
 
-// The two models on the nuclei a table holds, for one shell.
+// The two models on the nuclei one table holds, the mixing one as that
+// table's interaction predicts them.
 struct lado_a_lado {
-  std::string espaco;  // "sd", "pf"
+  std::string espaco;     // "sd", as the registry names it
+  std::string interacao;  // "usdb"
   std::size_t nucleos = 0;
   acertos impar_firme;  // odd-A, firm J^pi right
   acertos impar_impar;  // odd-odd, J right (extreme: in its range), any parity
   acertos momentos;     // odd-A, moment within tolerancia_mu of a signed measurement
 };
 
-// One entry per shell, sd first.
-std::vector<lado_a_lado> comparar_modelos(const std::vector<nucleo_comparado>& ls);
-inline std::vector<lado_a_lado> comparar_modelos(const nucleos_comparados& j) {
-  return comparar_modelos(j.nucleos);
-}
+// One entry per table of t.tabelas, in its order (the registry's); a nucleus
+// on the border of two spaces counts in each table that holds it.
+std::vector<lado_a_lado> comparar_modelos(const std::vector<nucleo_comparado>& ls,
+                                          const tabela_ic& t);
 
 // The tables' quadrupole moments and E2 strengths against the measured ones,
 // for one shell.
 struct em_lado_a_lado {
-  std::string espaco;  // "sd", "pf"
+  std::string espaco;     // "sd", as the registry names it
+  std::string interacao;  // "usdb"
   // Ground states with the table's Q and a measured Q of one reading whose
   // sign was measured: how many have its sign, and how many lie within 30%
   // of it.
@@ -68,8 +70,12 @@ struct em_lado_a_lado {
 // The measured B(E2; 2+ -> 0+) by (Z, A), e^2 fm^4, of the nuclei that have one.
 using be2_medidos = std::map<std::pair<int, int>, double>;
 
-// One entry per shell, sd first; qs may be null (no quadrupole table read).
-std::vector<em_lado_a_lado> comparar_em(const std::vector<nucleo_comparado>& ls,
+// One entry per table of t, in its order, each nucleus with its ground state
+// and lowest 2+ in that table; qs may be null (no quadrupole table read).
+std::vector<em_lado_a_lado> comparar_em(const std::vector<nucleo_comparado>& ls, const tabela_ic& t,
                                         const quadrupolos* qs, const be2_medidos& be2);
+// The lowest 2+ of the nucleus of ground state g in t (g a 0+); null when g is
+// null or not a 0+, or the table has no 2+ of it.
+const estado_ic* dois_mais(const tabela_ic& t, const estado_ic* g);
 
 }  // namespace medidas

@@ -5,7 +5,7 @@
 #include <cassert>
 #include <iterator>
 
-namespace ic_programa {
+namespace fontes {
 
 capacidade capacidade_de(const ic::interacao& h) {
   capacidade c;
@@ -39,4 +39,4 @@ std::string orbitas(const ic::interacao& h) {
   return s;
 }
 
-}  // namespace ic_programa
+}  // namespace fontes

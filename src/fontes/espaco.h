@@ -8,7 +8,7 @@
 
 #include "ic/ic.h"
 
-namespace ic_programa {
+namespace fontes {
 
 // How many protons and neutrons the space holds above its core.
 struct capacidade {
@@ -24,4 +24,4 @@ std::optional<std::string> fora_do_espaco(const ic::interacao& h, const std::str
 // "0d5/2 1s1/2 0d3/2": the proton orbits in the file's order.
 std::string orbitas(const ic::interacao& h);
 
-}  // namespace ic_programa
+}  // namespace fontes

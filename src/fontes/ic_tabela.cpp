@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cassert>
 #include <cmath>
 #include <cstdio>
 
@@ -116,13 +117,18 @@ const estado_ic* tabela_ic::fundamental(int z, int a) const {
 }
 
 std::vector<const estado_ic*> tabela_ic::de_nucleo(int z, int a) const {
-  std::vector<const estado_ic*> r;
   const auto k = fundamentais.find({z, a});
-  if (k == fundamentais.end()) return r;
+  if (k == fundamentais.end()) return {};
+  return de_nucleo(&estados[k->second]);
+}
+
+std::vector<const estado_ic*> tabela_ic::de_nucleo(const estado_ic* g) const {
+  assert(g >= estados.data() && g < estados.data() + estados.size());
+  std::vector<const estado_ic*> r;
   // The nucleus' rows follow its ground state, numbered consecutively.
-  for (std::size_t i = k->second; i < estados.size(); ++i) {
+  for (std::size_t i = static_cast<std::size_t>(g - estados.data()); i < estados.size(); ++i) {
     const estado_ic& e = estados[i];
-    if (e.z != z || e.a != a || e.indice != static_cast<int>(r.size())) break;
+    if (e.z != g->z || e.a != g->a || e.indice != static_cast<int>(r.size())) break;
     r.push_back(&e);
   }
   return r;
@@ -243,10 +249,66 @@ void ler_tabela_ic(const std::string& caminho, tabela_ic& t) {
   if (primeira) lancar_erro_dados(caminho, 0, "arquivo vazio");
 }
 
+const estado_ic* tabela_ic::fundamental(const tabela_lida& tl, int z, int a) const {
+  const auto k = tl.fundamentais.find({z, a});
+  return k == tl.fundamentais.end() ? nullptr : &estados[k->second];
+}
+
+namespace {
+
+// The index in ic::espacos of a space of the registry.
+std::size_t indice_espaco(const ic::espaco_conhecido* e) {
+  return static_cast<std::size_t>(e - std::begin(ic::espacos));
+}
+
+bool padrao_do_espaco(const tabela_lida& tl) { return tl.interacao == &tl.espaco->interacoes[0]; }
+
+}  // namespace
+
 tabela_ic ler_tabelas_ic(const std::string& pasta) {
   tabela_ic t;
-  for (const char* a : arquivos_ic) ler_tabela_ic(pasta + "/" + a, t);
+  for (const ic::interacao_no_espaco& r : ic::com_tabela()) {
+    const std::size_t inicio = t.estados.size();
+    ler_tabela_ic(pasta + "/" + r.interacao->tabela, t);
+    tabela_lida tl;
+    tl.espaco = r.espaco;
+    tl.interacao = r.interacao;
+    for (std::size_t i = inicio; i < t.estados.size(); ++i) {
+      const estado_ic& s = t.estados[i];
+      if (s.indice == 0) tl.fundamentais.emplace(std::pair{s.z, s.a}, i);
+      tl.z_min = i == inicio ? s.z : std::min(tl.z_min, s.z);
+      tl.z_max = std::max(tl.z_max, s.z);
+      tl.n_min = i == inicio ? s.n : std::min(tl.n_min, s.n);
+      tl.n_max = std::max(tl.n_max, s.n);
+    }
+    t.tabelas.push_back(std::move(tl));
+  }
+  // Each nucleus from its default space, among those whose default
+  // interaction's table holds it.
+  std::map<std::pair<int, int>, std::vector<std::size_t>> cabe;
+  for (const tabela_lida& tl : t.tabelas) {
+    if (!padrao_do_espaco(tl)) continue;
+    for (const auto& [za, i] : tl.fundamentais) cabe[za].push_back(indice_espaco(tl.espaco));
+  }
+  t.fundamentais.clear();
+  for (const auto& [za, es] : cabe) {
+    const ic::espaco_conhecido& e = ic::espacos[ic::escolha_padrao(za.second, es)];
+    for (const tabela_lida& tl : t.tabelas)
+      if (tl.espaco == &e && padrao_do_espaco(tl)) t.fundamentais[za] = tl.fundamentais.at(za);
+  }
   return t;
+}
+
+const tabela_lida* tabela_que_omite(const tabela_ic& t, int z, int n) {
+  std::vector<std::size_t> cabe;
+  for (const tabela_lida& tl : t.tabelas)
+    if (padrao_do_espaco(tl) && tl.interacao->limite_tabela > 0 && tl.abrange(z, n))
+      cabe.push_back(indice_espaco(tl.espaco));
+  if (cabe.empty()) return nullptr;
+  const ic::espaco_conhecido* e = &ic::espacos[ic::escolha_padrao(z + n, cabe)];
+  for (const tabela_lida& tl : t.tabelas)
+    if (tl.espaco == e && padrao_do_espaco(tl)) return &tl;
+  return nullptr;
 }
 
 std::string texto_jpi_ic(const estado_ic& s) {

@@ -94,52 +94,94 @@ double alvos_por_padrao(const especie& e, int k) {
   return 1 + combinacoes(k, 2) * (p - 1);
 }
 
+// The proton operators a+_alfa a_gama (alfa >= gama) of a group of proton
+// patterns, counted by Delta 2m (+ 128) and, 257 further on, those that
+// change the parity: the pn blocks of a sector are one per operator that
+// acts on some pattern of its proton group.
+constexpr int ops_por_grupo = 2 * 257;
+
+// What the walk of one species' patterns gathers.
+struct contagem_alvos {
+  double soma = 0;     // targets of the two-body part, all patterns
+  double padroes = 0;  // patterns of the groups in some sector
+  double pn = 0;       // bytes of the pn blocks' neutron matrices (neutrons)
+  // Protons: per group bin, the substates some pattern holds and those every
+  // pattern holds.
+  std::vector<std::uint64_t> algum, todos;
+};
+
 // Walks the patterns of k particles among substates desde.. with 2M so far
 // m, and adds for those of a group in some sector (usado, indexed by 2 (2M +
-// deslocamento) plus 1 for parity -) the distinct targets the two-body part can reach: the pattern
-// itself (its C(k, 2) diagonal terms fall on one entry), each particle moved
-// to a hole of the same 2m, each pair moved to a pair of holes of the same
-// 2M.
+// deslocamento) plus 1 for parity -) the distinct targets the two-body part can
+// reach: the pattern itself (its C(k, 2) diagonal terms fall on one entry),
+// each particle moved to a hole of the same 2m, each pair moved to a pair of
+// holes of the same 2M.
 //
-// With ops (the proton operators a+_alfa a_gama, alfa >= gama, counted by
-// their 2m_alfa - 2m_gama + 128), for the neutrons: adds to pn the entries
-// the proton-neutron blocks' neutron matrices can hold for this pattern as a
-// row, one per (proton operator, neutron jump) of opposite Delta 2m, the
-// jumps that keep every substate falling on one entry.
+// With ops (for the neutrons: per neutron group bin, the proton operators of
+// the proton group it shares a sector with, as ops_por_grupo counts): adds
+// to pn the bytes of this pattern's row in the neutron matrices of the pn
+// blocks, 8 for the row in each block and 12 an entry, one entry per
+// (proton operator, neutron jump) of opposite Delta 2m and the same change of
+// parity, the jumps that keep every substate falling on one entry.
 void conta_alvos(const especie& e, int k, int desde, std::uint64_t pat, int m,
-                 const std::vector<std::int64_t>& usado, int deslocamento, double& soma,
-                 double& padroes, const std::vector<int>* ops, double& pn) {
+                 const std::vector<std::int64_t>& usado, int deslocamento, contagem_alvos& r,
+                 const std::vector<std::vector<int>>* ops) {
   const int ns = static_cast<int>(e.dois_m.size());
   if (k > 0) {
     for (int i = desde; i + k <= ns; ++i)
       conta_alvos(e, k - 1, i + 1, pat | (std::uint64_t{1} << i), m + e.dois_m[i], usado,
-                  deslocamento, soma, padroes, ops, pn);
+                  deslocamento, r, ops);
     return;
   }
   const int bin = 2 * (m + deslocamento) + (e.paridade_de(pat) < 0 ? 1 : 0);
   if (m + deslocamento < 0 || bin >= static_cast<int>(usado.size()) || !usado[bin]) return;
+  if (!ops) {
+    if (r.algum.size() < usado.size()) {
+      r.algum.resize(usado.size(), 0);
+      r.todos.resize(usado.size(), ~std::uint64_t{0});
+    }
+    r.algum[bin] |= pat;
+    r.todos[bin] &= pat;
+  }
   int jm = 0;
   for (int x : e.dois_m) jm = std::max(jm, std::abs(x));
   // At most 64 substates, so |2m| <= 63 and these bins hold every 2m and 2M.
-  int um[128] = {}, dois[256] = {};
+  // By 2m (2M for pairs) and, 128 (256) further on, odd l (odd l sum): the
+  // interaction keeps both.
+  int um[256] = {}, dois[512] = {};
   int ocup[64], buraco[64], no = 0, nb = 0;
-  for (int i = 0; i < ns; ++i) (pat >> i & 1 ? ocup[no++] : buraco[nb++]) = e.dois_m[i];
+  bool ocup_impar[64], buraco_impar[64];
+  for (int i = 0; i < ns; ++i) {
+    const bool impar = (e.impares >> i & 1) != 0;
+    if (pat >> i & 1) {
+      ocup_impar[no] = impar;
+      ocup[no++] = e.dois_m[i];
+    } else {
+      buraco_impar[nb] = impar;
+      buraco[nb++] = e.dois_m[i];
+    }
+  }
   for (int i = 0; i < nb; ++i) {
-    ++um[buraco[i] + jm];
-    for (int j = i + 1; j < nb; ++j) ++dois[buraco[i] + buraco[j] + 2 * jm];
+    ++um[buraco[i] + jm + 128 * buraco_impar[i]];
+    for (int j = i + 1; j < nb; ++j)
+      ++dois[buraco[i] + buraco[j] + 2 * jm + 256 * (buraco_impar[i] != buraco_impar[j])];
   }
   double t = 1;
   for (int i = 0; i < no; ++i) {
-    t += um[ocup[i] + jm];
-    for (int j = i + 1; j < no; ++j) t += dois[ocup[i] + ocup[j] + 2 * jm];
+    t += um[ocup[i] + jm + 128 * ocup_impar[i]];
+    for (int j = i + 1; j < no; ++j)
+      t += dois[ocup[i] + ocup[j] + 2 * jm + 256 * (ocup_impar[i] != ocup_impar[j])];
   }
-  soma += t;
-  padroes += 1;
-  if (ops) {
-    double q = (*ops)[128];
+  r.soma += t;
+  r.padroes += 1;
+  if (ops && !(*ops)[bin].empty()) {
+    const std::vector<int>& o = (*ops)[bin];
+    double q = o[128], nops = 0;
+    for (int x : o) nops += x;
     for (int i = 0; i < no; ++i)
-      for (int j = 0; j < nb; ++j) q += (*ops)[ocup[i] - buraco[j] + 128];
-    pn += q;
+      for (int j = 0; j < nb; ++j)
+        q += o[ocup[i] - buraco[j] + 128 + (ocup_impar[i] != buraco_impar[j] ? 257 : 0)];
+    r.pn += 12 * q + 8 * nops;
   }
 }
 
@@ -149,30 +191,28 @@ void conta_alvos(const especie& e, int k, int desde, std::uint64_t pat, int m,
 // Every species gets its one-body jumps (sizeof(salto) each) and, for the
 // protons, the proton-row pairs of the pn blocks (16 bytes, one per jump of
 // alfa >= gama). With ops (the neutrons, when there are protons too): the
-// neutron matrices of the pn blocks, 12 bytes an entry and 8 a row.
+// neutron matrices of the pn blocks (see conta_alvos). For the protons,
+// algum and todos of c are filled (see contagem_alvos).
 double tabelas(const interacao& h, int dois_tz, int k, const std::vector<std::int64_t>& usado,
-               int deslocamento, const std::vector<int>* ops) {
+               int deslocamento, const std::vector<std::vector<int>>* ops, contagem_alvos& c) {
   const especie e = estados_m(h, dois_tz);
   const int ns = static_cast<int>(e.dois_m.size());
-  double alvos = 0, usados = 0, pn = 0;
   if (ns <= 64) {
-    conta_alvos(e, k, 0, 0, 0, usado, deslocamento, alvos, usados, ops, pn);
+    conta_alvos(e, k, 0, 0, 0, usado, deslocamento, c, ops);
   } else {
-    for (std::int64_t u : usado) usados += static_cast<double>(u);
-    alvos = usados * alvos_por_padrao(e, k);
+    for (std::int64_t u : usado) c.padroes += static_cast<double>(u);
+    c.soma = c.padroes * alvos_por_padrao(e, k);
   }
+  const double usados = c.padroes;
   const double por_salto = k * (ns - k + 1.0);
-  double t = usados * (8 + alvos / std::max(1.0, usados) * 12 + 8 + por_salto * sizeof(salto));
+  double t = usados * (8 + c.soma / std::max(1.0, usados) * 12 + 8 + por_salto * sizeof(salto));
   if (dois_tz < 0) t += usados * por_salto / 2 * 16;
-  // The lists grow by doubling: while one moves, its old and new copies
-  // hold up to twice its final size.
-  t *= 2;
-  if (ops) {
-    double nops = 0;
-    for (int x : *ops) nops += x;
-    t += pn * 12 + usados * nops * 8;
-  }
-  return t + 32.0 * combinacoes(ns, k) + 8.0 * ns * ns * ns * ns;
+  // The lists grow by doubling, but the pages of a copy's unused half are
+  // never touched and so never resident: the peaks measured (28Si, 46Ti,
+  // 48Cr, 63Cu, 85Br) are the final sizes and some 15% more, the copy in
+  // flight and the allocator's own.
+  t *= 1.15;
+  return t + c.pn + 32.0 * combinacoes(ns, k) + 8.0 * ns * ns * ns * ns;
 }
 
 double estimativa(const interacao& h, int p, int n, int k, int paridade) {
@@ -183,6 +223,8 @@ double estimativa(const interacao& h, int p, int n, int k, int paridade) {
   // The pattern counts of the groups in some sector, by 2M and parity (the
   // parity asked fixes the neutrons' given the protons'), zero elsewhere.
   std::vector<std::int64_t> up, un;
+  // The proton bin that shares a sector with each neutron bin.
+  std::vector<int> parceiro;
   double linhas = 0;
   for (int pp : {1, -1})
     for (int pn : {1, -1}) {
@@ -190,11 +232,13 @@ double estimativa(const interacao& h, int p, int n, int k, int paridade) {
       const auto cp = contagem(h, -1, p, dp, pp), cn = contagem(h, 1, n, dn, pn);
       up.resize(2 * cp.size(), 0);
       un.resize(2 * cn.size(), 0);
+      parceiro.resize(2 * cn.size(), -1);
       for (int i = 0; i < static_cast<int>(cp.size()); ++i) {
         const int j = dois_m - (i - dp) + dn;
         if (cp[i] > 0 && j >= 0 && j < static_cast<int>(cn.size()) && cn[j] > 0) {
           up[2 * i + (pp < 0)] = cp[i];
           un[2 * j + (pn < 0)] = cn[j];
+          parceiro[2 * j + (pn < 0)] = 2 * i + (pp < 0);
           linhas += static_cast<double>(cp[i]);
         }
       }
@@ -204,11 +248,30 @@ double estimativa(const interacao& h, int p, int n, int k, int paridade) {
   for (const auto& o : h.orbitas) jmax = std::max(jmax, o.dois_j);
   const double vetores = vetores_guardados(static_cast<std::int64_t>(dim), k) + 2.0 + k;
   const double norb = static_cast<double>(h.orbitas.size());
-  // The proton operators alfa >= gama by Delta 2m, for the pn blocks.
-  std::vector<int> ops(257, 0);
-  const especie ep = estados_m(h, -1);
-  for (int a = 0; a < nsp; ++a)
-    for (int c = 0; c <= a; ++c) ++ops[ep.dois_m[a] - ep.dois_m[c] + 128];
+  // The proton tables first: they give, per proton group, the substates its
+  // patterns hold, and from those the operators of the pn blocks of its
+  // sector: a+_alfa a_gama acts on some pattern when some pattern holds
+  // gama and some (for alfa > gama) lacks alfa, which holds exactly for one
+  // proton and bounds the count from above for more.
+  contagem_alvos cp, cn;
+  const double tp = tabelas(h, -1, p, up, dp, nullptr, cp);
+  std::vector<std::vector<int>> ops;
+  if (p > 0 && n > 0) {
+    const especie ep = estados_m(h, -1);
+    ops.resize(un.size());
+    for (std::size_t j = 0; j < un.size(); ++j) {
+      const int i = parceiro[j];
+      if (i < 0 || un[j] == 0 || static_cast<std::size_t>(i) >= cp.algum.size()) continue;
+      std::vector<int>& o = ops[j];
+      o.assign(ops_por_grupo, 0);
+      for (int a = 0; a < nsp; ++a)
+        for (int c = 0; c <= a; ++c)
+          if ((cp.algum[i] >> c & 1) && (a == c || !(cp.todos[i] >> a & 1)))
+            ++o[ep.dois_m[a] - ep.dois_m[c] + 128 +
+                ((ep.impares >> a & 1) != (ep.impares >> c & 1) ? 257 : 0)];
+    }
+  }
+  const double tn = tabelas(h, 1, n, un, dn, p > 0 && n > 0 ? &ops : nullptr, cn);
   int linhas_extra = 1;
 #ifdef MC_OPENMP
   // One more sum of y per thread.
@@ -217,8 +280,7 @@ double estimativa(const interacao& h, int p, int n, int k, int paridade) {
   // 4 MB for the program's own code and libraries, resident before it reads
   // anything (3.2 to 3.4 MB measured with a small driver of this library).
   return 4.0 * 1024 * 1024 + 8.0 * ((vetores + linhas_extra - 1) * dim + 2 * acima) +
-         8.0 * norb * norb * norb * norb * (jmax + 1) + tabelas(h, -1, p, up, dp, nullptr) +
-         tabelas(h, 1, n, un, dn, p > 0 && n > 0 ? &ops : nullptr) + 8.0 * nsp * nsp * nsn * nsn +
+         8.0 * norb * norb * norb * norb * (jmax + 1) + tp + tn + 8.0 * nsp * nsp * nsn * nsn +
          16.0 * linhas;
 }
 
@@ -229,8 +291,10 @@ void confere_valencia([[maybe_unused]] const interacao& h, [[maybe_unused]] int 
 
 }  // namespace
 
-double segundos_estimados(std::int64_t dim) {
-  return 4.4 * std::pow(static_cast<double>(dim) / 93710.0, 1.29);
+double segundos_estimados(std::int64_t dim, int estados) {
+  assert(dim >= 0 && estados >= 1);
+  const double produtos = 20.0 * estados + 30.0;
+  return produtos * 3.4 / 150 * std::pow(static_cast<double>(dim) / 93710.0, 1.17);
 }
 
 int vetores_guardados(std::int64_t dim, int k) {
@@ -309,13 +373,14 @@ resultado calcula_com(const interacao& h, int z, int a, const opcoes& o, acoplam
     throw erro_calculo(quem + " tem " + com_milhar(r.dimensao) + " estados, acima do limite de " +
                        com_milhar(o.max_dimensao) + " (precisaria de " +
                        tamanho(static_cast<double>(mem)) + " de memória e cerca de " +
-                       duracao(segundos_estimados(r.dimensao)) + " de um núcleo de CPU)");
+                       duracao(segundos_estimados(r.dimensao, o.estados)) +
+                       " de um núcleo de CPU)");
   if (mem > o.max_memoria)
     throw erro_calculo(quem + " tem " + com_milhar(r.dimensao) +
                        " estados e o cálculo precisaria de " + tamanho(static_cast<double>(mem)) +
                        " de memória, acima do limite de " +
                        tamanho(static_cast<double>(o.max_memoria)) + ", e cerca de " +
-                       duracao(segundos_estimados(r.dimensao)) + " de um núcleo de CPU");
+                       duracao(segundos_estimados(r.dimensao, o.estados)) + " de um núcleo de CPU");
 
   const tabela_v v(h, a);
   const base b = monta_base(h, p, n, r.dois_m, r.paridade);

@@ -299,6 +299,12 @@ hamiltoniano::hamiltoniano(const interacao& h, const tabela_v& v, const base& b,
 
 namespace {
 
+// Four doubles as one value of the compiler's vector extension (GCC and
+// Clang), read and written in place at any double's alignment (the
+// compilers let a vector alias its element type): two SSE2 registers or one
+// AVX2 one.
+typedef double quatro __attribute__((vector_size(32), aligned(8)));
+
 // One block's rows, tb at a time: the rows x(jp, .) (and x(ip, .) for the
 // transpose) copied with their signs into tb interleaved columns, so that
 // each element of the neutron matrix is a multiply-add over tb contiguous
@@ -309,7 +315,8 @@ template <int tb, bool transposta>
                                           std::int64_t ini, std::int64_t padroes_n,
                                           std::int64_t ini2, std::int64_t padroes_n2,
                                           const std::int64_t* inicio, const std::int32_t* alvo,
-                                          const double* valor, double* g, double* h, double* yh) {
+                                          const double* valor, double* __restrict g,
+                                          double* __restrict h, double* __restrict yh) {
   for (int t = 0; t < tb; ++t) {
     if (t < nt) {
       const double* xr = x + ini2 + jp[t] * padroes_n2;
@@ -330,20 +337,40 @@ template <int tb, bool transposta>
     std::fill(yh, yh + padroes_n2 * tb, 0.0);
   }
   for (std::int64_t in = 0; in < padroes_n; ++in) {
-    double acc[tb] = {};
-    double hi[tb];
-    if constexpr (transposta)
-      for (int t = 0; t < tb; ++t) hi[t] = h[in * tb + t];
-    for (std::int64_t q = inicio[in]; q < inicio[in + 1]; ++q) {
-      const double v = valor[q];
-      const double* gj = g + static_cast<std::int64_t>(alvo[q]) * tb;
-      for (int t = 0; t < tb; ++t) acc[t] += v * gj[t];
-      if constexpr (transposta) {
-        double* yj = yh + static_cast<std::int64_t>(alvo[q]) * tb;
-        for (int t = 0; t < tb; ++t) yj[t] += v * hi[t];
+    // The tb lanes as tb / 4 vectors of four where tb allows: written out,
+    // because the compiler left the transpose's scatter-add scalar.
+    constexpr int nv = tb % 4 == 0 ? tb / 4 : 0;
+    if constexpr (nv > 0) {
+      quatro acc[nv] = {}, hi[nv];
+      if constexpr (transposta)
+        for (int u = 0; u < nv; ++u) hi[u] = *reinterpret_cast<const quatro*>(h + in * tb + 4 * u);
+      for (std::int64_t q = inicio[in]; q < inicio[in + 1]; ++q) {
+        const double v = valor[q];
+        const quatro vv = {v, v, v, v};
+        const double* gj = g + static_cast<std::int64_t>(alvo[q]) * tb;
+        for (int u = 0; u < nv; ++u) acc[u] += vv * reinterpret_cast<const quatro*>(gj)[u];
+        if constexpr (transposta) {
+          quatro* yj = reinterpret_cast<quatro*>(yh + static_cast<std::int64_t>(alvo[q]) * tb);
+          for (int u = 0; u < nv; ++u) yj[u] += vv * hi[u];
+        }
       }
+      for (int t = 0; t < nt; ++t) y[ini + ip[t] * padroes_n + in] += acc[t / 4][t % 4];
+    } else {
+      double acc[tb] = {};
+      double hi[tb];
+      if constexpr (transposta)
+        for (int t = 0; t < tb; ++t) hi[t] = h[in * tb + t];
+      for (std::int64_t q = inicio[in]; q < inicio[in + 1]; ++q) {
+        const double v = valor[q];
+        const double* gj = g + static_cast<std::int64_t>(alvo[q]) * tb;
+        for (int t = 0; t < tb; ++t) acc[t] += v * gj[t];
+        if constexpr (transposta) {
+          double* yj = yh + static_cast<std::int64_t>(alvo[q]) * tb;
+          for (int t = 0; t < tb; ++t) yj[t] += v * hi[t];
+        }
+      }
+      for (int t = 0; t < nt; ++t) y[ini + ip[t] * padroes_n + in] += acc[t];
     }
-    for (int t = 0; t < nt; ++t) y[ini + ip[t] * padroes_n + in] += acc[t];
   }
   if constexpr (transposta)
     for (int t = 0; t < nt; ++t) {
@@ -401,24 +428,28 @@ void hamiltoniano::aplica_blocos(const double* x, double* y, std::int64_t b0, st
   }
 }
 
+#if defined(__x86_64__) && defined(__ELF__) && !defined(__EMSCRIPTEN__)
+__attribute__((target_clones("avx2", "default")))
+#endif
+void hamiltoniano::aplica_iguais_p(const double* x, double* y, int s) const {
+  // A row of the proton list moves a whole row of x.
+  const setor& st = b_.setores[s];
+  const std::int64_t padroes_n = st.padroes_n;
+  const lista& lp = pp_[st.gp];
+  for (std::int64_t ip = 0; ip < st.padroes_p; ++ip) {
+    double* yr = y + st.inicio + ip * padroes_n;
+    for (std::int64_t k = lp.inicio[ip]; k < lp.inicio[ip + 1]; ++k) {
+      const double v = lp.valor[k];
+      const double* xr = x + st.inicio + lp.alvo[k] * padroes_n;
+      for (std::int64_t in = 0; in < padroes_n; ++in) yr[in] += v * xr[in];
+    }
+  }
+}
+
 void hamiltoniano::aplica(const double* x, double* y) const {
   const std::int64_t dim = b_.dim;
   const int nsetores = static_cast<int>(b_.setores.size());
   const std::int64_t nblocos = static_cast<std::int64_t>(blocos_.size());
-  // The like protons: a row of the proton list moves a whole row of x.
-  const auto iguais_p = [&](int s, double* yy) {
-    const setor& st = b_.setores[s];
-    const std::int64_t padroes_n = st.padroes_n;
-    const lista& lp = pp_[st.gp];
-    for (std::int64_t ip = 0; ip < st.padroes_p; ++ip) {
-      double* yr = yy + st.inicio + ip * padroes_n;
-      for (std::int64_t k = lp.inicio[ip]; k < lp.inicio[ip + 1]; ++k) {
-        const double v = lp.valor[k];
-        const double* xr = x + st.inicio + lp.alvo[k] * padroes_n;
-        for (std::int64_t in = 0; in < padroes_n; ++in) yr[in] += v * xr[in];
-      }
-    }
-  };
   std::fill(y, y + dim, 0.0);
 #ifdef MC_OPENMP
   const int nt = omp_get_max_threads();
@@ -437,7 +468,7 @@ void hamiltoniano::aplica(const double* x, double* y) const {
       }
       std::vector<double> folga(static_cast<std::size_t>(3 * maior_padroes_n_ * largura));
 #pragma omp for schedule(static, 1)
-      for (int s = 0; s < nsetores; ++s) iguais_p(s, yy);
+      for (int s = 0; s < nsetores; ++s) aplica_iguais_p(x, yy, s);
 #pragma omp for schedule(static, 1)
       for (std::int64_t k = 0; k < nblocos; ++k) aplica_blocos(x, yy, k, k + 1, folga.data());
 #pragma omp for schedule(static)
@@ -447,7 +478,7 @@ void hamiltoniano::aplica(const double* x, double* y) const {
     return;
   }
 #endif
-  for (int s = 0; s < nsetores; ++s) iguais_p(s, y);
+  for (int s = 0; s < nsetores; ++s) aplica_iguais_p(x, y, s);
   std::vector<double> folga(static_cast<std::size_t>(3 * maior_padroes_n_ * largura));
   aplica_blocos(x, y, 0, nblocos, folga.data());
 }

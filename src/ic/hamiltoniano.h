@@ -72,6 +72,8 @@ class hamiltoniano {
     std::int32_t ip, jp;
     double sinal;
   };
+  // The like protons of sector s: y += their part of H x.
+  void aplica_iguais_p(const double* x, double* y, int s) const;
   void aplica_blocos(const double* x, double* y, std::int64_t b0, std::int64_t b1,
                      double* folga) const;
 

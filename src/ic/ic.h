@@ -115,14 +115,16 @@ struct resultado {
 std::int64_t dimensao(const interacao& h, int prot_valencia, int neut_valencia, int paridade = 0);
 std::int64_t memoria(const interacao& h, int prot_valencia, int neut_valencia, const opcoes& o);
 
-// Seconds of one core of this kind of machine (a shared 2-core x86-64 VM) a
-// run of that dimension takes, roughly: t = 4.4 s (d / 93,710)^1.29, the
-// power through two runs of the lowest 6 states measured here (28Si with
-// USDB, 4.4 s; 48Cr with GXPF1A, 1,963,461 states, about 220 s). A lower
-// bound more than a forecast: f5pg9 runs took 4 to 10 times longer (63Cu,
-// 61,698 states, 10 s; 85Br, 6,700 states, 1.5 s), and a faster product
-// changes both constants.
-double segundos_estimados(std::int64_t dimensao);
+// Seconds of one core (x86-64 with AVX2, shared with other work) a run of
+// that dimension takes for the lowest `estados` states, roughly: the
+// products they usually take, 20 per state and 30 more (117 to 200 measured
+// for 6), times the cost of one, (d / 93,710)^1.17 times 3.4 s / 150, the
+// power through 28Si (USDB, 162 products, 3.4 s) and 48Cr (GXPF1A,
+// 1,963,461 states, 176 products, 120 s). The one estimate of the library
+// and of the program. Good to a factor of about 2 in sd and pf; f5pg9 runs
+// cost more per state (63Cu, 61,698 states, 6.2 s against 2.1; 67Cu,
+// 486,154 states, 63 s against 23). Preconditions: dimensao >= 0, estados >= 1.
+double segundos_estimados(std::int64_t dimensao, int estados);
 
 // Why calcula refuses: the nucleus is outside the space, or too large.
 struct erro_calculo : std::runtime_error {

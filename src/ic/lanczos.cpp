@@ -127,10 +127,47 @@ void autos_densos(int n, std::vector<double>& a, std::vector<double>& valores,
 
 namespace {
 
+// AVX2 where the processor has it (chosen once at load time) for the sweeps
+// over the stored vectors: the same operations in the same order either way,
+// so the results do not change.
+#if defined(__x86_64__) && defined(__ELF__) && !defined(__EMSCRIPTEN__)
+#define MC_AVX2 __attribute__((target_clones("avx2", "default")))
+#else
+#define MC_AVX2
+#endif
+
+// The dot product in eight interleaved partial sums: one running sum waits
+// for each addition before the next (four cycles each), eight keep the
+// adder busy and let the compiler pack them. The order is fixed, so runs
+// still repeat exactly.
 double produto(const double* x, const double* y, std::int64_t n) {
+  constexpr int l = 8;
+  double p[l] = {};
+  std::int64_t i = 0;
+  for (; i + l <= n; i += l)
+    for (int t = 0; t < l; ++t) p[t] += x[i + t] * y[i + t];
   double s = 0;
-  for (std::int64_t i = 0; i < n; ++i) s += x[i] * y[i];
+  for (; i < n; ++i) s += x[i] * y[i];
+  for (int t = 0; t < l; ++t) s += p[t];
   return s;
+}
+
+constexpr std::int64_t bloco_gs = 512;
+
+// The products of w's rows [r0, r0 + m) with the same rows of the first nb
+// stored vectors, added to d.
+void produtos_bloco(const double* v, int nb, std::int64_t n, const double* w, std::int64_t r0,
+                    std::int64_t m, double* d) {
+  for (int i = 0; i < nb; ++i) d[i] += produto(v + static_cast<std::size_t>(i) * n + r0, w + r0, m);
+}
+
+// w's rows [r0, r0 + m) minus sum_i d[i] times the same rows of stored vector i.
+void subtrai_bloco(const double* v, int nb, std::int64_t n, double* w, std::int64_t r0,
+                   std::int64_t m, const double* d) {
+  for (int i = 0; i < nb; ++i) {
+    const double* vi = v + static_cast<std::size_t>(i) * n + r0;
+    for (std::int64_t r = 0; r < m; ++r) w[r0 + r] -= d[i] * vi[r];
+  }
 }
 
 // Removes from w its components along the first nb stored vectors:
@@ -139,40 +176,55 @@ double produto(const double* x, const double* y, std::int64_t n) {
 // stream by. A block's first update is final before the second pass reads
 // it, so the second pass's products are taken in the same sweep: three
 // sweeps over the stored vectors instead of four. Adds the components to c.
-void ortogonaliza(const std::vector<double>& v, int nb, std::int64_t n, double* w, double* c) {
-  constexpr std::int64_t bloco = 512;
+MC_AVX2 void ortogonaliza(const std::vector<double>& v, int nb, std::int64_t n, double* w,
+                          double* c) {
   std::vector<double> d(nb, 0.0), d2(nb, 0.0);
-  for (std::int64_t r0 = 0; r0 < n; r0 += bloco) {
-    const std::int64_t m = std::min(bloco, n - r0);
-    for (int i = 0; i < nb; ++i) {
-      const double* vi = v.data() + static_cast<std::size_t>(i) * n + r0;
-      double s = 0;
-      for (std::int64_t r = 0; r < m; ++r) s += vi[r] * w[r0 + r];
-      d[i] += s;
-    }
+  for (std::int64_t r0 = 0; r0 < n; r0 += bloco_gs)
+    produtos_bloco(v.data(), nb, n, w, r0, std::min(bloco_gs, n - r0), d.data());
+  for (std::int64_t r0 = 0; r0 < n; r0 += bloco_gs) {
+    const std::int64_t m = std::min(bloco_gs, n - r0);
+    subtrai_bloco(v.data(), nb, n, w, r0, m, d.data());
+    produtos_bloco(v.data(), nb, n, w, r0, m, d2.data());
   }
-  for (std::int64_t r0 = 0; r0 < n; r0 += bloco) {
-    const std::int64_t m = std::min(bloco, n - r0);
-    for (int i = 0; i < nb; ++i) {
-      const double* vi = v.data() + static_cast<std::size_t>(i) * n + r0;
-      for (std::int64_t r = 0; r < m; ++r) w[r0 + r] -= d[i] * vi[r];
-    }
-    for (int i = 0; i < nb; ++i) {
-      const double* vi = v.data() + static_cast<std::size_t>(i) * n + r0;
-      double s = 0;
-      for (std::int64_t r = 0; r < m; ++r) s += vi[r] * w[r0 + r];
-      d2[i] += s;
-    }
-  }
-  for (std::int64_t r0 = 0; r0 < n; r0 += bloco) {
-    const std::int64_t m = std::min(bloco, n - r0);
-    for (int i = 0; i < nb; ++i) {
-      const double* vi = v.data() + static_cast<std::size_t>(i) * n + r0;
-      for (std::int64_t r = 0; r < m; ++r) w[r0 + r] -= d2[i] * vi[r];
-    }
-  }
+  for (std::int64_t r0 = 0; r0 < n; r0 += bloco_gs)
+    subtrai_bloco(v.data(), nb, n, w, r0, std::min(bloco_gs, n - r0), d2.data());
   if (c)
     for (int i = 0; i < nb; ++i) c[i] += d[i] + d2[i];
+}
+
+// The same for w = H v_(nb-1) inside a run of plain Lanczos steps, where
+// H v_(nb-1) has, in exact arithmetic, components along v_(nb-2) (beta, the
+// previous step's norm, known) and v_(nb-1) (alpha) alone: those two are
+// removed first, as the three-term recurrence does, and what is left along
+// the others is rounding, which one classical pass removes. Two sweeps over
+// the stored vectors instead of three: the first takes v_(nb-1)'s component
+// and the products of the pass, the second subtracts them. Precondition:
+// nb >= 2. Adds the components to c; returns |w|^2 before the pass.
+MC_AVX2 double ortogonaliza_passo(const std::vector<double>& v, int nb, std::int64_t n, double beta,
+                                  double* w, double* c) {
+  assert(nb >= 2);
+  const double* anterior = v.data() + static_cast<std::size_t>(nb - 2) * n;
+  const double* ultimo = v.data() + static_cast<std::size_t>(nb - 1) * n;
+  double alfa = 0;
+  for (std::int64_t r0 = 0; r0 < n; r0 += bloco_gs) {
+    const std::int64_t m = std::min(bloco_gs, n - r0);
+    for (std::int64_t r = r0; r < r0 + m; ++r) w[r] -= beta * anterior[r];
+    alfa += produto(ultimo + r0, w + r0, m);
+  }
+  std::vector<double> d(nb, 0.0);
+  double antes = 0;
+  for (std::int64_t r0 = 0; r0 < n; r0 += bloco_gs) {
+    const std::int64_t m = std::min(bloco_gs, n - r0);
+    for (std::int64_t r = r0; r < r0 + m; ++r) w[r] -= alfa * ultimo[r];
+    produtos_bloco(v.data(), nb, n, w, r0, m, d.data());
+    antes += produto(w + r0, w + r0, m);
+  }
+  for (std::int64_t r0 = 0; r0 < n; r0 += bloco_gs)
+    subtrai_bloco(v.data(), nb, n, w, r0, std::min(bloco_gs, n - r0), d.data());
+  for (int i = 0; i < nb; ++i) c[i] += d[i];
+  c[nb - 2] += beta;
+  c[nb - 1] += alfa;
+  return antes;
 }
 
 // A fixed pseudo-random sequence (splitmix64), so that runs repeat exactly.
@@ -189,8 +241,8 @@ struct sorteio {
 
 // Replaces the first nb stored vectors by the first k combinations
 // sum_j v_j s[i * ld + j], in place, row block by row block.
-void combina(std::vector<double>& v, int nb, std::int64_t n, const std::vector<double>& s, int ld,
-             int k) {
+MC_AVX2 void combina(std::vector<double>& v, int nb, std::int64_t n, const std::vector<double>& s,
+                     int ld, int k) {
   constexpr std::int64_t bloco = 256;
   std::vector<double> entra(static_cast<std::size_t>(nb) * bloco),
       sai(static_cast<std::size_t>(k) * bloco);
@@ -240,16 +292,36 @@ autos_lanczos lanczos(std::int64_t n, const std::function<void(const double*, do
   };
   novo_aleatorio(0);
   int nb = 1;
+  // Vectors past inicio continue a run of plain Lanczos steps, whose product
+  // meets only the two last vectors (ortogonaliza_passo); v_inicio itself
+  // (the start, a new direction, the residual after a restart) may meet all
+  // those before it. beta: the norm of the last step's w, the component
+  // along v_(nb-2) of the next product.
+  int inicio = 0;
+  double beta = 0;
   std::vector<double> theta, s, a;
   for (;;) {
     h(vet(nb - 1), w.data());
     ++r.produtos;
     std::fill(c.begin(), c.end(), 0.0);
-    ortogonaliza(v, nb, n, w.data(), c.data());
+    double beta2 = 0;
+    if (nb - 1 > inicio) {
+      const double antes = ortogonaliza_passo(v, nb, n, beta, w.data(), c.data());
+      beta2 = produto(w.data(), w.data(), n);
+      // The pass removed more than half of what was left: then what it left
+      // may not be rounding alone, and the double pass goes over it again.
+      if (beta2 < 0.5 * antes) {
+        ortogonaliza(v, nb, n, w.data(), c.data());
+        beta2 = produto(w.data(), w.data(), n);
+      }
+    } else {
+      ortogonaliza(v, nb, n, w.data(), c.data());
+      beta2 = produto(w.data(), w.data(), n);
+    }
     for (int i = 0; i < nb; ++i)
       t[static_cast<std::size_t>(i) * ld + nb - 1] = t[static_cast<std::size_t>(nb - 1) * ld + i] =
           c[i];
-    const double beta = std::sqrt(produto(w.data(), w.data(), n));
+    beta = std::sqrt(beta2);
     a.assign(static_cast<std::size_t>(nb) * nb, 0.0);
     for (int i = 0; i < nb; ++i)
       for (int j = 0; j < nb; ++j)
@@ -268,6 +340,7 @@ autos_lanczos lanczos(std::int64_t n, const std::function<void(const double*, do
     // An invariant subspace: go on from a new direction while there is room,
     // which finds the copies of degenerate eigenvalues.
     if (quebra && r.produtos < max_produtos && nb < mmax && novo_aleatorio(nb)) {
+      inicio = nb;
       ++nb;
       continue;
     }
@@ -284,6 +357,7 @@ autos_lanczos lanczos(std::int64_t n, const std::function<void(const double*, do
       for (int i = 0; i < guarda; ++i) t[static_cast<std::size_t>(i) * ld + i] = theta[i];
       double* x = vet(guarda);
       for (std::int64_t i = 0; i < n; ++i) x[i] = w[i] / beta;
+      inicio = guarda;
       nb = guarda + 1;
       continue;
     }

@@ -27,6 +27,14 @@ bool contem(const espaco_modelo& e, int z, int a) {
   return p >= 0 && n >= 0 && p <= capacidade(e, -1) && n <= capacidade(e, 1);
 }
 
+std::size_t escolha_padrao(int a, std::span<const std::size_t> cabe) {
+  assert(!cabe.empty());
+  std::size_t k = cabe[0];
+  for (std::size_t i : cabe)
+    if (espacos[i].padrao_desde <= a) k = i;
+  return k;
+}
+
 const espaco_conhecido* padrao(int z, int a, std::span<const espaco_modelo> lidos,
                                std::string& por_que) {
   assert(lidos.size() == std::size(espacos));
@@ -38,9 +46,7 @@ const espaco_conhecido* padrao(int z, int a, std::span<const espaco_modelo> lido
     por_que = std::string("o único espaço que o contém");
     return &espacos[cabe[0]];
   }
-  std::size_t k = cabe[0];
-  for (std::size_t i : cabe)
-    if (espacos[i].padrao_desde <= a) k = i;
+  const std::size_t k = escolha_padrao(a, cabe);
   std::string nomes;
   for (std::size_t j = 0; j < cabe.size(); ++j)
     nomes += std::string(j == 0 ? "" : j + 1 == cabe.size() ? " e " : ", ") + espacos[cabe[j]].nome;

@@ -5,6 +5,7 @@
 // Adding a space is adding one entry to `espacos`.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <span>
 #include <string>
@@ -83,6 +84,11 @@ std::vector<interacao_no_espaco> com_tabela();
 // Whether the valence counts of Z, A fit the space (the core read from a
 // file of it).
 bool contem(const espaco_modelo& e, int z, int a);
+
+// Of the entries that hold a nucleus of mass number A (indices into
+// espacos, increasing), the default: the last whose padrao_desde is at most
+// A, else the first. Precondition: cabe is not empty.
+std::size_t escolha_padrao(int a, std::span<const std::size_t> cabe);
 
 // The default space for Z, A, given the spaces as read from each entry's
 // default interaction (lidos[i] for espacos[i]): of those that hold the

@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <tuple>
 #include <utility>
 
 #include "cli/opcoes.h"
@@ -28,6 +29,7 @@
 #include "fontes/niveis.h"
 #include "fontes/nome.h"
 #include "fontes/quadrupolo.h"
+#include "ic/controles.h"
 #include "ic/eletromagnetico.h"
 #include "ic/espaco_modelo.h"
 #include "ic/ic.h"
@@ -60,6 +62,8 @@ const std::string uso =
     "FATOR]\n"
     "                [--max-dimensao N] [--max-memoria GB] [--csv [--planilha]] [--saida ARQUIVO]\n"
     "                [--dados PASTA] [--svg ARQUIVO] [--hw 41|45-25|MEV] [--cargas EP EN]\n"
+    "                [--escala-dois-corpos F] [--escala-pn F] [--escala-pares F]\n"
+    "                [--energia ÓRBITA=MEV]...\n"
     "     camadas_ic NÚCLEO --yrast [--jmax J] [--svg ARQUIVO] [--hw 41|45-25|MEV] [--cargas EP "
     "EN]\n"
     "                [--interacao NOME] [--paridade +|-] [--max-memoria GB] [--saida ARQUIVO]\n"
@@ -67,7 +71,8 @@ const std::string uso =
     "     camadas_ic --tabela --interacao NOME [--paridade +|-] [--estados K] [--gs-efetivo "
     "FATOR]\n"
     "                [--max-dimensao N] [--max-memoria GB] [--csv [--planilha]] [--saida ARQUIVO]\n"
-    "                [--dados PASTA]\n"
+    "                [--dados PASTA] [--escala-dois-corpos F] [--escala-pn F]\n"
+    "                [--escala-pares F] [--energia ÓRBITA=MEV]...\n"
     "     camadas_ic --help | --version\n"
     "NÚCLEO: Z e A (8 17), o símbolo e A (O 17, 17O) ou o nome e A (oxigênio 17)\n"
     "NOME: " +
@@ -113,8 +118,7 @@ class progresso {
       const double t = segundos(comeco);
       ritmo_->marcar(t, produtos, residuo);
       if (segundos(inicio_) < 1) return;
-      mostrar(
-          ic_programa::texto_progresso(prefixo, produtos, residuo, meta, t, ritmo_->restante()));
+      mostrar(saidas::texto_progresso(prefixo, produtos, residuo, meta, t, ritmo_->restante()));
     };
   }
 
@@ -136,7 +140,7 @@ class progresso {
   bool ativo_;
   bool escrito_ = false;
   relogio::time_point inicio_;
-  std::optional<ic_programa::ritmo> ritmo_;
+  std::optional<saidas::ritmo> ritmo_;
 };
 
 // Where the results go: standard output piece by piece, as they are made
@@ -195,6 +199,32 @@ bool ler_fator(std::string s, double& v) {
     std::replace(s.begin(), s.end(), ',', '.');
   }
   return s.size() <= 30 && medidas::ler_decimal(s, v);
+}
+
+// The Hamiltonian's controls (ic/controles.h) as typed: a factor from 0 to
+// ic::fator_maximo, or "ORBITA=MEV" with the orbit as the program names it
+// ("0d3/2") and the energy within ic::energia_maxima_mev. False for
+// anything else; whether the space has the orbit is the library's to say.
+bool ler_escala(const std::string& s, double& v) {
+  return ler_fator(s, v) && v >= 0.0 && v <= ic::fator_maximo;
+}
+
+bool ler_energia(const std::string& s, ic::energia_orbita& e) {
+  const std::size_t igual = s.find('=');
+  if (igual == std::string::npos) return false;
+  const std::string o = s.substr(0, igual);
+  // n, l as a letter, 2j, "/2": "0d3/2", "0g9/2", "1p1/2".
+  static const std::string letras = "spdfghi";
+  if (o.size() < 5 || o.size() > 6 || o[0] < '0' || o[0] > '9' ||
+      letras.find(o[1]) == std::string::npos || !o.ends_with("/2"))
+    return false;
+  const std::string dj = o.substr(2, o.size() - 4);
+  for (char c : dj)
+    if (c < '0' || c > '9') return false;
+  const int l = static_cast<int>(letras.find(o[1])), j2 = std::stoi(dj);
+  if (j2 != 2 * l + 1 && j2 != 2 * l - 1) return false;
+  e.orbita = o;
+  return ler_fator(s.substr(igual + 1), e.mev) && std::abs(e.mev) <= ic::energia_maxima_mev;
 }
 
 // A name of the shipped ones, or the path of a file.
@@ -257,9 +287,9 @@ std::optional<std::string> acima_do_limite(const ic::interacao& h, int z, int a,
   const std::int64_t d = ic::dimensao(h, prot_valencia, neut_valencia, o.paridade),
                      mem = ic::memoria(h, prot_valencia, neut_valencia, o);
   // The library's estimate of the whole run, the one its own refusal gives.
-  const double s = ic::segundos_estimados(d);
+  const double s = ic::segundos_estimados(d, o.estados);
   const std::string tempo =
-      (s < 1 ? "" : "cerca de ") + ic_programa::texto_duracao(s) + " de um núcleo de CPU";
+      (s < 1 ? "" : "cerca de ") + saidas::texto_duracao(s) + " de um núcleo de CPU";
   const std::string base =
       "a base de " + medidas::nome_nucleo(z, a) + " (Z = " + std::to_string(z) +
       ", A = " + std::to_string(a) + ")" +
@@ -287,10 +317,9 @@ std::optional<std::string> acima_do_limite(const ic::interacao& h, int z, int a,
 void anunciar(const std::string& nome, const ic::interacao& h, int prot_valencia, int neut_valencia,
               const ic::opcoes& o) {
   const std::int64_t d = ic::dimensao(h, prot_valencia, neut_valencia, o.paridade);
-  const double s = ic_programa::segundos_estimados(d, o.estados);
-  if (s >= ic_programa::segundos_para_avisar) {
-    erro(
-        ic_programa::texto_estimativa(nome, d, ic::memoria(h, prot_valencia, neut_valencia, o), s));
+  const double s = ic::segundos_estimados(d, o.estados);
+  if (s >= saidas::segundos_para_avisar) {
+    erro(saidas::texto_estimativa(nome, d, ic::memoria(h, prot_valencia, neut_valencia, o), s));
   }
 }
 
@@ -312,7 +341,7 @@ std::string texto_j2(int dois_j) {
 int banda_yrast(const ic::interacao& h, const std::string& rotulo, int z, int a,
                 const ic::opcoes& o, const std::string& paridade, const ic::parametros_em& pem,
                 int dois_jmax, const std::string& pasta, const std::string& svg, saida& out,
-                progresso& prog) {
+                progresso& prog, const std::string& alteracao) {
   const std::string nome = medidas::nome_nucleo(z, a);
   const int prot_valencia = z - h.nucleo_z, neut_valencia = a - z - h.nucleo_n;
   const int menor = (prot_valencia + neut_valencia) % 2, maior = ic::dois_j_maximo(h, z, a);
@@ -375,7 +404,9 @@ int banda_yrast(const ic::interacao& h, const std::string& rotulo, int z, int a,
   nota += std::string(par_par ? "  Núcleo par-par: os J pares (a banda do estado fundamental)"
                               : "  Todos os J") +
           " até " + texto_j2(b.niveis.back().dois_j) + " (" + faixa_j + " no espaço)\n";
-  out.escrever(t + nota);
+  // A band of a changed Hamiltonian says so above its numbers, as the
+  // spectrum does.
+  out.escrever((alteracao.empty() ? std::string() : alteracao + "\n") + t + nota);
   out.fechar();
   return cli::sucesso;
 }
@@ -450,6 +481,27 @@ int executar(int argc, char** argv) {
                  "O maior J da banda yrast (8, 17/2; o maior do espaço sem a opção)")
       ->option_text("J")
       ->needs(oy);
+  // The Hamiltonian's controls.
+  std::string escala_dois_texto, escala_pn_texto, escala_pares_texto;
+  std::vector<std::string> energias_texto;
+  app.add_option("--escala-dois-corpos", escala_dois_texto,
+                 "Multiplica toda a interação de dois corpos (0 a 5; 0: só as energias de "
+                 "partícula única)")
+      ->option_text("F");
+  app.add_option("--escala-pn", escala_pn_texto,
+                 "Multiplica a parte próton-nêutron da interação (0 a 5; 0: desligada)")
+      ->option_text("F");
+  app.add_option("--escala-pares", escala_pares_texto,
+                 "Multiplica o emparelhamento: os elementos J = 0 entre dois prótons ou dois "
+                 "nêutrons (0 a 5)")
+      ->option_text("F");
+  app.add_option("--energia", energias_texto,
+                 "Põe a energia de partícula única da órbita, prótons e nêutrons (0d3/2=3.5; "
+                 "repetível)")
+      ->option_text("ÓRBITA=MEV")
+      ->multi_option_policy(CLI::MultiOptionPolicy::TakeAll);
+  ic::controles controles;
+
   on->excludes(ot);
   on2->excludes(ot)->needs(on);
 
@@ -555,6 +607,26 @@ int executar(int argc, char** argv) {
                 medidas::citar(jmax_texto));
           dois_jmax = meio ? j : 2 * j;
         }
+        for (auto [texto, valor, nome] :
+             {std::tuple{&escala_dois_texto, &controles.dois_corpos, "--escala-dois-corpos"},
+              std::tuple{&escala_pn_texto, &controles.pn, "--escala-pn"},
+              std::tuple{&escala_pares_texto, &controles.pares, "--escala-pares"}}) {
+          if (!texto->empty() && !ler_escala(*texto, *valor)) {
+            throw CLI::ValidationError(
+                std::string(nome) +
+                " precisa de um número de 0 a 5 (0.5 ou 0,5): " + medidas::citar(*texto));
+          }
+        }
+        for (const std::string& t : energias_texto) {
+          ic::energia_orbita e;
+          if (!ler_energia(t, e)) {
+            throw CLI::ValidationError(
+                "--energia precisa de ÓRBITA=MEV, a órbita como o programa a escreve e de -50 a "
+                "50 MeV (0d3/2=3.5 ou 0d3/2=3,5): " +
+                medidas::citar(t));
+          }
+          controles.energias.push_back(e);
+        }
         if (!interacao.empty() && nome_desconhecido(interacao)) {
           throw CLI::ValidationError("interação desconhecida: " + medidas::citar(interacao) +
                                      "; as conhecidas são " + nomes_interacoes(" e ") +
@@ -607,10 +679,21 @@ int executar(int argc, char** argv) {
       escolha = std::string(e->nome) + ": " + por_que + " (" + e->interacoes[0].titulo +
                 " ajustada a " + e->interacoes[0].ajuste + "; --interacao escolhe outra)";
   }
-  const escolhida esc = escolher(interacao, pasta);
+  escolhida esc = escolher(interacao, pasta);
   ic::interacao h = ic::ler_interacao(ler_arquivo(esc.caminho), esc.caminho);
   // Past the reading, a shipped interaction is named as the user typed it.
   h.nome = esc.rotulo;
+  // A changed Hamiltonian: every output that shows its numbers names it by
+  // the interaction and the controls ("usdb alterada: pn ×0"), the report
+  // and the figure with the whole sentence too.
+  std::string alteracao;
+  const std::string publicada = esc.rotulo;
+  if (ic::alterado(controles)) {
+    const ic::interacao lida = h;
+    h = ic::aplica_controles(lida, controles);
+    alteracao = ic::descricao_controles(controles, lida);
+    esc.rotulo += " " + ic::rotulo_controles(controles);
+  }
 
   ic::opcoes o;
   o.estados = estados;
@@ -638,8 +721,11 @@ int executar(int argc, char** argv) {
     // The header at once; the estimates of a large space take a while
     // (tens of seconds for the pf shell), and a reader that leaves in the
     // meantime ends the program.
-    out.escrever(csv ? medidas::cabecalho_csv_ic(planilha) : ic_programa::cabecalho_tabela_ic());
-    const ic_programa::capacidade cap = ic_programa::capacidade_de(h);
+    // The aligned table has no interaction column: a changed Hamiltonian is
+    // said above it (the CSV's rows name it).
+    if (!csv && !alteracao.empty()) out.escrever(alteracao + "\n");
+    out.escrever(csv ? medidas::cabecalho_csv_ic(planilha) : saidas::cabecalho_tabela_ic());
+    const fontes::capacidade cap = fontes::capacidade_de(h);
     struct nucleo {
       int prot_valencia, neut_valencia;
       std::vector<int> paridades;  // those it has, each computed apart
@@ -663,7 +749,7 @@ int executar(int argc, char** argv) {
           tem.push_back(par);
           cabe = cabe && !(max_dimensao > 0 && d > max_dimensao) &&
                  ic::memoria(h, prot_valencia, neut_valencia, op) <= op.max_memoria;
-          segundos += ic_programa::segundos_estimados(d, estados);
+          segundos += ic::segundos_estimados(d, estados);
         }
         if (!cabe || tem.empty()) {
           omitidos += !cabe;
@@ -673,10 +759,10 @@ int executar(int argc, char** argv) {
         total += segundos;
       }
     }
-    if (total >= ic_programa::segundos_para_avisar) {
+    if (total >= saidas::segundos_para_avisar) {
       erro("--tabela " + esc.rotulo + ": " +
            medidas::inteiro_prosa(static_cast<std::int64_t>(nucleos.size())) +
-           " núcleos; tempo estimado: cerca de " + ic_programa::texto_duracao(total) +
+           " núcleos; tempo estimado: cerca de " + saidas::texto_duracao(total) +
            " (estimativa grosseira)");
     }
     for (std::size_t k = 0; k < nucleos.size(); ++k) {
@@ -694,31 +780,30 @@ int executar(int argc, char** argv) {
         prog.ligar(op, prefixo);
         const ic::resultado r = ic::calcula(h, zz, aa, op);
         if (!r.convergiu) nao_convergiu(r, op);
-        por_paridade.push_back(ic_programa::linhas_ic(r, esc.rotulo, ic::calcula_em(h, r, pem)));
+        por_paridade.push_back(saidas::linhas_ic(r, esc.rotulo, ic::calcula_em(h, r, pem)));
       }
-      const std::vector<medidas::estado_ic> es =
-          ic_programa::junta_paridades(std::move(por_paridade));
+      const std::vector<medidas::estado_ic> es = saidas::junta_paridades(std::move(por_paridade));
       prog.limpar();
-      out.escrever(csv ? medidas::linhas_csv_ic(es, planilha) : ic_programa::linhas_tabela_ic(es));
+      out.escrever(csv ? medidas::linhas_csv_ic(es, planilha) : saidas::linhas_tabela_ic(es));
     }
     prog.limpar();
-    if (!csv) out.escrever(ic_programa::rodape_tabela_ic(omitidos, max_dimensao));
+    if (!csv) out.escrever(saidas::rodape_tabela_ic(omitidos, max_dimensao));
     // A CSV holds rows only; the nuclei left out are said on standard error,
     // so that a table cut short by a limit never looks whole.
     if (csv && omitidos > 0) {
-      erro("--tabela " + esc.rotulo + ": " +
-           ic_programa::omitidos_tabela_ic(omitidos, max_dimensao));
+      erro("--tabela " + esc.rotulo + ": " + saidas::omitidos_tabela_ic(omitidos, max_dimensao));
     }
     out.fechar();
     return cli::sucesso;
   }
 
-  if (const auto fora = ic_programa::fora_do_espaco(h, esc.rotulo, z, a)) {
+  if (const auto fora = fontes::fora_do_espaco(h, publicada, z, a)) {
     erro(*fora);
     return cli::falhou;
   }
   if (yrast)
-    return banda_yrast(h, esc.rotulo, z, a, o, paridade, pem, dois_jmax, pasta, svg, out, prog);
+    return banda_yrast(h, esc.rotulo, z, a, o, paridade, pem, dois_jmax, pasta, svg, out, prog,
+                       alteracao);
   // The parities to compute: in a space of both a nucleus may lack one
   // (56Ni has only +): asked for, that is an error (the library's); by
   // default, the other is computed alone. Each is refused before any is
@@ -755,24 +840,24 @@ int executar(int argc, char** argv) {
       erro("--svg: nenhum nível medido de " + nome + " (" + niveis.sem + ")");
       return cli::falhou;
     }
-    medidas::gravar(svg, saidas::svg_niveis_ic(r, h, *niveis.x, esc.rotulo));
+    medidas::gravar(svg, saidas::svg_niveis_ic(r, h, *niveis.x, publicada, alteracao));
   }
   if (csv) {
     std::vector<std::vector<medidas::estado_ic>> por_paridade;
     for (const ic::resultado& y : rs)
-      por_paridade.push_back(ic_programa::linhas_ic(y, esc.rotulo, ic::calcula_em(h, y, pem)));
-    out.escrever(
-        medidas::texto_csv_ic(ic_programa::junta_paridades(std::move(por_paridade)), planilha));
+      por_paridade.push_back(saidas::linhas_ic(y, esc.rotulo, ic::calcula_em(h, y, pem)));
+    out.escrever(medidas::texto_csv_ic(saidas::junta_paridades(std::move(por_paridade)), planilha));
     out.fechar();
     return cli::sucesso;
   }
-  ic_programa::espaco_usado u;
+  saidas::espaco_usado u;
   u.interacao = esc.rotulo;
   u.espaco = esc.espaco;
-  u.orbitas = ic_programa::orbitas(h);
+  u.orbitas = fontes::orbitas(h);
   u.caroco = medidas::nome_nucleo(h.nucleo_z, h.nucleo_z + h.nucleo_n);
   u.tolerancia = o.tolerancia;
   u.escolha = escolha;
+  u.alteracao = alteracao;
   // A folder of interactions alone: the spectrum without the measurement.
   const std::string nubase = pasta + "/nubase_3.mas20.txt";
   std::error_code ec;
@@ -805,7 +890,7 @@ int executar(int argc, char** argv) {
     me.be2 = comparacao::be2_2_para_0(*niveis.x);
   else
     me.be2.sem = niveis.sem;
-  out.escrever(ic_programa::texto_relatorio(rs, u, l) + "\n" + saidas::secao_em(rs, ems, pem, me) +
+  out.escrever(saidas::texto_relatorio(rs, u, l) + "\n" + saidas::secao_em(rs, ems, pem, me) +
                "\n" + saidas::secao_niveis_ic(r, h, niveis));
   out.fechar();
   return cli::sucesso;
@@ -820,6 +905,8 @@ int main(int argc, char** argv) {
     } catch (const ic::erro_interacao& e) {
       erro(e.arquivo + ": linha " + std::to_string(e.linha) + ": " + e.motivo);
     } catch (const ic::erro_calculo& e) {
+      erro(e.what());
+    } catch (const ic::erro_controle& e) {
       erro(e.what());
     }
     return cli::falhou;

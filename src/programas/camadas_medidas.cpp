@@ -22,6 +22,7 @@
 
 #include "cli/opcoes.h"
 #include "cli/programa.h"
+#include "comparacao/pares_tabela.h"
 #include "comum/arquivo.h"
 #include "comum/linhas.h"
 #include "comum/numero.h"
@@ -34,6 +35,8 @@
 #include "saidas/csv.h"
 #include "saidas/eletromagnetico_ic.h"
 #include "saidas/figuras.h"
+#include "saidas/niveis_medidas.h"
+#include "saidas/niveis_pagina.h"
 #include "saidas/pagina.h"
 #include "saidas/relatorio_nucleo.h"
 #include "saidas/resumo.h"
@@ -52,8 +55,9 @@ constexpr const char* uso =
     "     camadas_medidas --tabela [--csv [--planilha] | --largura N] [--saida ARQUIVO]\n"
     "                     [--dados PASTA]\n"
     "     camadas_medidas --resumo [--saida ARQUIVO] [--dados PASTA]\n"
+    "     camadas_medidas --niveis [--saida ARQUIVO] [--dados PASTA]\n"
     "     camadas_medidas [--html ARQUIVO [--terminal]] [--svg-schmidt ARQUIVO]\n"
-    "                     [--svg-carta ARQUIVO] [--dados PASTA]\n"
+    "                     [--svg-carta ARQUIVO] [--svg-e2 ARQUIVO] [--dados PASTA]\n"
     "     camadas_medidas --help | --version\n"
     "NÚCLEO: Z e A (83 209), o símbolo e A (Bi 209, 209Bi, Bi-209) ou o nome e A (bismuto 209)\n";
 
@@ -102,7 +106,8 @@ std::string motivo(const CLI::ParseError& e) {
     if (std::string(e.what()).find("--largura") != std::string::npos) {
       return "--largura é para a tabela alinhada, não para o CSV";
     }
-    return "opções que se excluem: um núcleo vale sozinho, e --tabela e --resumo um de cada vez";
+    return "opções que se excluem: um núcleo vale sozinho, e --tabela, --resumo e --niveis um de "
+           "cada vez";
   }
   return "";
 }
@@ -143,7 +148,8 @@ std::string texto_resumo(const medidas::medidos& m, const medidas::nucleos_compa
   medidas::be2_medidos be2;
   if (fontes::ha_niveis(pasta)) {
     for (const medidas::nucleo_comparado& l : j.nucleos) {
-      if (l.mistura_2 == nullptr || !l.mistura_2->be2_fund) continue;
+      // Every even-even nucleus some table holds.
+      if (l.mistura == nullptr || l.previsao.z % 2 != 0 || l.previsao.n % 2 != 0) continue;
       const fontes::busca_niveis b = fontes::buscar_niveis(pasta, l.previsao.z, l.previsao.a);
       if (!b.x) continue;
       const comparacao::busca_be2 d = comparacao::be2_2_para_0(*b.x);
@@ -152,8 +158,9 @@ std::string texto_resumo(const medidas::medidos& m, const medidas::nucleos_compa
     }
   }
   return medidas::texto_resumo(medidas::resumir(j, m.nb, m.ia)) +
-         medidas::texto_lado_a_lado(medidas::comparar_modelos(j)) +
-         medidas::texto_em_lado_a_lado(medidas::comparar_em(j.nucleos, qs ? &*qs : nullptr, be2));
+         medidas::texto_lado_a_lado(medidas::comparar_modelos(j.nucleos, m.ic)) +
+         medidas::texto_em_lado_a_lado(
+             medidas::comparar_em(j.nucleos, m.ic, qs ? &*qs : nullptr, be2));
 }
 
 // A whole file's bytes, for a copy.
@@ -168,14 +175,17 @@ std::string ler_tudo(const std::string& caminho) {
 // The figures and the page asked for, each file written whole; false when
 // none was asked.
 struct figuras {
-  std::string html, schmidt, carta;
+  std::string html, schmidt, carta, e2;
   bool terminal = false;
-  bool alguma() const { return !html.empty() || !schmidt.empty() || !carta.empty(); }
+  bool alguma() const { return !html.empty() || !schmidt.empty() || !carta.empty() || !e2.empty(); }
   void opcoes(CLI::App& app, CLI::Option* n) {
     const char* grupo = "Figuras e página";
     for (auto* o : {app.add_option("--html", html, "Uma página HTML com resumo, figuras e tabela"),
                     app.add_option("--svg-schmidt", schmidt, "O diagrama de Schmidt em SVG"),
-                    app.add_option("--svg-carta", carta, "A carta de nuclídeos em SVG")}) {
+                    app.add_option("--svg-carta", carta, "A carta de nuclídeos em SVG"),
+                    app.add_option("--svg-e2", e2,
+                                   "O primeiro 2+ calculado e medido por N nas camadas sd e pf, "
+                                   "em SVG")}) {
       o->excludes(n)->group(grupo)->option_text("ARQUIVO");
       criadas.push_back(o);
     }
@@ -193,9 +203,10 @@ struct figuras {
   // the terminal. The installed page's folder has them.
   static constexpr const char* da_pagina[] = {"terminal.js", "modelo_camadas2a.js", "xterm.js",
                                               "xterm.css"};
-  // The licences, copied when the source folder has them: the project's own
-  // and xterm.js's.
-  static constexpr const char* licencas[] = {"LICENSE.txt", "xterm-LICENSE.txt"};
+  // Copied too when the source folder has them: the page's own calculation
+  // (the mixing library and its interactions, which the panel's "calcular
+  // aqui" loads) and the licences, the project's and xterm.js's.
+  static constexpr const char* se_houver[] = {"ic_pagina.js", "LICENSE.txt", "xterm-LICENSE.txt"};
   std::string pasta_html() const {
     const std::size_t barra = html.rfind('/');
     return barra == std::string::npos ? "" : html.substr(0, barra + 1);
@@ -220,23 +231,41 @@ struct figuras {
         medidas::citar(instalada) +
         ": faça a página com bash tools/wasm_build.sh, ou use a instalada pelo pacote");
   }
-  std::string origem;  // where the page's files are copied from; "" for none
+  std::string origem;       // where the page's files are copied from; "" for none
+  std::string pasta_dados;  // the data folder, for the measured levels
   bool gravar(const medidas::medidos& m, const medidas::nucleos_comparados& j) const {
     if (!alguma()) return false;
     const medidas::diagrama_schmidt d = medidas::fazer_schmidt(j.nucleos);
     const medidas::carta_nuclideos c = medidas::fazer_carta(j.nucleos);
     if (!schmidt.empty()) medidas::gravar(schmidt, medidas::svg_schmidt(d, true));
     if (!carta.empty()) medidas::gravar(carta, medidas::svg_carta(c, true));
+    if (!e2.empty()) {
+      if (!fontes::ha_niveis(pasta_dados)) {
+        throw medidas::erro_dados("--svg-e2 precisa dos níveis medidos: " +
+                                  medidas::citar(pasta_dados) + " não tem niveis/");
+      }
+      medidas::gravar(e2, saidas::svg_e2(comparacao::parear_tabelas(pasta_dados), true));
+    }
     if (!html.empty()) {
       const medidas::resumo r = medidas::resumir(j, m.nb, m.ia);
-      medidas::gravar(html, medidas::pagina_html(j.nucleos, m, r, d, c, terminal));
+      // The panel's level schemes, where the data folder has the levels.
+      const std::string esquemas =
+          fontes::ha_niveis(pasta_dados)
+              ? saidas::json_esquemas(saidas::ler_tabelas_registro(pasta_dados),
+                                      comparacao::niveis_da_pasta(pasta_dados))
+              : "{}";
+      medidas::gravar(html, medidas::pagina_html(j.nucleos, m, r, d, c, terminal, esquemas));
       if (terminal) {
         const std::string pasta = pasta_html();
-        medidas::gravar(pasta + medidas::arquivo_carga, medidas::carga_pagina(j.nucleos, m, d, c));
+        medidas::gravar(pasta + medidas::arquivo_carga,
+                        medidas::carga_pagina(j.nucleos, m, d, c, esquemas));
+        // The measured levels the panel's own calculations are drawn beside.
+        medidas::gravar(pasta + saidas::arquivo_niveis_pagina,
+                        saidas::script_niveis(pasta_dados, j.nucleos));
         if (!origem.empty()) {
           std::vector<std::string> copiar(std::begin(da_pagina), std::end(da_pagina));
           std::error_code ec;
-          for (const char* l : licencas) {
+          for (const char* l : se_houver) {
             if (std::filesystem::exists(origem + l, ec)) copiar.push_back(l);
           }
           for (const std::string& f : copiar) {
@@ -275,7 +304,8 @@ int executar(int argc, char** argv) {
   app.get_formatter()->column_width(26);
   app.footer(uso);
   std::string nucleo1, nucleo2;
-  bool tabela = false, csv = false, planilha = false, resumo = false, avisos = false;
+  bool tabela = false, csv = false, planilha = false, resumo = false, avisos = false,
+       niveis_csv = false;
   int largura = 0;
   std::string saida, dados;
   // Two words at most; the second, hidden from the help, is A when the
@@ -299,6 +329,16 @@ int executar(int argc, char** argv) {
                  ->group(g_tabela);
   auto* orr =
       app.add_flag("--resumo", resumo, "As contagens de acertos do modelo")->group(g_tabela);
+  // The CSV's columns named from its one list of them.
+  std::string colunas;
+  for (const saidas::coluna_niveis& c : saidas::colunas_niveis()) {
+    colunas += (colunas.empty() ? "" : ", ") + std::string(c.nome);
+  }
+  auto* onv = app.add_flag("--niveis", niveis_csv,
+                           "Os pares estado calculado-nível medido das tabelas de mistura, em CSV, "
+                           "um por linha; colunas: " +
+                               colunas)
+                  ->group(g_tabela);
   app.add_option("--saida", saida, "Grava num arquivo em vez da saída padrão")
       ->option_text("ARQUIVO")
       ->group(g_tabela);
@@ -310,8 +350,9 @@ int executar(int argc, char** argv) {
   op->needs(oc);
   ol->needs(ot)->excludes(oc);
   ot->excludes(orr);
-  on->excludes(ot)->excludes(orr);
-  on2->excludes(ot)->excludes(orr)->needs(on);
+  onv->excludes(ot)->excludes(orr)->excludes(oc);
+  on->excludes(ot)->excludes(orr)->excludes(onv);
+  on2->excludes(ot)->excludes(orr)->excludes(onv)->needs(on);
   figuras fig;
   fig.opcoes(app, on);
   fig.opcoes_excluem(on2);
@@ -324,6 +365,7 @@ int executar(int argc, char** argv) {
                                      {"--html", "--html precisa de um arquivo"},
                                      {"--svg-schmidt", "--svg-schmidt precisa de um arquivo"},
                                      {"--svg-carta", "--svg-carta precisa de um arquivo"},
+                                     {"--svg-e2", "--svg-e2 precisa de um arquivo"},
                                      {"--largura", largura_texto_erro}}};
   if (const auto fim = cli::ler(app, argc, argv, linha, [&] {
         for (const std::string* w : {&nucleo1, &nucleo2}) {
@@ -334,12 +376,13 @@ int executar(int argc, char** argv) {
               "--terminal só vale com --html: a página que leva o terminal (--html "
               "PASTA/index.html --terminal)");
         }
-        if (!tabela && !resumo && nucleo.empty() && !fig.alguma()) {
+        if (!tabela && !resumo && !niveis_csv && nucleo.empty() && !fig.alguma()) {
           throw CLI::ValidationError("diga um núcleo, --tabela, --resumo, --html ou --svg-...");
         }
         // The figures name their own files; --saida is for a text.
-        if (!saida.empty() && !tabela && !resumo && nucleo.empty()) {
-          throw CLI::ValidationError("--saida só vale com um núcleo, --tabela ou --resumo");
+        if (!saida.empty() && !tabela && !resumo && !niveis_csv && nucleo.empty()) {
+          throw CLI::ValidationError(
+              "--saida só vale com um núcleo, --tabela, --resumo ou --niveis");
         }
         if (ol->count() > 0 && (largura < 40 || largura > 1000)) {
           throw CLI::ValidationError(largura_texto_erro);
@@ -347,7 +390,8 @@ int executar(int argc, char** argv) {
         if (const std::string r = repetido({{"--saida", saida},
                                             {"--html", fig.html},
                                             {"--svg-schmidt", fig.schmidt},
-                                            {"--svg-carta", fig.carta}});
+                                            {"--svg-carta", fig.carta},
+                                            {"--svg-e2", fig.e2}});
             !r.empty()) {
           throw CLI::ValidationError(r);
         }
@@ -420,10 +464,14 @@ int executar(int argc, char** argv) {
       const fontes::busca_niveis b = fontes::buscar_niveis(pasta, x.z, x.a);
       niveis = b.x ? saidas::texto_niveis_baixos(b.x->niveis, niveis_no_relatorio)
                    : "\n" + saidas::texto_sem_niveis(e->nome, b.sem);
-      if (b.x)
+      // The states of each committed table that holds the nucleus, paired
+      // with those levels.
+      if (b.x) {
+        niveis += saidas::secao_tabelas(x.z, x.a, saidas::ler_tabelas_registro(pasta), b.x->niveis);
         me.be2 = comparacao::be2_2_para_0(*b.x);
-      else
+      } else {
         me.be2.sem = b.sem;
+      }
     }
     std::string em;
     if (l->mistura != nullptr) {
@@ -451,9 +499,24 @@ int executar(int argc, char** argv) {
       if (avisos || !dados.empty() || !conhecido(w)) avisar(w);
     }
   }
-  if (fig.gravar(m, j) && !tabela && !resumo) return 0;
-  if (resumo) {
-    escrever(texto_resumo(m, j, medidas::pasta_dados(dados)));
+  fig.pasta_dados = medidas::pasta_dados(dados);
+  if (fig.gravar(m, j) && !tabela && !resumo && !niveis_csv) return 0;
+  // The tables' states against the measured levels, where the data folder
+  // has the level library.
+  const std::string pasta = fig.pasta_dados;
+  auto pares = [&] {
+    return fontes::ha_niveis(pasta) ? comparacao::parear_tabelas(pasta)
+                                    : std::vector<comparacao::pares_interacao>{};
+  };
+  if (niveis_csv) {
+    if (!fontes::ha_niveis(pasta)) {
+      erro("--niveis precisa dos níveis medidos: " + medidas::citar(pasta) + " não tem niveis/");
+      return cli::falhou;
+    }
+    escrever(saidas::csv_niveis(pares()));
+  } else if (resumo) {
+    escrever(texto_resumo(m, j, pasta) +
+             (fontes::ha_niveis(pasta) ? saidas::texto_resumo_niveis(pares()) : ""));
   } else if (csv) {
     escrever(medidas::texto_csv(j.nucleos,
                                 planilha ? medidas::dialeto::planilha : medidas::dialeto::rfc4180));

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "comum/elementos.h"
 #include "saidas/figuras.h"
 #include "saidas/svg.h"
 #include "saidas/texto_mistura.h"
@@ -41,19 +42,24 @@ const char* cor(const std::string& k) {
   return "#ffffff";
 }
 
-bool na_camada(const nucleo_comparado& l, bool sd) {
-  return l.mistura != nullptr && (l.mistura->z <= 20 && l.mistura->n <= 20) == sd;
+// Whether the row's ground state is of this table: its interaction, a
+// nucleus the table holds.
+bool na_tabela(const nucleo_comparado& l, const tabela_ic& t, const tabela_lida& tl) {
+  return l.mistura != nullptr && l.mistura->interacao == tl.interacao->nome &&
+         t.fundamental(tl, l.previsao.z, l.previsao.a) != nullptr;
 }
 
-std::string svg_camada(const std::vector<nucleo_comparado>& ls, bool sd) {
-  const int lo = sd ? 8 : 20, hi = sd ? 20 : 40, passo = 22, margem = 40;
+std::string svg_camada(const std::vector<nucleo_comparado>& ls, const tabela_ic& t,
+                       const tabela_lida& tl) {
+  const int lo = std::min(tl.z_min, tl.n_min), hi = std::max(tl.z_max, tl.n_max), passo = 22,
+            margem = 40;
   const int lado = (hi - lo + 1) * passo;
-  std::string s = std::string("<svg id=\"fig-ic-") + (sd ? "sd" : "pf") +
+  const std::string nome = tl.espaco->nome;
+  std::string s = "<svg id=\"fig-ic-" + nome +
                   "\" xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"0 0 " +
                   std::to_string(lado + margem + 10) + " " + std::to_string(lado + margem + 10) +
-                  "\" role=\"img\" aria-labelledby=\"fig-ic-" + (sd ? "sd" : "pf") +
-                  "-titulo\">\n" + "<title id=\"fig-ic-" + (sd ? "sd" : "pf") +
-                  "-titulo\">Camada " + (sd ? "sd" : "pf") +
+                  "\" role=\"img\" aria-labelledby=\"fig-ic-" + nome + "-titulo\">\n" +
+                  "<title id=\"fig-ic-" + nome + "-titulo\">Camada " + nome +
                   ": o veredito do modelo extremo e o da mistura de configurações, núcleo a "
                   "núcleo</title>\n";
   for (int v = lo; v <= hi; v += 2) {
@@ -67,7 +73,7 @@ std::string svg_camada(const std::vector<nucleo_comparado>& ls, bool sd) {
        "\" font-size=\"12\" text-anchor=\"middle\">N</text><text x=\"10\" y=\"" +
        std::to_string(10 + lado / 2) + "\" font-size=\"12\">Z</text>\n";
   for (const nucleo_comparado& l : ls) {
-    if (!na_camada(l, sd) || l.previsao.n < lo || l.previsao.n > hi || l.previsao.z < lo ||
+    if (!na_tabela(l, t, tl) || l.previsao.n < lo || l.previsao.n > hi || l.previsao.z < lo ||
         l.previsao.z > hi)
       continue;
     const int x = margem + (l.previsao.n - lo) * passo, y = 10 + (hi - l.previsao.z) * passo;
@@ -143,23 +149,27 @@ std::string svg_momentos(const std::vector<ponto>& ps) {
 
 }  // namespace
 
-std::string secao_ic(const std::vector<nucleo_comparado>& ls) {
+std::string secao_ic(const std::vector<nucleo_comparado>& ls, const tabela_ic& t) {
   std::vector<ponto> ps;
-  bool algum[2] = {false, false};
+  std::vector<char> algum(t.tabelas.size(), 0);
+  bool alguma = false;
   for (const nucleo_comparado& l : ls) {
     if (l.mistura == nullptr) continue;
-    algum[na_camada(l, true) ? 0 : 1] = true;
+    alguma = true;
+    for (std::size_t k = 0; k < t.tabelas.size(); ++k) algum[k] |= na_tabela(l, t, t.tabelas[k]);
     if (mu_extremo_perto(l) && l.mistura->mu) {
       ps.push_back({&l, l.momento->mu.leituras[0].valor, l.previsao.muschmidt, *l.mistura->mu});
     }
   }
-  if (!algum[0] && !algum[1]) return "";
+  if (!alguma) return "";
   std::string s = "<h2 id=\"mistura\">Modelo extremo e mistura de configurações</h2>\n";
-  s += html_lado_a_lado(comparar_modelos(ls));
-  for (int k = 0; k < 2; ++k) {
+  s += html_lado_a_lado(comparar_modelos(ls, t));
+  for (std::size_t k = 0; k < t.tabelas.size(); ++k) {
     if (!algum[k]) continue;
-    s += std::string("<figure>\n") + svg_camada(ls, k == 0) + "<figcaption>Camada " +
-         (k == 0 ? "sd (sobre o 16O, interação USDB)" : "pf (sobre o 40Ca, interação GXPF1A)") +
+    const tabela_lida& tl = t.tabelas[k];
+    s += "<figure>\n" + svg_camada(ls, t, tl) + "<figcaption>Camada " + tl.espaco->nome +
+         " (sobre o " + nome_nucleo(tl.z_min, tl.z_min + tl.n_min) + ", interação " +
+         tl.interacao->titulo + ")" +
          ": cada célula é um núcleo das tabelas de mistura, N na horizontal e Z na vertical; a "
          "metade esquerda é o veredito do modelo extremo, a direita o da mistura de "
          "configurações. Verde: J<sup>π</sup> concorda (ímpar-ímpar no modelo extremo: J no "

@@ -4,7 +4,7 @@
 // against the measured moments of both models with the line y = x.
 //
 // What a reader (or a test) can find in the result:
-//   <svg id="fig-ic-sd"> and <svg id="fig-ic-pf">, each with one
+//   <svg id="fig-ic-SPACE"> ("fig-ic-sd", "fig-ic-pf", ...), each with one
 //     <g class="par-ic" data-nucleo="NAME"><title>..</title>
 //        <rect class="extremo CLASS" ../><rect class="mistura CLASS" ../></g>
 //     per nucleus with a table row, CLASS as figuras.h names the classes;
@@ -22,6 +22,7 @@ namespace medidas {
 
 // The section of the page: headings, the figures and their captions; ""
 // when no row has a mixing prediction.
-std::string secao_ic(const std::vector<nucleo_comparado>& ls);
+// The figures, one per table that gives some row its ground state, in t's order.
+std::string secao_ic(const std::vector<nucleo_comparado>& ls, const tabela_ic& t);
 
 }  // namespace medidas

@@ -53,11 +53,15 @@ std::string secao_niveis_ic(const ic::resultado& r, const ic::interacao& h,
 }
 
 std::string svg_niveis_ic(const ic::resultado& r, const ic::interacao& h, const fontes::nuclideo& x,
-                          const std::string& interacao) {
+                          const std::string& interacao, const std::string& alteracao) {
   esquema e;
   e.nucleo = medidas::nome_nucleo(r.z, r.a);
   e.calculo = ic::por_nome(interacao).interacao != nullptr ? maiusculas(interacao) : interacao;
   e.fonte_calculo = referencia_interacao(interacao);
+  if (!alteracao.empty()) {
+    e.calculo += " alterada";
+    e.fonte_calculo += "; " + alteracao;
+  }
   e.cs = calculados(r);
   e.ns = x.niveis;
   e.p = comparacao::parear(e.cs, e.ns, paridades_de(h, r));

@@ -29,8 +29,10 @@ std::string secao_niveis_ic(const ic::resultado& r, const ic::interacao& h,
                             const fontes::busca_niveis& b);
 
 // The level-scheme figure (a file of its own). `interacao` names the
-// interaction as the report does. Preconditions as above.
+// interaction as the report does; `alteracao`, when not empty, says how its
+// Hamiltonian was changed (ic::descricao_controles), beside its name and
+// source. Preconditions as above.
 std::string svg_niveis_ic(const ic::resultado& r, const ic::interacao& h, const fontes::nuclideo& x,
-                          const std::string& interacao);
+                          const std::string& interacao, const std::string& alteracao = "");
 
 }  // namespace saidas

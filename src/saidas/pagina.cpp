@@ -135,8 +135,12 @@ void terminal_html(std::string& s) {
 }
 
 void painel_html(std::string& s, bool terminal) {
-  s += "<section id=\"painel\" aria-labelledby=\"painel-titulo\">\n"
-       "<h2 id=\"painel-titulo\">Núcleo</h2>\n"
+  // With the terminal, the panel can compute configuration mixing in a
+  // worker whose module and data are in ic_pagina.js beside the page.
+  s += terminal
+           ? "<section id=\"painel\" aria-labelledby=\"painel-titulo\" data-ic=\"ic_pagina.js\">\n"
+           : "<section id=\"painel\" aria-labelledby=\"painel-titulo\">\n";
+  s += "<h2 id=\"painel-titulo\">Núcleo</h2>\n"
        "<form id=\"busca\" role=\"search\"><label for=\"busca-nucleo\">Buscar:</label>"
        "<input id=\"busca-nucleo\" type=\"search\" autocomplete=\"off\" "
        "placeholder=\"57Fe, Fe-57, ferro 57, 26 57\">"
@@ -167,7 +171,8 @@ void adiado(std::string& s, const char* nome, const std::string* svg) {
 }  // namespace
 
 std::string pagina_html(const std::vector<nucleo_comparado>& ls, const medidos& m, const resumo& r,
-                        const diagrama_schmidt& d, const carta_nuclideos& c, bool terminal) {
+                        const diagrama_schmidt& d, const carta_nuclideos& c, bool terminal,
+                        const std::string& esquemas) {
   std::string s;
   s.reserve(ls.size() * 700 + 1000000);
   s += "<!DOCTYPE html>\n<html lang=\"pt-BR\">\n<head>\n<meta charset=\"utf-8\">\n"
@@ -214,7 +219,7 @@ std::string pagina_html(const std::vector<nucleo_comparado>& ls, const medidos& 
        "atribuição firme; cinza: par-par. Para os ímpar-ímpar, J medido dentro do intervalo "
        "previsto conta como concorda (com a paridade) e fora dele como discorda. As linhas "
        "duplas marcam os números mágicos.</figcaption>\n</figure>\n";
-  s += secao_ic(ls);
+  s += secao_ic(ls, m.ic);
   s += "<h2 id=\"tabela-titulo\">Tabela</h2>\n<p id=\"controles\">"
        "<label>Filtrar: <input id=\"filtro\" type=\"search\" "
        "placeholder=\"núcleo, nível, veredito...\"></label>"
@@ -264,6 +269,8 @@ std::string pagina_html(const std::vector<nucleo_comparado>& ls, const medidos& 
   if (!terminal) {
     s += "<script type=\"application/json\" id=\"dados-painel\">";
     s += dados_painel(ls, m);
+    s += "</script>\n<script type=\"application/json\" id=\"dados-esquemas\">";
+    s += esquemas;
     s += "</script>\n";
   }
   s += "<script>\n";
@@ -273,13 +280,16 @@ std::string pagina_html(const std::vector<nucleo_comparado>& ls, const medidos& 
 }
 
 std::string carga_pagina(const std::vector<nucleo_comparado>& ls, const medidos& m,
-                         const diagrama_schmidt& d, const carta_nuclideos& c) {
+                         const diagrama_schmidt& d, const carta_nuclideos& c,
+                         const std::string& esquemas) {
   std::string s = "window.mcCarga = {\"svg\": {\"schmidt\": ";
   s += json_texto(svg_schmidt(d, false));
   s += ",\n\"carta\": ";
   s += json_texto(svg_carta(c, false));
   s += "},\n\"dados\": ";
   s += dados_painel(ls, m);
+  s += ",\n\"esquemas\": ";
+  s += esquemas;
   s += "};\n";
   return s;
 }

@@ -7,7 +7,10 @@
 //
 // With the terminal, the page also holds the dialogue program: it loads
 // xterm.css, xterm.js, modelo_camadas2a.js and terminal.js from beside it,
-// and the panel follows each calculation typed there. Its figures and data
+// and the panel follows each calculation typed there. Its panel can then
+// compute configuration mixing itself (<section id="painel"
+// data-ic="ic_pagina.js">): the library's module runs in a Web Worker made
+// from that script beside the page (tools/wasm_build.sh writes it). Its figures and data
 // are then in a script beside it, dados_pagina.js (carga_pagina), which the
 // page loads once the dialogue's first question is on the screen.
 //
@@ -34,15 +37,20 @@
 
 namespace medidas {
 
+// `esquemas`: the panel's level schemes, JSON as saidas/niveis_medidas.h's
+// json_esquemas writes it, in <script id="dados-esquemas"> (or, with the
+// terminal, in the data script); "{}" for none.
 std::string pagina_html(const std::vector<nucleo_comparado>& ls, const medidos& m, const resumo& r,
-                        const diagrama_schmidt& d, const carta_nuclideos& c, bool terminal = false);
+                        const diagrama_schmidt& d, const carta_nuclideos& c, bool terminal = false,
+                        const std::string& esquemas = "{}");
 
 // The name of the data script beside a page with the terminal.
 inline constexpr const char* arquivo_carga = "dados_pagina.js";
 
 // The data script: window.mcCarga = {"svg": {"schmidt": SVG, "carta": SVG},
-// "dados": the panel's data}.
+// "dados": the panel's data, "esquemas": the level schemes}.
 std::string carga_pagina(const std::vector<nucleo_comparado>& ls, const medidos& m,
-                         const diagrama_schmidt& d, const carta_nuclideos& c);
+                         const diagrama_schmidt& d, const carta_nuclideos& c,
+                         const std::string& esquemas = "{}");
 
 }  // namespace medidas

@@ -52,6 +52,10 @@ function iniciar() {
     s.replaceWith(...caixa.childNodes);
   }
   const D = carga ? carga.dados : JSON.parse(document.getElementById("dados-painel").textContent);
+  // The level schemes of the nuclei a mixing table holds: the figure
+  // camadas_ic --svg draws, written by camadas_medidas (niveis_medidas.h).
+  const fonteEsquemas = document.getElementById("dados-esquemas");
+  const E = carga ? carga.esquemas || {} : fonteEsquemas ? JSON.parse(fonteEsquemas.textContent) : {};
   const C = {};
   D.campos.forEach((c, i) => (C[c] = i));
   const nucleos = D.nucleos;
@@ -212,6 +216,10 @@ function iniciar() {
       el("h4", null, "Medido"), campos(medido), veredito, extra];
     const ic = D.ic[f("nome")];
     if (ic || f("ic_nota")) partes.push(esquemaIc(ic, f("ic_nota")));
+    // A run of the nucleus shown before stops: its answer has no place now.
+    if (IC.rodando) pararIc();
+    if (icArquivo && (ic || f("ic_nota"))) partes.push(calculoAqui(x, ic));
+    if (E[f("nome")]) partes.push(esquemaTabela(E[f("nome")]));
     corpoPainel.replaceChildren(...partes);
     for (const d of [dp, dn]) {
       if (d.ultimo) d.caixa.scrollTop = Math.max(0, d.ultimo.offsetTop - d.caixa.clientHeight / 2);
@@ -230,6 +238,371 @@ function iniciar() {
     }
     if (nota) partes.push(el("p", null, nota));
     return el("section", { classe: "ic", id: "nucleo-ic" }, ...partes);
+  }
+
+  // The computed and measured level schemes side by side. Each level is
+  // reached by Tab and by a tap; the one pointed at, focused or tapped is
+  // told in words below the figure (its Jπ, energy, half-life and
+  // assignment, as its <title> holds them), for a keyboard, a phone and a
+  // screen reader alike.
+  function esquemaTabela(x) {
+    const figura = el("div", { classe: "figura-esquema" });
+    figura.innerHTML = x.svg;
+    const detalhe = el("p", { id: "esquema-detalhe", "aria-live": "polite" },
+      "Aponte, toque ou use Tab num nível para ver o seu Jπ, a energia, a meia-vida e a atribuição.");
+    const svg = figura.querySelector("svg");
+    if (svg) {
+      svg.removeAttribute("width");
+      svg.removeAttribute("height");
+      svg.setAttribute("role", "group");
+      svg.setAttribute("aria-label", x.titulo);
+    }
+    const dizer = (g) => {
+      for (const h of figura.querySelectorAll("g.nivel.escolhido")) h.classList.remove("escolhido");
+      g.classList.add("escolhido");
+      detalhe.textContent = g.querySelector("title").textContent;
+    };
+    const gs = [...figura.querySelectorAll("g.nivel")];
+    for (const g of gs) {
+      g.setAttribute("tabindex", "0");
+      g.setAttribute("role", "img");
+      g.setAttribute("aria-label", g.querySelector("title").textContent);
+      g.addEventListener("focus", () => dizer(g));
+    }
+    // The pointer, a tap or a click anywhere on the figure tells the level
+    // nearest to it: a level is a thin line and a label, too small a target
+    // for a finger on a phone's narrow figure. Nearest: the least distance
+    // to its box (0 inside), then to its box's centre.
+    const maisPerto = (ev) => {
+      let melhor = null, chave = null;
+      for (const g of gs) {
+        const r = g.getBoundingClientRect();
+        const dx = Math.max(r.left - ev.clientX, 0, ev.clientX - r.right);
+        const dy = Math.max(r.top - ev.clientY, 0, ev.clientY - r.bottom);
+        const c = [Math.hypot(dx, dy), Math.hypot(ev.clientX - (r.left + r.right) / 2, ev.clientY - (r.top + r.bottom) / 2)];
+        if (chave === null || c[0] < chave[0] || (c[0] === chave[0] && c[1] < chave[1])) {
+          melhor = g;
+          chave = c;
+        }
+      }
+      if (melhor && !melhor.classList.contains("escolhido")) dizer(melhor);
+    };
+    figura.addEventListener("click", maisPerto);
+    figura.addEventListener("mousemove", maisPerto);
+    return el("section", { classe: "esquema", id: "nucleo-esquema" },
+      el("h4", null, "Níveis calculados e medidos"), el("p", { classe: "sub" }, x.titulo), figura, detalhe);
+  }
+
+  // ---- configuration mixing computed here: the library's module in a Web
+  // Worker made from ic_pagina.js beside the page (tools/wasm_build.sh,
+  // web/pagina/ic_trabalhador.js), so that the page never waits for a run and
+  // a run can be stopped. This script passes the controls and draws the
+  // answer: every number, text of a number and label of a changed
+  // Hamiltonian comes from the C++ library (src/ic/servico.h).
+  const icArquivo = $("painel").dataset.ic;
+  const IC = { trabalhador: null, pronto: null, id: 0, espera: new Map(), rodando: false,
+    estimativa: null, resultado: null, ms: null };
+  function carregarScript(src, global) {
+    return new Promise((ok, falha) => {
+      if (window[global]) return ok();
+      const s = document.createElement("script");
+      s.src = src;
+      s.onload = () => ok();
+      s.onerror = () => falha(new Error("Não foi possível ler " + src + ", que deve estar ao lado desta página."));
+      document.body.append(s);
+    });
+  }
+  function trabalhador() {
+    if (IC.pronto) return IC.pronto;
+    // The measured levels load beside the module; a page without them
+    // draws the computed states alone.
+    carregarScript("niveis_pagina.js", "mcNiveis").catch(() => {});
+    IC.pronto = carregarScript(icArquivo, "mcIc").then(() => new Promise((ok, falha) => {
+      const url = URL.createObjectURL(new Blob([window.mcIc.fonte], { type: "text/javascript" }));
+      const w = new Worker(url);
+      IC.trabalhador = w;
+      w.onmessage = (ev) => {
+        const m = ev.data;
+        const e = IC.espera.get(m.id);
+        if (m.tipo === "pronto") ok(w);
+        else if (m.tipo === "falha") falha(new Error(m.erro));
+        else if (m.tipo === "progresso" && e && e.progresso) e.progresso(m.produtos, m.residuo);
+        else if (m.tipo === "resposta" && e) {
+          IC.espera.delete(m.id);
+          e.ok(m);
+        }
+      };
+      w.onerror = (ev) => {
+        ev.preventDefault();
+        const erro = new Error("O processo de cálculo falhou" + (ev.message ? ": " + ev.message : "") + ".");
+        for (const x of IC.espera.values()) x.falha(erro);
+        IC.espera.clear();
+        falha(erro);
+      };
+      w.postMessage({ tipo: "iniciar", interacoes: window.mcIc.interacoes });
+    }));
+    IC.pronto.catch(() => { IC.pronto = null; });
+    return IC.pronto;
+  }
+  function pedir(msg, progresso) {
+    return trabalhador().then((w) => new Promise((ok, falha) => {
+      const id = ++IC.id;
+      IC.espera.set(id, { ok, falha, progresso });
+      w.postMessage(Object.assign({}, msg, { id }));
+    }));
+  }
+  // Ends the worker, and with it the run; the next request makes another.
+  function pararIc() {
+    if (IC.trabalhador) IC.trabalhador.terminate();
+    IC.trabalhador = null;
+    IC.pronto = null;
+    IC.rodando = false;
+    for (const e of IC.espera.values()) e.falha(new Error("parado"));
+    IC.espera.clear();
+  }
+
+  // The level scheme: one column per spectrum (Ex, lowest at the bottom, J^pi
+  // and Ex beside each line), the same scale for all.
+  function esquemaNiveis(colunas, titulo) {
+    const ns = "http://www.w3.org/2000/svg";
+    const larg = 140, alto = 300, topo = 34, base = 16;
+    const emax = Math.max(1, ...colunas.flatMap((c) => c.niveis.map((n) => n.ex)));
+    const svg = document.createElementNS(ns, "svg");
+    svg.setAttribute("viewBox", "0 0 " + larg * colunas.length + " " + (alto + topo + base));
+    svg.setAttribute("role", "img");
+    svg.setAttribute("aria-label", titulo);
+    svg.setAttribute("class", "esquema-ic");
+    const t = document.createElementNS(ns, "title");
+    t.textContent = titulo;
+    svg.append(t);
+    const y = (ex) => topo + alto - (ex / emax) * alto;
+    colunas.forEach((c, k) => {
+      const g = document.createElementNS(ns, "g");
+      g.setAttribute("class", "coluna " + c.classe);
+      const x0 = k * larg + 8;
+      const cab = document.createElementNS(ns, "text");
+      cab.setAttribute("x", x0);
+      cab.setAttribute("y", 14);
+      cab.setAttribute("class", "cabeca");
+      cab.textContent = c.titulo;
+      const sub = document.createElementNS(ns, "text");
+      sub.setAttribute("x", x0);
+      sub.setAttribute("y", 27);
+      sub.setAttribute("class", "sub");
+      sub.textContent = c.sub;
+      g.append(cab, sub);
+      let ultimo = Infinity;
+      for (const n of c.niveis) {
+        const yy = y(n.ex);
+        const l = document.createElementNS(ns, "line");
+        l.setAttribute("x1", x0);
+        l.setAttribute("x2", x0 + 50);
+        l.setAttribute("y1", yy);
+        l.setAttribute("y2", yy);
+        l.setAttribute("data-ex", String(n.ex));
+        if (n.tentativa) l.setAttribute("stroke-dasharray", "4 3");
+        const r = document.createElementNS(ns, "text");
+        // Labels that would overlap move up by the least that separates them.
+        const yt = Math.min(yy + 4, ultimo - 11);
+        ultimo = yt;
+        r.setAttribute("x", x0 + 54);
+        r.setAttribute("y", yt);
+        r.textContent = n.jpi + " " + n.rotulo;
+        g.append(l, r);
+      }
+      svg.append(g);
+    });
+    return svg;
+  }
+
+  function calculoAqui(x, publicado) {
+    const z = numero(x, "z"), a = numero(x, "a"), nome = texto(x, "nome");
+    const frases = {
+      dois: "Multiplica toda a interação entre dois núcleons de valência; com 0 sobram só as energias de partícula única, e cada estado é uma soma delas.",
+      pn: "Multiplica a interação entre um próton e um nêutron; com 0 ela some, e prótons e nêutrons se movem cada um no seu próprio campo.",
+      pares: "Multiplica o emparelhamento: os elementos de J = 0 entre dois prótons ou entre dois nêutrons, que juntam as partículas iguais em pares de spin zero.",
+      energia: "A energia de partícula única de cada órbita, para prótons e nêutrons (o valor publicado entra de início).",
+    };
+    const controles = el("fieldset", { classe: "ic-controles", id: "ic-controles" }, el("legend", null, "O Hamiltoniano"));
+    const controle = (id, rotulo, frase, valor, passo, extra) => {
+      const inp = el("input", { id, type: "number", step: passo, value: valor, inputMode: "decimal" });
+      for (const [k, v] of Object.entries(extra || {})) inp.setAttribute(k, v);
+      inp.setAttribute("aria-describedby", id + "-frase");
+      controles.append(el("div", { classe: "ic-controle" }, el("label", { htmlFor: id }, rotulo), inp,
+        frase ? el("p", { classe: "ic-frase", id: id + "-frase" }, frase) : null));
+      return inp;
+    };
+    const fatores = {
+      dois_corpos: controle("ic-dois", "Dois corpos ×", frases.dois, "1", "0.05", { min: "0", max: "5" }),
+      pn: controle("ic-pn", "Próton-nêutron ×", frases.pn, "1", "0.05", { min: "0", max: "5" }),
+      pares: controle("ic-pares", "Emparelhamento ×", frases.pares, "1", "0.05", { min: "0", max: "5" }),
+    };
+    const energias = el("div", { classe: "ic-energias", id: "ic-energias" });
+    controles.append(energias);
+    const situacao = el("p", { id: "ic-situacao", role: "status" }, "O Hamiltoniano publicado.");
+    const repor = el("button", { type: "button", id: "ic-repor" }, "Repor o publicado");
+    controles.append(el("div", { classe: "ic-linha" }, repor, situacao));
+    const mudados = () => {
+      const f = Object.values(fatores).some((i) => i.value !== "1");
+      const e = [...energias.querySelectorAll("input")].some((i) => Number(i.value) !== Number(i.dataset.publicada));
+      return f || e;
+    };
+    const atualizar = () => {
+      situacao.textContent = mudados()
+        ? "Controles mudados: o próximo cálculo usa um Hamiltoniano alterado, e o resultado o diz."
+        : "O Hamiltoniano publicado.";
+    };
+    controles.addEventListener("input", atualizar);
+    repor.addEventListener("click", () => {
+      for (const i of Object.values(fatores)) i.value = "1";
+      for (const i of energias.querySelectorAll("input")) i.value = i.dataset.publicada;
+      atualizar();
+    });
+    const calcular = el("button", { type: "button", id: "ic-calcular" }, "Calcular aqui");
+    const estimativa = el("p", { id: "ic-estimativa", role: "status" });
+    const barra = el("progress", { id: "ic-barra", max: 1, value: 0 });
+    const residuo = el("span", { id: "ic-residuo" });
+    const parar = el("button", { type: "button", id: "ic-parar" }, "Parar");
+    const andamento = el("div", { id: "ic-andamento", hidden: true },
+      el("label", { htmlFor: "ic-barra" }, "Andamento"), barra, residuo, parar);
+    const resultado = el("div", { id: "ic-resultado", "aria-live": "polite" });
+    let est = null;
+    IC.estimativa = null;
+    IC.resultado = null;
+
+    function preencher(orbitas) {
+      energias.replaceChildren(el("p", { classe: "ic-frase", id: "ic-energia-frase" }, frases.energia));
+      for (const o of orbitas) {
+        const id = "ic-e-" + o.nome.replace("/", "-");
+        const inp = el("input", { id, type: "number", step: "0.1", value: String(o.mev), inputMode: "decimal",
+          "data-orbita": o.nome, "data-publicada": String(o.mev) });
+        inp.setAttribute("min", "-50");
+        inp.setAttribute("max", "50");
+        inp.setAttribute("aria-describedby", "ic-energia-frase");
+        energias.append(el("div", { classe: "ic-controle" }, el("label", { htmlFor: id }, o.nome + " (MeV)"), inp));
+      }
+    }
+    function pedido() {
+      const e = [...energias.querySelectorAll("input")]
+        .filter((i) => Number(i.value) !== Number(i.dataset.publicada))
+        .map((i) => i.dataset.orbita + "=" + (i.value === "" ? "?" : i.value)).join(";");
+      const n = (i) => (i.value === "" ? NaN : Number(i.value));
+      return { tipo: "calcula", z, a, dois_corpos: n(fatores.dois_corpos), pn: n(fatores.pn), pares: n(fatores.pares), energias: e };
+    }
+    function falhou(e) {
+      IC.rodando = false;
+      andamento.hidden = true;
+      calcular.disabled = false;
+      estimativa.textContent = e.message === "parado"
+        ? "Cálculo parado. A página e os controles seguem usáveis; “" + calcular.textContent + "” começa de novo."
+        : e.message;
+    }
+    function desenhar(r, ms) {
+      // Each parity's basis named only in a space of both.
+      const dims = r.paridades.map((p) => p.dimensao.toLocaleString("pt-BR") +
+        (r.paridades.length < 2 ? "" : p.paridade < 0 ? " (paridade −)" : " (paridade +)")).join(" e ");
+      const rotulo = r.alterado ? r.rotulo.replace(r.interacao, r.titulo) : r.titulo;
+      const cab = el("tr", null, ...["estado", "E (MeV)", "Ex (MeV)", "J^pi", "<J^2>", "mu (muN)"].map((t) => el("th", { scope: "col" }, t)));
+      const linhas = r.estados.map((e) => el("tr", null, ...e.textos.map((v) => el("td", null, v))));
+      const produtos = r.paridades.reduce((s, p) => s + p.iteracoes, 0);
+      const partes = [
+        el("p", { classe: "ic-mostrado", id: "ic-mostrado" }, el("strong", null, "Calculado aqui, neste navegador: "),
+          "interação " + rotulo + (r.alterado ? " (Hamiltoniano alterado)" : " (a publicada)") + "."),
+      ];
+      if (r.alterado) partes.push(el("p", { classe: "ic-alteracao", id: "ic-alteracao" }, r.alteracao));
+      partes.push(el("table", { classe: "estados-ic", id: "ic-tabela" },
+        el("caption", null, "Calculado aqui: " + rotulo + ", dimensão " + dims),
+        el("thead", null, cab), el("tbody", null, ...linhas)));
+      partes.push(el("p", { classe: "ic-frase" }, produtos + " produtos H·v em " + (ms / 1000).toFixed(1).replace(".", ",") +
+        " s neste navegador. E: energia dos núcleons de valência, sem a do caroço e sem a coulombiana."));
+      const colunas = [{ classe: "aqui", titulo: "Calculado aqui", sub: rotulo,
+        niveis: r.estados.map((e) => ({ ex: e.ex, jpi: e.textos[3], rotulo: e.textos[2] })) }];
+      if (publicado) {
+        const num = (t) => Number(String(t).replace("−", "-"));
+        colunas.push({ classe: "tabela", titulo: "Tabela publicada", sub: publicado.titulo.split(",")[0],
+          niveis: publicado.estados.map((e) => ({ ex: num(e[2]), jpi: e[0], rotulo: e[2] })) });
+      }
+      // The measured levels, as RIPL-3 publishes them: a tentative J^pi
+      // dashed, with its parentheses.
+      const medidos = window.mcNiveis && window.mcNiveis.nucleos[nome];
+      if (medidos && medidos.length) {
+        const ate = Math.max(...colunas[0].niveis.map((n) => n.ex)) + 1;
+        colunas.push({ classe: "medido", titulo: "Medido", sub: "RIPL-3 (ENSDF)",
+          niveis: medidos.filter((m) => m[0] <= ate).map((m) => ({ ex: m[0], jpi: m[1] || "?", rotulo: m[0].toFixed(3), tentativa: m[2] !== "firme" })) });
+      }
+      const titulo = nome + ": Ex dos estados calculados aqui (" + rotulo + ")" + (publicado ? ", da tabela publicada (" + publicado.titulo.split(",")[0] + ")" : "") +
+        (colunas.length > (publicado ? 2 : 1) ? " e níveis medidos (RIPL-3)" : "");
+      partes.push(el("figure", { classe: "ic-figura", id: "ic-figura" }, esquemaNiveis(colunas, titulo),
+        el("figcaption", null, "Esquema de níveis: à esquerda os estados calculados aqui" + (r.alterado ? " com o Hamiltoniano alterado" : "") +
+          (publicado ? "; ao lado, os da tabela publicada do repositório (o Hamiltoniano publicado)" : "") +
+          (medidos && medidos.length ? "; por último, os níveis medidos até 1 MeV acima do mais alto calculado (" + window.mcNiveis.fonte +
+            "), tracejados os de J^π não firme" : "; sem níveis medidos deste núcleo nos dados da página") +
+          ". Energia de excitação na vertical, a mesma escala nas colunas.")));
+      resultado.replaceChildren(...partes);
+    }
+    calcular.addEventListener("click", () => {
+      if (IC.rodando) return;
+      if (!est) {
+        calcular.disabled = true;
+        estimativa.textContent = "Carregando o módulo de cálculo e estimando o tamanho…";
+        pedir({ tipo: "estima", z, a }).then((m) => {
+          est = m.r;
+          IC.estimativa = est;
+          calcular.disabled = false;
+          if (!est.ok) {
+            estimativa.textContent = est.erro;
+            calcular.disabled = true;
+            return;
+          }
+          estimativa.textContent = est.texto;
+          preencher(est.orbitas);
+          if (est.cabe) {
+            calcular.textContent = "Começar o cálculo";
+            calcular.focus();
+          } else {
+            calcular.disabled = true;
+          }
+        }, falhou);
+        return;
+      }
+      IC.rodando = true;
+      atualizar();
+      calcular.disabled = true;
+      andamento.hidden = false;
+      barra.value = 0;
+      residuo.textContent = "começando…";
+      let r0 = null;
+      const t0 = performance.now();
+      pedir(pedido(), (produtos, res) => {
+        // The residual falls about geometrically: the bar is the share of
+        // the way, in log, from the first residual to the tolerance.
+        if (r0 === null) r0 = Math.max(res, 1e-5);
+        barra.value = Math.max(0, Math.min(1, Math.log(r0 / Math.max(res, 1e-6)) / Math.log(r0 / 1e-6)));
+        residuo.textContent = "resíduo " + res.toExponential(1).replace(".", ",") + " MeV (meta 1e-6), " + produtos + " produtos H·v, " +
+          ((performance.now() - t0) / 1000).toFixed(0) + " s";
+      }).then((m) => {
+        IC.rodando = false;
+        andamento.hidden = true;
+        calcular.disabled = false;
+        calcular.textContent = "Calcular de novo";
+        if (!m.r.ok) {
+          estimativa.textContent = m.r.erro;
+          return;
+        }
+        IC.resultado = m.r;
+        IC.ms = m.ms;
+        estimativa.textContent = est.texto;
+        desenhar(m.r, m.ms);
+      }, falhou);
+    });
+    parar.addEventListener("click", () => {
+      pararIc();
+      calcular.focus();
+    });
+    return el("section", { classe: "ic ic-aqui", id: "ic-aqui" },
+      el("h4", null, "Calcular aqui"),
+      el("p", null, "A mistura de configurações de " + nome + " calculada neste navegador pelo mesmo código C++ de camadas_ic, compilado para WebAssembly e rodando à parte: a página segue respondendo, e o cálculo pode ser parado. Limite do navegador: bases de até 700 000 estados."),
+      controles, el("div", { classe: "ic-linha" }, calcular, estimativa), andamento, resultado);
   }
 
   function avisar(aviso) {
@@ -424,6 +797,9 @@ function iniciar() {
 
   const api = {
     atual: null,
+    // The last estimate and result of "Calcular aqui", as the library gave
+    // them (src/ic/servico.h), and whether a run is going.
+    ic: IC,
     mostrar: (i) => mostrar(i, "api"),
     buscar,
     linhas: () => vistos.map((i) => ({

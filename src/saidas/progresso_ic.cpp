@@ -5,13 +5,7 @@
 
 #include "comum/prosa.h"
 
-namespace ic_programa {
-
-double segundos_estimados(std::int64_t dimensao, int estados) {
-  assert(dimensao >= 0 && estados >= 1);
-  const double produtos = 20.0 * estados + 30.0;
-  return produtos * static_cast<double>(dimensao) * 1e-6;
-}
+namespace saidas {
 
 std::string texto_duracao(double s) {
   assert(s >= 0);
@@ -71,4 +65,4 @@ std::string texto_progresso(const std::string& prefixo, int produtos, double res
                        : "tempo restante ainda incerto");
 }
 
-}  // namespace ic_programa
+}  // namespace saidas

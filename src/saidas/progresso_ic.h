@@ -1,22 +1,16 @@
 // What camadas_ic says about a long run, in words a student reads: before
 // the work, the size of the basis, the memory and a rough time; during it,
 // the iterations, the residual and its goal, the time gone and the time
-// left. The library reports only products and residuals; the clock and the
-// estimates are the program's.
+// left. The library reports only products and residuals, and gives the one
+// estimate of time (ic::segundos_estimados) and of memory; the clock is the
+// program's.
 #pragma once
 
 #include <cstdint>
 #include <optional>
 #include <string>
 
-namespace ic_programa {
-
-// A rough time for a run, in seconds: the products of H·v that the lowest
-// `estados` states usually take (20 per state and 30 more), each costing
-// about a microsecond per basis state on one core of a current PC (24Mg,
-// 28 503 states: 101 products in 2 s; 46Ti, 86 810 states: 137 in 17 s).
-// Good to a factor of about 3. Preconditions: dimensao >= 0, estados >= 1.
-double segundos_estimados(std::int64_t dimensao, int estados);
+namespace saidas {
 
 // Runs estimated at this or longer are announced before they start.
 inline constexpr double segundos_para_avisar = 10.0;
@@ -54,4 +48,4 @@ class ritmo {
 std::string texto_progresso(const std::string& prefixo, int produtos, double residuo, double meta,
                             double decorrido, std::optional<double> restante);
 
-}  // namespace ic_programa
+}  // namespace saidas

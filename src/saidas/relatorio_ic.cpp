@@ -12,7 +12,7 @@
 #include "fontes/espaco.h"
 #include "fontes/jpi.h"
 
-namespace ic_programa {
+namespace saidas {
 namespace {
 
 using medidas::alinhar_direita;
@@ -140,6 +140,7 @@ std::string texto_relatorio(const std::vector<ic::resultado>& rs, const espaco_u
   s += "Espaço de valência: " + (u.espaco.empty() ? std::string() : u.espaco + " ") + "(" +
        u.orbitas + ") sobre o caroço " + u.caroco + ", interação " + u.interacao + "\n";
   if (!u.escolha.empty()) s += "Espaço escolhido: " + u.escolha + "\n";
+  if (!u.alteracao.empty()) s += u.alteracao + "\n";
   s += "Valência: " + contagem(r.prot_valencia, "próton", "prótons") + " e " +
        contagem(r.neut_valencia, "nêutron", "nêutrons") + "\n";
   s += "Dimensão da base (M = " + medidas::texto_j(r.dois_m) + "): ";
@@ -270,4 +271,4 @@ std::string texto_tabela_ic(const std::vector<medidas::estado_ic>& es, std::size
   return cabecalho_tabela_ic() + linhas_tabela_ic(es) + rodape_tabela_ic(omitidos, limite);
 }
 
-}  // namespace ic_programa
+}  // namespace saidas

@@ -13,7 +13,7 @@
 #include "ic/ic.h"
 #include "saidas/formatos.h"
 
-namespace ic_programa {
+namespace saidas {
 
 // The rows of a converged result, lowest state first. Precondition:
 // r.convergiu (an unconverged result has no numbers to show).
@@ -36,6 +36,9 @@ struct espaco_usado {
   // Why this space, when more than one holds the nucleus and none was named
   // ("f5pg9: cabe nos espaços pf e f5pg9; ..."); empty otherwise.
   std::string escolha;
+  // How the Hamiltonian was changed (ic::descricao_controles), said after
+  // the space; empty for the published one.
+  std::string alteracao;
 };
 
 // The rows of the parities of one nucleus, computed apart, as one list:
@@ -72,4 +75,4 @@ std::string omitidos_tabela_ic(std::size_t omitidos, std::int64_t limite);
 // energy, without the core's and without the Coulomb energy.
 extern const char* const nota_energia;
 
-}  // namespace ic_programa
+}  // namespace saidas

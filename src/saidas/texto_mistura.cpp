@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "comum/linhas.h"
+#include "comum/prosa.h"
 #include "comum/texto.h"
 #include "fontes/jpi.h"
 #include "saidas/formatos.h"
@@ -56,14 +57,15 @@ std::string be2_2_ic(const nucleo_comparado& l) {
 }
 
 std::string texto_nucleo_ic(const nucleo_comparado& l) {
-  // A nucleus of the pf space that the committed table leaves out (its basis
-  // above the table's limit): camadas_ic computes it, given the time.
-  const int z = l.previsao.z, n = l.previsao.n;
-  if (!l.mistura && z >= 20 && z <= 40 && n >= 20 && n <= 40 && !(z == 20 && n == 20)) {
-    return "\nMistura de configurações: " + visivel(l.nubase->nome) +
-           " não está na tabela gxpf1a, que guarda só os núcleos da camada pf com até 200 000 "
-           "estados na base (data/ic_tabelas.md); calcule-o com: camadas_ic " +
-           std::to_string(z) + " " + std::to_string(l.previsao.a) + "\n";
+  // A nucleus that a committed table leaves out (its basis above the
+  // table's limit): camadas_ic computes it, given the time.
+  if (!l.mistura && l.fora_da_tabela != nullptr) {
+    const tabela_lida& t = *l.fora_da_tabela;
+    return "\nMistura de configurações: " + visivel(l.nubase->nome) + " não está na tabela " +
+           t.interacao->nome + ", que guarda só os núcleos da camada " + t.espaco->nome +
+           " com até " + inteiro_prosa(t.interacao->limite_tabela) +
+           " estados na base (data/ic_tabelas.md); calcule-o com: camadas_ic " +
+           std::to_string(l.previsao.z) + " " + std::to_string(l.previsao.a) + "\n";
   }
   if (!l.mistura) return "";
   const estado_ic& s = *l.mistura;
@@ -101,7 +103,8 @@ std::string linha_acertos(const char* titulo, const acertos& a) {
 std::string texto_lado_a_lado(const std::vector<lado_a_lado>& ls) {
   std::string s = "\nModelo extremo e mistura de configurações nos mesmos núcleos\n";
   for (const lado_a_lado& c : ls) {
-    s += "Camada " + c.espaco + ": " + std::to_string(c.nucleos) + " núcleos nas tabelas\n";
+    s += "Camada " + c.espaco + ", interação " + c.interacao + ": " + std::to_string(c.nucleos) +
+         " núcleos na tabela\n";
     s += linha_acertos("A ímpar, J^pi certo (atribuição firme)", c.impar_firme);
     s += linha_acertos("ímpar-ímpar, J certo", c.impar_impar);
     s += linha_acertos("A ímpar, mu a 0,3 muN do medido", c.momentos);
@@ -118,7 +121,7 @@ std::string texto_em_lado_a_lado(const std::vector<em_lado_a_lado>& ls) {
       "cargas efetivas 1,5 e 0,5) contra os medidos (IAEA, INDC(NDS)-0833; B(E2) derivado da "
       "meia-vida do 2+, RIPL-3)\n";
   for (const em_lado_a_lado& c : ls) {
-    s += "Camada " + c.espaco + "\n";
+    s += "Camada " + c.espaco + ", interação " + c.interacao + "\n";
     s += "  Q do fundamental, medido com sinal medido: " + std::to_string(c.q_fund) +
          " núcleos; sinal certo em " + de(c.q_fund_sinal, c.q_fund) + ", a 30% do medido em " +
          de(c.q_fund_30, c.q_fund) + "\n";
@@ -153,9 +156,9 @@ std::string html_lado_a_lado(const std::vector<lado_a_lado>& ls) {
         {"ímpar-ímpar, J certo", &c.impar_impar},
         {"A ímpar, μ a 0,3 μ<sub>N</sub> do medido", &c.momentos}};
     for (const auto& [titulo, a] : linhas) {
-      s += "<tr><th scope=\"row\">" + c.espaco + " (" + std::to_string(c.nucleos) +
-           " núcleos)</th><td>" + titulo + "</td>" + celula(a->extremo, a->total) +
-           celula(a->mistura, a->total) + "</tr>\n";
+      s += "<tr><th scope=\"row\">" + c.espaco + ", " + c.interacao + " (" +
+           std::to_string(c.nucleos) + " núcleos)</th><td>" + titulo + "</td>" +
+           celula(a->extremo, a->total) + celula(a->mistura, a->total) + "</tr>\n";
     }
   }
   return s + "</tbody></table></div>\n";

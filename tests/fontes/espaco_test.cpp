@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-namespace ic_programa {
+namespace fontes {
 namespace {
 
 // The sd space above 16O as the shipped files list it: 0d3/2, 0d5/2, 1s1/2.
@@ -35,4 +35,4 @@ TEST(Espaco, NucleusOutsideTheSpace) {
 }
 
 }  // namespace
-}  // namespace ic_programa
+}  // namespace fontes

@@ -5,6 +5,7 @@
 #include "fontes/ic_tabela.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -288,6 +289,106 @@ TEST(IcTabela, EveryBrokenFileIsRefusedWithItsLineAndReason) {
   };
   for (const caso& c : casos) {
     EXPECT_EQ(erro_de("ic.csv", c.texto), c.mensagem) << c.canto;
+  }
+}
+
+// A data folder of the registry's tables, each holding its space's core and
+// full shell (one 0+ state each, as every committed table does) and some
+// nuclei between.
+class Registro : public testing::Test {
+ protected:
+  void SetUp() override {
+    pasta_ = testing::TempDir() + "ic_registro_" + std::to_string(::getpid());
+    ::mkdir(pasta_.c_str(), 0700);
+    const auto fechado = [](int z, int n, const char* i) {
+      return std::to_string(z) + "," + std::to_string(z + n) + "," + std::to_string(n) + "," + i +
+             ",1,0,0.000000,0.000000,0,+,0.000000,,0.0e+00,2\r\n";
+    };
+    const std::string ca41 =
+        "20,41,21,gxpf1a,4,0,-8.364000,0.000000,7,-,15.750000,-1.913000,1.0e-12,2\r\n";
+    std::string kb3g = ca41;
+    kb3g.replace(kb3g.find("gxpf1a"), 6, "kb3g");
+    escrever("ic_ckpot.csv", cab2 + fechado(2, 2, "ckpot") + fechado(8, 8, "ckpot"));
+    escrever("ic_usdb.csv", cab2 + fechado(8, 8, "usdb") + fechado(20, 20, "usdb"));
+    escrever("ic_gxpf1a.csv", cab2 + fechado(20, 20, "gxpf1a") + ca41 + fechado(40, 40, "gxpf1a"));
+    escrever("ic_kb3g.csv", cab2 + fechado(20, 20, "kb3g") + kb3g + fechado(40, 40, "kb3g"));
+    escrever("ic_jun45.csv", cab2 + fechado(28, 28, "jun45") + fechado(50, 50, "jun45"));
+  }
+  void TearDown() override {
+    for (const std::string& f : arquivos_) std::remove((pasta_ + "/" + f).c_str());
+    ::rmdir(pasta_.c_str());
+  }
+  void escrever(const std::string& nome, const std::string& bytes) {
+    gravar(pasta_ + "/" + nome, bytes);
+    arquivos_.push_back(nome);
+  }
+  std::string pasta_;
+  std::vector<std::string> arquivos_;
+};
+
+// Every table of the registry is read, in its order; a nucleus two spaces
+// hold takes its ground state from the default one (the registry's rule),
+// and a table of another interaction than its space's default gives none.
+TEST_F(Registro, EveryTableReadAndEachNucleusFromItsDefaultSpace) {
+  const tabela_ic t = ler_tabelas_ic(pasta_);
+  std::vector<std::string> lidas;
+  for (const tabela_lida& tl : t.tabelas)
+    lidas.push_back(std::string(tl.espaco->nome) + " " + tl.interacao->nome);
+  EXPECT_EQ(lidas, (std::vector<std::string>{"p ckpot", "sd usdb", "pf gxpf1a", "pf kb3g",
+                                             "f5pg9 jun45"}));
+  struct caso {
+    const char* canto;
+    int z, a;
+    const char* interacao;  // "" when no default table holds it
+  };
+  const caso casos[] = {
+      {"4He, the p space's core", 2, 4, "ckpot"},
+      {"16O, in p and sd: sd from A = 16", 8, 16, "usdb"},
+      {"40Ca, in sd and pf: sd below A = 41", 20, 40, "usdb"},
+      {"41Ca, in pf alone: its default interaction, not kb3g", 20, 41, "gxpf1a"},
+      {"56Ni, in pf (no row) and f5pg9", 28, 56, "jun45"},
+      {"17O, in no table", 8, 17, ""},
+  };
+  for (const caso& c : casos) {
+    const estado_ic* g = t.fundamental(c.z, c.a);
+    EXPECT_EQ(g ? g->interacao : "", c.interacao) << c.canto;
+  }
+  EXPECT_EQ(t.fundamental(t.tabelas[3], 20, 41)->interacao, "kb3g");
+  EXPECT_EQ(t.fundamental(t.tabelas[0], 20, 41), nullptr);
+}
+
+// A nucleus no table gives: the table that leaves it out is the default
+// one among the limited tables whose span holds it; none for a space whose
+// table holds every nucleus.
+TEST_F(Registro, TheTableThatLeavesANucleusOut) {
+  const tabela_ic t = ler_tabelas_ic(pasta_);
+  struct caso {
+    const char* canto;
+    int z, n;
+    const char* interacao;  // "" for none
+  };
+  const caso casos[] = {
+      {"47Ti, in pf alone", 22, 25, "gxpf1a"},
+      {"62Cu, in pf and f5pg9 below A = 63", 29, 33, "gxpf1a"},
+      {"63Cu, in pf and f5pg9 from A = 63", 29, 34, "jun45"},
+      {"90Zr, in f5pg9 alone", 40, 50, "jun45"},
+      {"19F, in sd, whose table holds every nucleus", 9, 10, ""},
+      {"209Bi, in no space", 83, 126, ""},
+  };
+  for (const caso& c : casos) {
+    const tabela_lida* tl = tabela_que_omite(t, c.z, c.n);
+    EXPECT_EQ(tl ? tl->interacao->nome : "", std::string(c.interacao)) << c.canto;
+  }
+}
+
+// A folder without one of the registry's tables is refused, naming it.
+TEST_F(Registro, AMissingTableIsNamed) {
+  std::remove((pasta_ + "/ic_kb3g.csv").c_str());
+  try {
+    ler_tabelas_ic(pasta_);
+    ADD_FAILURE() << "no error";
+  } catch (const erro_dados& e) {
+    EXPECT_EQ(std::string(e.what()), pasta_ + "/ic_kb3g.csv: arquivo ou pasta inexistente");
   }
 }
 

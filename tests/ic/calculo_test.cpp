@@ -197,6 +197,51 @@ TEST(Calculo, EstimativaSemConstruir) {
   EXPECT_GT(ic::memoria(pf, 10, 10, {}), ic::opcoes{}.max_memoria);
 }
 
+// The estimate against the peak resident memory of whole runs of the lowest
+// 6 states, measured with /usr/bin/time -v on a driver of this library
+// alone (one thread): within 30% either way, in each space. In f5pg9 the
+// pn blocks were once counted with every proton operator for every sector
+// (67Cu at 14.7 GB).
+TEST(Calculo, MemoriaEstimadaPertoDaMedida) {
+  struct {
+    const char* arquivo;
+    int z, a, paridade;
+    double medido_mb;
+  } casos[] = {
+      // sd and pf
+      {"usdb.snt", 14, 28, 0, 40.4},
+      {"gxpf1a.snt", 22, 46, 0, 122.3},
+      {"gxpf1a.snt", 24, 48, 0, 707.8},
+      // f5pg9, both parities in the space
+      {"jun45.snt", 29, 63, -1, 183.3},
+      {"jun45.snt", 29, 67, -1, 1838.0},
+      {"jun45.snt", 35, 85, -1, 45.5},
+  };
+  for (const auto& c : casos) {
+    const ic::interacao h = teste_ic::carrega(c.arquivo);
+    ic::opcoes o;
+    o.paridade = c.paridade;
+    const double mb =
+        static_cast<double>(ic::memoria(h, c.z - h.nucleo_z, c.a - c.z - h.nucleo_n, o)) /
+        (1024.0 * 1024.0);
+    EXPECT_NEAR(mb / c.medido_mb, 1.0, 0.3) << c.arquivo << " Z " << c.z << " A " << c.a;
+  }
+}
+
+// The one time estimate: nothing for an empty basis, the two runs it was
+// drawn through within 10% (one core: 28Si in 3.4 s, 48Cr in 120 s), more
+// for more states.
+TEST(Calculo, TempoEstimado) {
+  EXPECT_EQ(ic::segundos_estimados(0, 6), 0.0);
+  struct {
+    std::int64_t dim;
+    double medido_s;
+  } medidos[] = {{93710, 3.4}, {1963461, 120.0}};
+  for (const auto& m : medidos)
+    EXPECT_NEAR(ic::segundos_estimados(m.dim, 6) / m.medido_s, 1.0, 0.1) << m.dim;
+  EXPECT_LT(ic::segundos_estimados(1963461, 1), ic::segundos_estimados(1963461, 6));
+}
+
 // Many like nucleons: most of a species' patterns lie in groups no sector
 // uses, and only the others get tables, so the estimate stays in proportion
 // to the basis (47Ca, 7,531 states, was estimated at 2.0 GB and refused).
@@ -309,14 +354,14 @@ TEST(Calculo, Recusas) {
        "a base de Z = 10, A = 20 tem 640 estados, acima do limite de 500 (precisaria de 5 MB de "
        "memória e cerca de 1 s de um núcleo de CPU)"},
       {&pf, 24, 48, &pouca,
-       "a base de Z = 24, A = 48 tem 1 963 461 estados e o cálculo precisaria de 735 MB de "
-       "memória, acima do limite de 1 MB, e cerca de 4 min de um núcleo de CPU"},
+       "a base de Z = 24, A = 48 tem 1 963 461 estados e o cálculo precisaria de 718 MB de "
+       "memória, acima do limite de 1 MB, e cerca de 2 min de um núcleo de CPU"},
       {&jun45, 29, 67, &pouca_impar,
        "a base de Z = 29, A = 67 de paridade - tem 486 154 estados e o cálculo precisaria de "
-       "14,7 GB de memória, acima do limite de 1 MB, e cerca de 37 s de um núcleo de CPU"},
+       "1,8 GB de memória, acima do limite de 1 MB, e cerca de 23 s de um núcleo de CPU"},
       {&pf, 30, 60, nullptr,
-       "a base de Z = 30, A = 60 tem 2 292 604 744 estados e o cálculo precisaria de 690,9 GB de "
-       "memória, acima do limite de 2,0 GB, e cerca de 23 dias de um núcleo de CPU"},
+       "a base de Z = 30, A = 60 tem 2 292 604 744 estados e o cálculo precisaria de 689,6 GB de "
+       "memória, acima do limite de 2,0 GB, e cerca de 5 dias de um núcleo de CPU"},
       {&usdb(), 10, 20, &zero, "o número de estados pedidos deve ser pelo menos 1"},
       {&usdb(), 10, 20, &frouxa, "a tolerância do resíduo deve estar entre 0 e 1e-6 MeV"},
       // Both parities in the space: one must be asked, and one the nucleus has.

@@ -26,6 +26,8 @@ const std::string uso =
     "FATOR]\n"
     "                [--max-dimensao N] [--max-memoria GB] [--csv [--planilha]] [--saida ARQUIVO]\n"
     "                [--dados PASTA] [--svg ARQUIVO] [--hw 41|45-25|MEV] [--cargas EP EN]\n"
+    "                [--escala-dois-corpos F] [--escala-pn F] [--escala-pares F]\n"
+    "                [--energia ÓRBITA=MEV]...\n"
     "     camadas_ic NÚCLEO --yrast [--jmax J] [--svg ARQUIVO] [--hw 41|45-25|MEV] [--cargas EP "
     "EN]\n"
     "                [--interacao NOME] [--paridade +|-] [--max-memoria GB] [--saida ARQUIVO]\n"
@@ -33,7 +35,8 @@ const std::string uso =
     "     camadas_ic --tabela --interacao NOME [--paridade +|-] [--estados K] [--gs-efetivo "
     "FATOR]\n"
     "                [--max-dimensao N] [--max-memoria GB] [--csv [--planilha]] [--saida ARQUIVO]\n"
-    "                [--dados PASTA]\n"
+    "                [--dados PASTA] [--escala-dois-corpos F] [--escala-pn F]\n"
+    "                [--escala-pares F] [--energia ÓRBITA=MEV]...\n"
     "     camadas_ic --help | --version\n"
     "NÚCLEO: Z e A (8 17), o símbolo e A (O 17, 17O) ou o nome e A (oxigênio 17)\n"
     "NOME: ckpot, usdb, usda, w, gxpf1a, kb3g ou jun45, em qualquer caixa, ou o caminho\n"
@@ -264,6 +267,53 @@ TEST(CamadasIc, OptionsAndCsv) {
   }
 }
 
+// A changed Hamiltonian named in every output, with numbers known in closed
+// form: one neutron above 16O has the one-body energies as its spectrum, and
+// closed shells without a two-body part the sums of them.
+TEST(CamadasIc, ChangedHamiltonianNamedEverywhere) {
+  const std::string rotulo = "usdb alterada: 0d5/2=-1 MeV";
+  const corrida csv = ic({"8", "17", "--energia", "0d5/2=-1", "--estados", "2", "--csv"});
+  EXPECT_EQ(csv.status, 0);
+  EXPECT_EQ(csv.saida, cabecalho + "8,17,9," + rotulo +
+                           ",3,1,-3.207900,0.000000,1,+,0.750000,-1.913000,R,,,,4\r\n"
+                           "8,17,9," +
+                           rotulo +
+                           ",3,2,-1.000000,2.207900,5,+,8.750000,-1.913000,R,-2.600820,"
+                           "1.345707,,4\r\n");
+  const corrida rel = ic({"8", "17", "--energia", "0d5/2=-1"});
+  EXPECT_EQ(rel.status, 0);
+  EXPECT_EQ(rel.saida.substr(0, rel.saida.find("Valência")),
+            "Núcleo 17O (Z = 8, N = 9, A = 17)\n"
+            "Espaço de valência: sd (0d3/2 0d5/2 1s1/2) sobre o caroço 16O, interação " +
+                rotulo +
+                "\n"
+                "Hamiltoniano alterado: energia de 0d5/2 = -1 MeV (publicada -3,926 MeV)\n");
+  const corrida tab = ic({"--tabela", "--interacao", "usdb", "--max-dimensao", "1", "--estados",
+                          "1", "--escala-dois-corpos", "0"});
+  EXPECT_EQ(tab.status, 0);
+  EXPECT_EQ(tab.saida.substr(0, tab.saida.find("28Ca")),
+            "Hamiltoniano alterado: interação de dois corpos desligada (só as energias de "
+            "partícula única)\n"
+            "Núcleo    Z   N    dimensão  estado      E (MeV)   Ex (MeV)   J^pi     <J^2>   mu "
+            "(muN)\n"
+            "16O       8   8           1       1     0.000000   0.000000     0+    0.0000          "
+            "-\n"
+            "28O       8  20           1       1   -21.523200   0.000000     0+    0.0000          "
+            "-\n");
+  const corrida banda = ic({"10", "20", "--yrast", "--jmax", "2", "--escala-pn", "0"});
+  EXPECT_EQ(banda.status, 0);
+  EXPECT_EQ(banda.saida.substr(0, banda.saida.find('\n') + 1),
+            "Hamiltoniano alterado: parte próton-nêutron desligada\n");
+  const std::string pasta = pasta_temporaria();
+  const corrida fig = ic({"8", "17", "--energia", "0d5/2=-1", "--svg", pasta + "/o17.svg"});
+  EXPECT_EQ(fig.status, 0);
+  const std::string s = ler(pasta + "/o17.svg");
+  EXPECT_NE(s.find("<title>17O: níveis calculados (USDB alterada) e medidos"), std::string::npos);
+  EXPECT_NE(s.find("Hamiltoniano alterado: energia de 0d5/2 = -1 MeV (publicada -3,926 MeV)"),
+            std::string::npos);
+  limpar(pasta);
+}
+
 // The table of a space within a limit: the nuclei whose basis fits, in
 // order of Z then N, and how many were left out.
 TEST(CamadasIc, TableWithinALimit) {
@@ -487,7 +537,51 @@ TEST(CamadasIc, Refusals) {
        "camadas_ic: --yrast: 16O tem só J = 0 no espaço de usdb (0 núcleons de valência): não há "
        "banda\n"},
 
+      // The Hamiltonian's controls: a factor from 0 to 5, an orbit named as
+      // the program prints it with an energy within 50 MeV.
+      {"a negative two-body factor",
+       {"10", "20", "--escala-dois-corpos", "-1"},
+       2,
+       "camadas_ic: --escala-dois-corpos precisa de um número de 0 a 5 (0.5 ou 0,5): \"-1\"\n" +
+           uso},
+      {"a pn factor too large",
+       {"10", "20", "--escala-pn", "7"},
+       2,
+       "camadas_ic: --escala-pn precisa de um número de 0 a 5 (0.5 ou 0,5): \"7\"\n" + uso},
+      {"a pairing factor that is no number",
+       {"10", "20", "--escala-pares", "meio"},
+       2,
+       "camadas_ic: --escala-pares precisa de um número de 0 a 5 (0.5 ou 0,5): \"meio\"\n" + uso},
+      {"an energy without the orbit's value",
+       {"10", "20", "--energia", "0d3/2"},
+       2,
+       "camadas_ic: --energia precisa de ÓRBITA=MEV, a órbita como o programa a escreve e de -50 "
+       "a 50 MeV (0d3/2=3.5 ou 0d3/2=3,5): \"0d3/2\"\n" +
+           uso},
+      {"an orbit no shell has",
+       {"10", "20", "--energia", "0d7/2=1"},
+       2,
+       "camadas_ic: --energia precisa de ÓRBITA=MEV, a órbita como o programa a escreve e de -50 "
+       "a 50 MeV (0d3/2=3.5 ou 0d3/2=3,5): \"0d7/2=1\"\n" +
+           uso},
+      {"an energy too far",
+       {"10", "20", "--energia", "0d3/2=60"},
+       2,
+       "camadas_ic: --energia precisa de ÓRBITA=MEV, a órbita como o programa a escreve e de -50 "
+       "a 50 MeV (0d3/2=3.5 ou 0d3/2=3,5): \"0d3/2=60\"\n" +
+           uso},
+      {"the second of two energies bad",
+       {"10", "20", "--energia", "0d3/2=1", "--energia", "1s1/2=x"},
+       2,
+       "camadas_ic: --energia precisa de ÓRBITA=MEV, a órbita como o programa a escreve e de -50 "
+       "a 50 MeV (0d3/2=3.5 ou 0d3/2=3,5): \"1s1/2=x\"\n" +
+           uso},
+
       // Requests the program reads but cannot meet.
+      {"an orbit of another space",
+       {"10", "20", "--energia", "0f7/2=1"},
+       1,
+       "camadas_ic: órbita 0f7/2 fora do espaço de usdb, que tem 0d5/2 1s1/2 0d3/2\n"},
       {"a nucleus outside every space",
        {"26", "86"},
        1,
@@ -537,14 +631,14 @@ TEST(CamadasIc, Refusals) {
        {"24", "48", "--max-dimensao", "1000"},
        1,
        "camadas_ic: a base de 48Cr (Z = 24, A = 48) tem 1 963 461 estados, acima do limite de 1000 "
-       "dado por --max-dimensao (precisaria de 734,9 MB de memória e cerca de 4 min de um núcleo "
+       "dado por --max-dimensao (precisaria de 717,8 MB de memória e cerca de 2 min de um núcleo "
        "de CPU); sem --max-dimensao, ou com 1963461, o cálculo roda assim mesmo\n"},
       {"a basis far above the default memory",
        {"30", "60"},
        1,
        "camadas_ic: a base de 60Zn (Z = 30, A = 60) tem 2 292 604 744 estados e o cálculo "
-       "precisaria de 690,9 GB de memória, acima do limite de 2,0 GB, e cerca de 560 h 14 min de "
-       "um núcleo de CPU; --max-memoria 690.9 o roda assim mesmo, se a máquina tiver essa memória "
+       "precisaria de 689,6 GB de memória, acima do limite de 2,0 GB, e cerca de 128 h 45 min de "
+       "um núcleo de CPU; --max-memoria 689.6 o roda assim mesmo, se a máquina tiver essa memória "
        "livre\n"},
   };
   for (const caso& c : linhas) {
@@ -851,6 +945,20 @@ TEST(CamadasIc, LevelFilesMissingOrDamaged) {
   EXPECT_EQ(r.status, 1);
   EXPECT_EQ(r.erro, "camadas_ic: " + pasta +
                         "/niveis/z009.dat: linha 1: 17F anuncia 2 níveis e o arquivo traz 1\n");
+  EXPECT_EQ(r.saida, "");
+  limpar(pasta);
+}
+
+// The quadrupole table is data like the others: a damaged copy is refused
+// with the file and the line, status 1, and nothing is printed.
+TEST(CamadasIc, QuadrupoleTableDamaged) {
+  const std::string pasta = pasta_temporaria();
+  escrever(pasta + "/usdb.snt", ler(std::string(MC_DADOS) + "/usdb.snt"));
+  escrever(pasta + "/elec_mom_recomm.csv", "z,n.n+n.z,symbol\n");
+  const corrida r = ic({"9", "17", "--dados", pasta});
+  EXPECT_EQ(r.status, 1);
+  EXPECT_EQ(r.erro,
+            "camadas_ic: " + pasta + "/elec_mom_recomm.csv: linha 1: 3 campos em vez de 12\n");
   EXPECT_EQ(r.saida, "");
   limpar(pasta);
 }

@@ -12,10 +12,21 @@
 #include <thread>
 #include <vector>
 
+#include "ic/registro.h"
 #include "programas/rodar.h"
 
 namespace teste {
 namespace {
+
+// The data files of a folder of the user's own: the measured ones given,
+// then every committed mixing table the registry names.
+std::vector<std::string> arquivos_dados(std::initializer_list<const char*> medidos,
+                                        const char* exceto_tabela = "") {
+  std::vector<std::string> r(medidos.begin(), medidos.end());
+  for (const ic::interacao_no_espaco& t : ic::com_tabela())
+    if (std::string(t.interacao->tabela) != exceto_tabela) r.push_back(t.interacao->tabela);
+  return r;
+}
 
 const std::string fixture = MC_FIXTURE;
 const std::string uso =
@@ -23,8 +34,9 @@ const std::string uso =
     "     camadas_medidas --tabela [--csv [--planilha] | --largura N] [--saida ARQUIVO]\n"
     "                     [--dados PASTA]\n"
     "     camadas_medidas --resumo [--saida ARQUIVO] [--dados PASTA]\n"
+    "     camadas_medidas --niveis [--saida ARQUIVO] [--dados PASTA]\n"
     "     camadas_medidas [--html ARQUIVO [--terminal]] [--svg-schmidt ARQUIVO]\n"
-    "                     [--svg-carta ARQUIVO] [--dados PASTA]\n"
+    "                     [--svg-carta ARQUIVO] [--svg-e2 ARQUIVO] [--dados PASTA]\n"
     "     camadas_medidas --help | --version\n"
     "NÚCLEO: Z e A (83 209), o símbolo e A (Bi 209, 209Bi, Bi-209) ou o nome e A (bismuto "
     "209)\n";
@@ -130,8 +142,8 @@ TEST(CamadasMedidas, UnreadableFieldIsShownAndWarned) {
 // terminal.
 TEST(CamadasMedidas, ControlBytesInAFieldAreShownEscaped) {
   const std::string d = pasta_temporaria();
-  for (const char* f : {"/nubase_3.mas20.txt", "/ic_usdb.csv", "/ic_gxpf1a.csv"}) {
-    escrever(d + f, ler(fixture + f));
+  for (const std::string& f : arquivos_dados({"nubase_3.mas20.txt"})) {
+    escrever(d + "/" + f, ler(fixture + "/" + f));
   }
   std::string m = ler(fixture + "/magn_mom_recomm.csv");
   const std::string antes = "\"CPL 411 111 (2005)\"";
@@ -209,14 +221,48 @@ TEST(CamadasMedidas, Refusals) {
       {"two outputs",
        {"--tabela", "--resumo"},
        2,
-       "camadas_medidas: opções que se excluem: um núcleo vale sozinho, e --tabela e --resumo um "
-       "de "
-       "cada vez\n" +
+       "camadas_medidas: opções que se excluem: um núcleo vale sozinho, e --tabela, --resumo e "
+       "--niveis um de cada vez\n" +
            uso},
+      // The levels CSV is an output of its own, in one format.
+      {"the levels CSV with the table",
+       {"--niveis", "--tabela"},
+       2,
+       "camadas_medidas: opções que se excluem: um núcleo vale sozinho, e --tabela, --resumo e "
+       "--niveis um de cada vez\n" +
+           uso},
+      {"the levels CSV with a nucleus",
+       {"--niveis", "8", "17"},
+       2,
+       "camadas_medidas: opções que se excluem: um núcleo vale sozinho, e --tabela, --resumo e "
+       "--niveis um de cada vez\n" +
+           uso},
+      {"the levels CSV with the table's CSV option",
+       {"--niveis", "--csv"},
+       2,
+       "camadas_medidas: --csv só vale com --tabela\n" + uso},
+      {"the levels CSV from a folder without the level library",
+       {"--niveis", "--dados", fixture},
+       1,
+       aviso_211at + "camadas_medidas: --niveis precisa dos níveis medidos: \"" + fixture +
+           "\" não tem niveis/\n"},
+      {"the first-2+ figure from a folder without the level library",
+       {"--svg-e2", "e2.svg", "--dados", fixture},
+       1,
+       aviso_211at + "camadas_medidas: --svg-e2 precisa dos níveis medidos: \"" + fixture +
+           "\" não tem niveis/\n"},
+      {"the first-2+ figure without its file",
+       {"--svg-e2"},
+       2,
+       "camadas_medidas: --svg-e2 precisa de um arquivo\n" + uso},
+      {"the first-2+ figure in another figure's file",
+       {"--svg-e2", "f.svg", "--svg-carta", "f.svg"},
+       2,
+       "camadas_medidas: --svg-carta e --svg-e2 nomeiam o mesmo arquivo: \"f.svg\"\n" + uso},
       {"an output file for a figure, which names its own",
        {"--html", "p.html", "--saida", "x"},
        2,
-       "camadas_medidas: --saida só vale com um núcleo, --tabela ou --resumo\n" + uso},
+       "camadas_medidas: --saida só vale com um núcleo, --tabela, --resumo ou --niveis\n" + uso},
       {"the terminal without the page it goes into",
        {"--resumo", "--terminal"},
        2,
@@ -367,8 +413,8 @@ TEST(CamadasMedidas, KnownUnreadableFieldsOfTheShippedData) {
     EXPECT_EQ(r.erro, "") << a[0];
   }
   const std::string pasta = pasta_temporaria();
-  for (const char* f : {"nubase_3.mas20.txt", "magn_mom_recomm.csv", "isotopedata_easyspin.txt",
-                        "ic_usdb.csv", "ic_gxpf1a.csv"}) {
+  for (const std::string& f :
+       arquivos_dados({"nubase_3.mas20.txt", "magn_mom_recomm.csv", "isotopedata_easyspin.txt"})) {
     escrever(pasta + "/" + f, ler(std::string(MC_DADOS) + "/" + f));
   }
   const corrida copia = rodar({"--resumo", "--dados", pasta});
@@ -577,9 +623,27 @@ TEST(CamadasMedidas, FailedWrites) {
 // within 0.3 muN, 40K (-1.685 against -1.2981) not, both of the sign; 10B's
 // moment has no sign.
 TEST(CamadasMedidas, Summary) {
+  // The fixture's tables (format 1) hold no Q nor B(E2): every count zero.
+  auto em_vazia = [](const std::string& camada) {
+    return "Camada " + camada +
+           "\n"
+           "  Q do fundamental, medido com sinal medido: 0 núcleos; sinal certo em 0 de 0, a 30% "
+           "do medido em 0 de 0\n"
+           "  Q do 2+ mais baixo (sobre um 0+): 0 negativos (prolato), 0 positivos (oblato); com "
+           "o sinal medido: certo em 0 de 0\n"
+           "  B(E2; 2+ -> 0+) calculado / medido (o 2+ com um só gama): 0 núcleos\n";
+  };
   const corrida r = rodar({"--resumo", "--dados", fixture});
   EXPECT_EQ(r.status, 0);
   EXPECT_EQ(r.erro, aviso_211at);
+  // The lines of a table none of whose nuclei has data.
+  const std::string vazia =
+      "  A ímpar, J^pi certo (atribuição firme)   extremo:    0 de    0   -     mistura:    0 "
+      "de    0   -  \n"
+      "  ímpar-ímpar, J certo                     extremo:    0 de    0   -     mistura:    0 "
+      "de    0   -  \n"
+      "  A ímpar, mu a 0,3 muN do medido          extremo:    0 de    0   -     mistura:    0 "
+      "de    0   -  \n";
   EXPECT_EQ(
       r.saida,
       "Modelo de camadas frente às medidas (NUBASE2020 e tabela de momentos da IAEA)\n"
@@ -613,36 +677,25 @@ TEST(CamadasMedidas, Summary) {
       "Estados fundamentais da IAEA sem par no NUBASE: 0\n"
       "\n"
       "Modelo extremo e mistura de configurações nos mesmos núcleos\n"
-      "Camada sd: 3 núcleos nas tabelas\n"
-      "  A ímpar, J^pi certo (atribuição firme)   extremo:    2 de    2 100.0%   mistura:    1 "
-      "de    2  50.0%\n"
-      "  ímpar-ímpar, J certo                     extremo:    1 de    1 100.0%   mistura:    1 "
-      "de    1 100.0%\n"
-      "  A ímpar, mu a 0,3 muN do medido          extremo:    1 de    1 100.0%   mistura:    1 "
-      "de    1 100.0%\n"
-      "Camada pf: 0 núcleos nas tabelas\n"
-      "  A ímpar, J^pi certo (atribuição firme)   extremo:    0 de    0   -     mistura:    0 "
-      "de    0   -  \n"
-      "  ímpar-ímpar, J certo                     extremo:    0 de    0   -     mistura:    0 "
-      "de    0   -  \n"
-      "  A ímpar, mu a 0,3 muN do medido          extremo:    0 de    0   -     mistura:    0 "
-      "de    0   -  \n"
-      "\n"
-      "Momentos de quadrupolo e B(E2) das tabelas de mistura (hbar omega = 41 A^(-1/3) MeV, "
-      "cargas efetivas 1,5 e 0,5) contra os medidos (IAEA, INDC(NDS)-0833; B(E2) derivado da "
-      "meia-vida do 2+, RIPL-3)\n"
-      "Camada sd\n"
-      "  Q do fundamental, medido com sinal medido: 0 núcleos; sinal certo em 0 de 0, a 30% do "
-      "medido em 0 de 0\n"
-      "  Q do 2+ mais baixo (sobre um 0+): 0 negativos (prolato), 0 positivos (oblato); com o "
-      "sinal medido: certo em 0 de 0\n"
-      "  B(E2; 2+ -> 0+) calculado / medido (o 2+ com um só gama): 0 núcleos\n"
-      "Camada pf\n"
-      "  Q do fundamental, medido com sinal medido: 0 núcleos; sinal certo em 0 de 0, a 30% do "
-      "medido em 0 de 0\n"
-      "  Q do 2+ mais baixo (sobre um 0+): 0 negativos (prolato), 0 positivos (oblato); com o "
-      "sinal medido: certo em 0 de 0\n"
-      "  B(E2; 2+ -> 0+) calculado / medido (o 2+ com um só gama): 0 núcleos\n");
+      "Camada p, interação ckpot: 0 núcleos na tabela\n" +
+          vazia +
+          "Camada sd, interação usdb: 3 núcleos na tabela\n"
+          "  A ímpar, J^pi certo (atribuição firme)   extremo:    2 de    2 100.0%   mistura:    1 "
+          "de    2  50.0%\n"
+          "  ímpar-ímpar, J certo                     extremo:    1 de    1 100.0%   mistura:    1 "
+          "de    1 100.0%\n"
+          "  A ímpar, mu a 0,3 muN do medido          extremo:    1 de    1 100.0%   mistura:    1 "
+          "de    1 100.0%\n"
+          "Camada pf, interação gxpf1a: 0 núcleos na tabela\n" +
+          vazia + "Camada pf, interação kb3g: 0 núcleos na tabela\n" + vazia +
+          "Camada f5pg9, interação jun45: 0 núcleos na tabela\n" + vazia +
+          "\n"
+          "Momentos de quadrupolo e B(E2) das tabelas de mistura (hbar omega = 41 A^(-1/3) MeV, "
+          "cargas efetivas 1,5 e 0,5) contra os medidos (IAEA, INDC(NDS)-0833; B(E2) derivado da "
+          "meia-vida do 2+, RIPL-3)\n" +
+          em_vazia("p, interação ckpot") + em_vazia("sd, interação usdb") +
+          em_vazia("pf, interação gxpf1a") + em_vazia("pf, interação kb3g") +
+          em_vazia("f5pg9, interação jun45"));
 }
 
 // A mixing table that is not as camadas_ic writes it, beside good measured
@@ -685,8 +738,9 @@ TEST(CamadasMedidas, BrokenMixingTables) {
   for (const caso& c : linhas) {
     SCOPED_TRACE(c.canto);
     const std::string d = pasta_temporaria();
-    for (const char* f : {"/nubase_3.mas20.txt", "/magn_mom_recomm.csv", "/ic_gxpf1a.csv"}) {
-      escrever(d + f, ler(fixture + f));
+    for (const std::string& f :
+         arquivos_dados({"nubase_3.mas20.txt", "magn_mom_recomm.csv"}, "ic_usdb.csv")) {
+      escrever(d + "/" + f, ler(fixture + "/" + f));
     }
     escrever(d + "/ic_usdb.csv", c.tabela);
     const corrida r = rodar({"8", "17", "--dados", d});
@@ -726,25 +780,76 @@ TEST(CamadasMedidas, LowestMeasuredLevels) {
   EXPECT_EQ(f.saida.find("Níveis medidos"), std::string::npos);
 }
 
-// The page with the terminal loads four files beside it: the program
-// copies them, byte for byte, from the installed page's folder when the
-// page's folder lacks them, with the data script it writes itself.
+// The tables' states against the shipped level library, in each output that
+// shows them: the report of a nucleus (each table that holds it), the
+// summary, the pairs' CSV and the first-2+ figure; the fixture's folder,
+// without the library, leaves them out of the report and the summary.
+TEST(CamadasMedidas, TablesBesideTheMeasuredLevels) {
+  const corrida r = rodar({"22", "44"});
+  EXPECT_EQ(r.status, 0);
+  const std::size_t g = r.saida.find(
+      "\nEstados da tabela gxpf1a (ic_gxpf1a.csv, espaço pf) ao lado dos níveis medidos\n"
+      "Níveis medidos de 44Ti (RIPL-3, IAEA 2023, de ENSDF) até ");
+  const std::size_t k = r.saida.find(
+      "\nEstados da tabela kb3g (ic_kb3g.csv, espaço pf) ao lado dos níveis medidos\n");
+  EXPECT_NE(g, std::string::npos) << r.saida;
+  EXPECT_NE(k, std::string::npos);
+  EXPECT_LT(g, k);
+  EXPECT_NE(r.saida.find("   2     2+      1.287         2   2+      1.083060         +0.204\n", g),
+            std::string::npos);
+  EXPECT_EQ(rodar({"8", "17", "--dados", fixture}).saida.find("Estados da tabela"),
+            std::string::npos);
+
+  const corrida s = rodar({"--resumo"});
+  EXPECT_EQ(s.status, 0);
+  EXPECT_NE(s.saida.find("\n  espaço interação    núcleos  pares  mediana     rms |d| <= 0.3\n"
+                         "  p      ckpot  "),
+            std::string::npos);
+  EXPECT_NE(s.saida.find("\n  24Mg    usdb            1.502   1.368672        +0.134\n"),
+            std::string::npos);
+  EXPECT_EQ(rodar({"--resumo", "--dados", fixture}).saida.find("Níveis excitados"),
+            std::string::npos);
+
+  const std::string d = pasta_temporaria();
+  const corrida c = rodar({"--niveis", "--saida", d + "/pares.csv"});
+  EXPECT_EQ(c.status, 0) << c.erro;
+  const std::string csv = ler(d + "/pares.csv");
+  EXPECT_TRUE(
+      csv.starts_with("\"z\",\"a\",\"interacao\",\"dois_j\",\"paridade\",\"ordem\","
+                      "\"calculado_mev\",\"medido_mev\",\"diferenca_mev\",\"nivel\","
+                      "\"atribuicao\"\r\n"));
+  EXPECT_NE(csv.find("\r\n\"12\",\"24\",\"usdb\",\"4\",\"+\",\"1\",\"1.502302\",\"1.368672\","
+                     "\"0.133630\",\"2\",\"firme\"\r\n"),
+            std::string::npos);
+  const corrida e = rodar({"--svg-e2", d + "/e2.svg"});
+  EXPECT_EQ(e.status, 0) << e.erro;
+  EXPECT_NE(ler(d + "/e2.svg")
+                .find("<g class=\"ponto medido\" data-nucleo=\"24Mg\" data-n=\"12\" "
+                      "data-e=\"1.369\">"),
+            std::string::npos);
+  limpar(d);
+}
+
+// The page with the terminal loads four files beside it, and the panel's own
+// calculation a fifth: the program copies them, byte for byte, with the
+// licences, from the installed page's folder when the page's folder lacks
+// them, with the data script it writes itself.
 TEST(CamadasMedidas, TerminalPageGetsEveryFileItLoads) {
   const std::string dados = pasta_temporaria();
-  for (const char* f : {"nubase_3.mas20.txt", "magn_mom_recomm.csv", "isotopedata_easyspin.txt",
-                        "ic_usdb.csv", "ic_gxpf1a.csv"}) {
+  for (const std::string& f :
+       arquivos_dados({"nubase_3.mas20.txt", "magn_mom_recomm.csv", "isotopedata_easyspin.txt"})) {
     escrever(dados + "/" + f, ler(fixture + "/" + f));
   }
   ASSERT_EQ(rodar_programa("/bin/mkdir", {dados + "/web"}).status, 0);
   for (const char* f : {"terminal.js", "modelo_camadas2a.js", "xterm.js", "xterm.css",
-                        "LICENSE.txt", "xterm-LICENSE.txt"}) {
+                        "ic_pagina.js", "LICENSE.txt", "xterm-LICENSE.txt"}) {
     escrever(dados + "/web/" + f, std::string("conteúdo de ") + f + "\n");
   }
   const std::string saida = pasta_temporaria();
   const corrida r = rodar({"--html", saida + "/index.html", "--terminal", "--dados", dados});
   EXPECT_EQ(r.status, 0) << r.erro;
   for (const char* f : {"terminal.js", "modelo_camadas2a.js", "xterm.js", "xterm.css",
-                        "LICENSE.txt", "xterm-LICENSE.txt"}) {
+                        "ic_pagina.js", "LICENSE.txt", "xterm-LICENSE.txt"}) {
     EXPECT_EQ(ler(saida + "/" + f), std::string("conteúdo de ") + f + "\n") << f;
   }
   EXPECT_NE(ler(saida + "/dados_pagina.js"), "<ausente>");

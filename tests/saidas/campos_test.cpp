@@ -7,6 +7,7 @@
 #include <set>
 #include <string>
 
+#include "comparacao/dados_teste.h"
 #include "comparacao/mistura.h"
 #include "fontes/dados_medidos.h"
 #include "modelo/moments.h"
@@ -14,21 +15,9 @@
 namespace medidas {
 namespace {
 
-struct dados {
-  medidos m;
-  nucleos_comparados j;
-};
-
+using teste::dados;
 const dados& fixture() {
-  static const dados d = [] {
-    camadas::modo_fp();
-    dados x;
-    x.m = carregar(MC_FIXTURE);
-    x.j = juntar(x.m.nb, x.m.ia, x.m.es);
-    ligar_ic(x.j, x.m.ic);
-    return x;
-  }();
-  return d;
+  return teste::carregar_fixture(MC_FIXTURE, {.easyspin = true, .mistura = true});
 }
 
 // A key names one field, a CSV column one field, a header one column.

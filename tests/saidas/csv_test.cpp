@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "comparacao/dados_teste.h"
 #include "fontes/dados_medidos.h"
 #include "modelo/moments.h"
 
@@ -35,21 +36,8 @@ registros ler_csv(const std::string& texto, unsigned char delim) {
   return r;
 }
 
-struct dados {
-  medidos m;
-  nucleos_comparados j;
-};
-
-const dados& fixture() {
-  static const dados d = [] {
-    camadas::modo_fp();
-    dados x;
-    x.m = carregar(MC_FIXTURE);
-    x.j = juntar(x.m.nb, x.m.ia, x.m.es);
-    return x;
-  }();
-  return d;
-}
+using teste::dados;
+const dados& fixture() { return teste::carregar_fixture(MC_FIXTURE); }
 
 std::size_t coluna(const registros& r, const std::string& nome) {
   const auto k = std::find(r[0].begin(), r[0].end(), nome);

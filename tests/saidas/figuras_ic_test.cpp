@@ -5,9 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include "comparacao/dados_teste.h"
 #include "comparacao/mistura.h"
-#include "fontes/dados_medidos.h"
-#include "modelo/moments.h"
 
 namespace medidas {
 namespace {
@@ -18,22 +17,16 @@ std::size_t contar(const std::string& s, const std::string& t) {
   return n;
 }
 
-struct fixture {
-  medidos m;
-  nucleos_comparados j;
-  fixture() {
-    camadas::modo_fp();
-    m = carregar(MC_FIXTURE);
-    j = juntar(m.nb, m.ia);
-    ligar_ic(j, m.ic);
-  }
-};
+using fixture = teste::dados;
+const fixture& lido() {
+  return teste::carregar_fixture(MC_FIXTURE, {.easyspin = false, .mistura = true});
+}
 
 // One split cell per nucleus with a row, each half coloured by its own
 // model's verdict; the pf chart is left out when its table is empty.
 TEST(FigurasIc, SplitCellsPerNucleus) {
-  const fixture f;
-  const std::string s = secao_ic(f.j.nucleos);
+  const fixture& f = lido();
+  const std::string s = secao_ic(f.j.nucleos, f.m.ic);
   EXPECT_EQ(contar(s, "<svg id=\"fig-ic-sd\""), 1u);
   EXPECT_EQ(contar(s, "<svg id=\"fig-ic-pf\""), 0u);
   EXPECT_EQ(contar(s, "<g class=\"par-ic\""), 3u);
@@ -50,8 +43,8 @@ TEST(FigurasIc, SplitCellsPerNucleus) {
 // Both models' moments for each odd-A nucleus with a signed measurement,
 // and the line y = x.
 TEST(FigurasIc, MomentsOfBothModels) {
-  const fixture f;
-  const std::string s = secao_ic(f.j.nucleos);
+  const fixture& f = lido();
+  const std::string s = secao_ic(f.j.nucleos, f.m.ic);
   EXPECT_EQ(contar(s, "<line class=\"y-igual-x\""), 1u);
   EXPECT_EQ(contar(s, "<g class=\"ponto-ic extremo\" data-nucleo=\"17O\""), 1u);
   EXPECT_EQ(contar(s, "<g class=\"ponto-ic mistura\" data-nucleo=\"17O\""), 1u);
@@ -61,9 +54,9 @@ TEST(FigurasIc, MomentsOfBothModels) {
 
 // Without mixing rows the page has no such section.
 TEST(FigurasIc, NothingWithoutTables) {
-  fixture f;
+  fixture f = lido();
   for (nucleo_comparado& l : f.j.nucleos) l.mistura = nullptr;
-  EXPECT_EQ(secao_ic(f.j.nucleos), "");
+  EXPECT_EQ(secao_ic(f.j.nucleos, f.m.ic), "");
 }
 
 }  // namespace

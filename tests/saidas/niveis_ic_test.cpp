@@ -80,6 +80,13 @@ TEST(NiveisIc, ComputedStatesAndNames) {
   EXPECT_NE(s.find("Calculado: camadas_ic, GXPF1A (M. Honma"), std::string::npos);
   const std::string f = svg_niveis_ic(r, espaco({3, 1, 3, 1}), x, "/tmp/minha.snt");
   EXPECT_NE(f.find("<title>48Sc: níveis calculados (/tmp/minha.snt) e medidos"), std::string::npos);
+  // A changed Hamiltonian says so in the title and beside its source.
+  const std::string m = svg_niveis_ic(r, espaco({3, 1, 3, 1}), x, "gxpf1a",
+                                      "Hamiltoniano alterado: parte próton-nêutron desligada");
+  EXPECT_NE(m.find("<title>48Sc: níveis calculados (GXPF1A alterada) e medidos"),
+            std::string::npos);
+  EXPECT_NE(m.find("(2005); Hamiltoniano alterado: parte próton-nêutron desligada"),
+            std::string::npos);
 }
 
 }  // namespace

@@ -22,6 +22,7 @@
 #include "comparacao/mistura.h"
 #include "fontes/dados_medidos.h"
 #include "modelo/moments.h"
+#include "saidas/niveis_pagina.h"
 #include "saidas/painel.h"
 #include "saidas/recursos.h"
 #include "saidas/resumo.h"
@@ -93,6 +94,8 @@ TEST(Pagina, HoldsEverythingItShows) {
   // table's order (painel_test), whole in the page.
   EXPECT_EQ(contar(p, dados_painel(d.j.nucleos, d.m)), 1u);
   EXPECT_EQ(contar(p, "<script type=\"application/json\" id=\"dados-painel\">"), 1u);
+  // No level schemes given: an empty object where the script looks.
+  EXPECT_EQ(contar(p, "<script type=\"application/json\" id=\"dados-esquemas\">{}</script>"), 1u);
   // One header per column: the mixing columns with the others.
   EXPECT_EQ(contar(p, "data-campo="), 17u);
   EXPECT_EQ(contar(p, "data-campo=\"veredito_mistura\""), 1u);
@@ -215,8 +218,11 @@ TEST(Pagina, WithTheTerminalTheDataGoBesideThePage) {
   EXPECT_EQ(r.status, 0) << r.erro;
   EXPECT_EQ(t.conteudo(),
             (std::vector<std::string>{"dados_pagina.js", "index.html", "modelo_camadas2a.js",
-                                      "terminal.js", "xterm.css", "xterm.js"}));
+                                      "niveis_pagina.js", "terminal.js", "xterm.css", "xterm.js"}));
   EXPECT_EQ(ler(t.p / "xterm.js"), "// xterm.js\n");
+  // The measured levels for the panel's own calculations: none in a folder
+  // without the level files.
+  EXPECT_EQ(ler(t.p / "niveis_pagina.js"), saidas::script_niveis(MC_FIXTURE_FIGURAS, d.j.nucleos));
   const diagrama_schmidt ds = fazer_schmidt(d.j.nucleos);
   const carta_nuclideos dc = fazer_carta(d.j.nucleos);
   const std::string p = ler(h);
@@ -224,9 +230,27 @@ TEST(Pagina, WithTheTerminalTheDataGoBesideThePage) {
   EXPECT_EQ(ler(t.p / "dados_pagina.js"), carga_pagina(d.j.nucleos, d.m, ds, dc));
   EXPECT_EQ(contar(p, "<svg "), 0u);
   EXPECT_EQ(contar(p, "id=\"dados-painel\""), 0u);
+  EXPECT_EQ(contar(p, "id=\"dados-esquemas\""), 0u);
   for (const char* s : {"xterm.js", "modelo_camadas2a.js", "terminal.js"}) {
     EXPECT_EQ(contar(p, std::string("<script src=\"") + s + "\"></script>"), 1u) << s;
   }
+}
+
+// The panel's level schemes go whole where the script reads them: in the
+// page, or in the data script beside a page with the terminal.
+TEST(Pagina, LevelSchemesWhereTheScriptReadsThem) {
+  const dados d = carregar_fixture();
+  const diagrama_schmidt ds = fazer_schmidt(d.j.nucleos);
+  const carta_nuclideos dc = fazer_carta(d.j.nucleos);
+  const resumo r = resumir(d.j, d.m.nb, d.m.ia);
+  const std::string e = "{\"24Mg\":{\"titulo\":\"t\",\"svg\":\"\\u003csvg/>\"}}";
+  EXPECT_EQ(contar(pagina_html(d.j.nucleos, d.m, r, ds, dc, false, e),
+                   "<script type=\"application/json\" id=\"dados-esquemas\">" + e + "</script>"),
+            1u);
+  const std::string t = pagina_html(d.j.nucleos, d.m, r, ds, dc, true, e);
+  EXPECT_EQ(contar(t, "24Mg\":{"), 0u);
+  const std::string c = carga_pagina(d.j.nucleos, d.m, ds, dc, e);
+  EXPECT_TRUE(c.ends_with(",\n\"esquemas\": " + e + "};\n")) << c.substr(c.size() - 200);
 }
 
 // Each new output, into places where it cannot be written.

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "comparacao/dados_teste.h"
 #include "comparacao/mistura.h"
 #include "fontes/dados_medidos.h"
 #include "modelo/moments.h"
@@ -23,21 +24,8 @@
 namespace medidas {
 namespace {
 
-struct dados {
-  medidos m;
-  nucleos_comparados j;
-};
-
-const dados& fixture() {
-  static const dados d = [] {
-    camadas::modo_fp();
-    dados r;
-    r.m = carregar(MC_FIXTURE_FIGURAS);
-    r.j = juntar(r.m.nb, r.m.ia);
-    return r;
-  }();
-  return d;
-}
+using teste::dados;
+const dados& fixture() { return teste::carregar_fixture(MC_FIXTURE_FIGURAS, {.easyspin = false}); }
 
 // The text of the array that follows "key": in the document, one element a
 // string, split at its top level.
@@ -217,9 +205,9 @@ TEST(Painel, OneArrayPerRowInTheTablesOrder) {
 // of the rows, lowest first, and for each nucleus which program computes
 // them.
 TEST(Painel, MixingStatesOfTheNucleiTheTablesHold) {
-  static const medidos m = carregar(MC_FIXTURE);
-  nucleos_comparados j = juntar(m.nb, m.ia, m.es);
-  ligar_ic(j, m.ic);
+  const dados& d = teste::carregar_fixture(MC_FIXTURE, {.mistura = true});
+  const medidos& m = d.m;
+  const nucleos_comparados& j = d.j;
   const std::string doc = dados_painel(j.nucleos, m);
   const std::size_t de = doc.find("\"ic\":");
   ASSERT_NE(de, std::string::npos);

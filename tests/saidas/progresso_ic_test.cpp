@@ -6,7 +6,7 @@
 
 #include <cmath>
 
-namespace ic_programa {
+namespace saidas {
 namespace {
 
 TEST(ProgressoIc, Durations) {
@@ -22,12 +22,9 @@ TEST(ProgressoIc, Durations) {
   for (const caso& c : casos) EXPECT_EQ(texto_duracao(c.s), c.texto) << c.s;
 }
 
-// The estimate grows with the basis and with the states asked for, and
-// names the three numbers a student needs to decide whether to wait.
+// The estimate's text names the three numbers a student needs to decide
+// whether to wait (the estimate itself is the library's, tested there).
 TEST(ProgressoIc, EstimateBeforeTheRun) {
-  EXPECT_DOUBLE_EQ(segundos_estimados(0, 6), 0.0);
-  EXPECT_DOUBLE_EQ(segundos_estimados(1963461, 6), 150 * 1963461 * 1e-6);
-  EXPECT_LT(segundos_estimados(1963461, 1), segundos_estimados(1963461, 6));
   EXPECT_EQ(texto_estimativa("48Cr", 1963461, std::int64_t{158} * 1024 * 1024, 295.0),
             "48Cr: a base tem 1 963 461 estados e o cálculo usa cerca de 158,0 MB de memória; "
             "tempo estimado: cerca de 5 min (estimativa grosseira)");
@@ -64,4 +61,4 @@ TEST(ProgressoIc, ProgressLine) {
 }
 
 }  // namespace
-}  // namespace ic_programa
+}  // namespace saidas

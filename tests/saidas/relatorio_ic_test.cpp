@@ -10,7 +10,7 @@
 #include "fontes/dados_medidos.h"
 #include "modelo/moments.h"
 
-namespace ic_programa {
+namespace saidas {
 namespace {
 
 ic::estado estado(double e, double ex, int dois_j, double mu, double residuo) {
@@ -56,7 +56,7 @@ struct fixture {
   }
 };
 
-const espaco_usado usdb{"usdb", "sd", "0d3/2 0d5/2 1s1/2", "16O", 1e-6, "", ""};
+const espaco_usado usdb{"usdb", "sd", "0d3/2 0d5/2 1s1/2", "16O", 1e-6, "", "", ""};
 
 // The whole report: header, spectrum, the residual, then the ground state
 // of each model beside the measurement and both verdicts.
@@ -227,4 +227,4 @@ TEST(Relatorio, RowsWithTheMomentsAndTheStrengthsToTheLowestState) {
 }
 
 }  // namespace
-}  // namespace ic_programa
+}  // namespace saidas

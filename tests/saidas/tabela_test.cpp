@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "comparacao/dados_teste.h"
 #include "comum/texto.h"
 #include "fontes/dados_medidos.h"
 #include "modelo/moments.h"
@@ -14,21 +15,8 @@
 namespace medidas {
 namespace {
 
-struct dados {
-  medidos m;
-  nucleos_comparados j;
-};
-
-const dados& fixture() {
-  static const dados d = [] {
-    camadas::modo_fp();
-    dados x;
-    x.m = carregar(MC_FIXTURE);
-    x.j = juntar(x.m.nb, x.m.ia, x.m.es);
-    return x;
-  }();
-  return d;
-}
+using teste::dados;
+const dados& fixture() { return teste::carregar_fixture(MC_FIXTURE); }
 
 // Fitted to a width, no line is wider; the columns that stay are the
 // nucleus, both J^pi and the verdict; 0 keeps every column whole.

@@ -1,0 +1,284 @@
+#include "ic/servico.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <iterator>
+
+#include "ic/espaco_modelo.h"
+#include "ic/registro.h"
+
+namespace ic {
+
+namespace {
+
+std::string json_texto(std::string_view s) {
+  std::string r = "\"";
+  for (const char c : s) {
+    if (c == '"' || c == '\\') {
+      r += '\\';
+      r += c;
+    } else if (static_cast<unsigned char>(c) < 0x20) {
+      char b[8];
+      std::snprintf(b, sizeof b, "\\u%04x", static_cast<unsigned>(c));
+      r += b;
+    } else {
+      r += c;
+    }
+  }
+  return r + "\"";
+}
+
+std::string json_numero(double x) {
+  if (!std::isfinite(x)) return "null";
+  char b[40];
+  std::snprintf(b, sizeof b, "%.17g", x);
+  return b;
+}
+
+// printf's form, a value that rounds to zero without its sign: the report
+// of camadas_ic prints its numbers so.
+std::string num(const char* forma, double x) {
+  char b[64];
+  std::snprintf(b, sizeof b, forma, x);
+  std::string s = b;
+  if (s.find_first_of("123456789") == std::string::npos && (s[0] == '-' || s[0] == '+'))
+    s = s.substr(1);
+  return s;
+}
+
+std::string texto_j(int dois_j) {
+  return dois_j % 2 == 0 ? std::to_string(dois_j / 2) : std::to_string(dois_j) + "/2";
+}
+
+// "1 963 461", as the programs write a count in a sentence.
+std::string milhares(std::int64_t n) {
+  const std::string s = std::to_string(n);
+  std::string r;
+  for (std::size_t i = 0; i < s.size(); ++i) {
+    if (i > 0 && (s.size() - i) % 3 == 0) r += ' ';
+    r += s[i];
+  }
+  return r;
+}
+
+std::string duracao(double s) {
+  char b[64];
+  if (s < 1)
+    return "menos de 1 s";
+  else if (s < 90)
+    std::snprintf(b, sizeof b, "cerca de %.0f s", s);
+  else
+    std::snprintf(b, sizeof b, "cerca de %.0f min", s / 60);
+  return b;
+}
+
+std::string gb(double bytes) {
+  char b[32];
+  std::snprintf(b, sizeof b, "%.1f", bytes / (1024.0 * 1024 * 1024));
+  std::string s = b;
+  std::replace(s.begin(), s.end(), '.', ',');
+  return s + " GB";
+}
+
+std::string erro_json(const std::string& m) {
+  return "{\"ok\":false,\"erro\":" + json_texto(m) + "}";
+}
+
+// The parities computed apart: both in a space of both (those the nucleus
+// has), or the space's only one (0).
+std::vector<int> paridades(const interacao& h, int pv, int nv) {
+  if (!paridade_mista(h)) return {0};
+  std::vector<int> r;
+  for (int p : {1, -1})
+    if (dimensao(h, pv, nv, p) > 0) r.push_back(p);
+  return r;
+}
+
+std::string nome_titulo(const std::string& nome) {
+  const interacao_no_espaco i = por_nome(nome);
+  return i.interacao != nullptr ? i.interacao->titulo : nome;
+}
+
+}  // namespace
+
+std::vector<energia_orbita> ler_energias(std::string_view texto) {
+  std::vector<energia_orbita> r;
+  std::size_t pos = 0;
+  while (pos < texto.size()) {
+    std::size_t f = texto.find(';', pos);
+    if (f == std::string_view::npos) f = texto.size();
+    const std::string parte(texto.substr(pos, f - pos));
+    pos = f + 1;
+    const std::size_t igual = parte.find('=');
+    char* fim = nullptr;
+    const std::string valor = igual == std::string::npos ? "" : parte.substr(igual + 1);
+    const double v = std::strtod(valor.c_str(), &fim);
+    if (igual == std::string::npos || igual == 0 || valor.empty() ||
+        fim != valor.c_str() + valor.size())
+      throw erro_controle("energia malformada: esperado ÓRBITA=MEV, lido \"" + parte + "\"");
+    r.push_back({parte.substr(0, igual), v});
+  }
+  return r;
+}
+
+void servico::carrega(const std::string& nome, std::string_view texto) {
+  if (por_nome(nome).interacao == nullptr)
+    throw erro_controle("interação desconhecida: \"" + nome + "\"");
+  interacao h = ler_interacao(texto, nome);
+  lidas_.push_back({nome, std::move(h)});
+}
+
+const servico::lida* servico::escolhe(int z, int a, std::string& por_que) const {
+  std::vector<espaco_modelo> lidos;
+  std::vector<const lida*> de;
+  for (const espaco_conhecido& e : espacos) {
+    const lida* l = nullptr;
+    for (const lida& x : lidas_)
+      if (x.nome == e.interacoes[0].nome) l = &x;
+    lidos.push_back(l != nullptr ? static_cast<const espaco_modelo&>(l->h) : espaco_modelo{});
+    de.push_back(l);
+  }
+  const espaco_conhecido* e = padrao(z, a, lidos, por_que);
+  if (e == nullptr) return nullptr;
+  return de[static_cast<std::size_t>(e - std::begin(espacos))];
+}
+
+std::string servico::estima(const pedido& p) const {
+  std::string por_que;
+  const lida* l = escolhe(p.z, p.a, por_que);
+  const std::string quem = "Z = " + std::to_string(p.z) + ", A = " + std::to_string(p.a);
+  if (l == nullptr) {
+    std::string nomes;
+    for (const lida& x : lidas_) nomes += (nomes.empty() ? "" : ", ") + x.nome;
+    return erro_json(quem + ": fora dos espaços de valência que a página calcula (" + nomes + ")");
+  }
+  const interacao& h = l->h;
+  const int pv = p.z - h.nucleo_z, nv = p.a - p.z - h.nucleo_n;
+  std::string s = "{\"ok\":true,\"z\":" + std::to_string(p.z) + ",\"a\":" + std::to_string(p.a) +
+                  ",\"espaco\":" + json_texto(por_nome(l->nome).espaco->nome) +
+                  ",\"interacao\":" + json_texto(l->nome) +
+                  ",\"titulo\":" + json_texto(nome_titulo(l->nome)) + ",\"orbitas\":[";
+  // The proton orbits in filling order, with the energies the file gives.
+  std::vector<std::pair<int, std::size_t>> ordem;
+  for (std::size_t k = 0; k < h.orbitas.size(); ++k) {
+    if (h.orbitas[k].dois_tz > 0) continue;
+    int pos = 99;
+    for (std::size_t i = 0; i < std::size(ordem_enchimento); ++i) {
+      const nivel_enchimento& o = ordem_enchimento[i];
+      if (o.n == h.orbitas[k].n && o.l == h.orbitas[k].l && o.dois_j == h.orbitas[k].dois_j)
+        pos = static_cast<int>(i);
+    }
+    ordem.push_back({pos, k});
+  }
+  std::stable_sort(ordem.begin(), ordem.end());
+  for (std::size_t i = 0; i < ordem.size(); ++i) {
+    const std::size_t k = ordem[i].second;
+    s += (i > 0 ? ",{\"nome\":" : "{\"nome\":") + json_texto(nome_orbita(h.orbitas[k])) +
+         ",\"mev\":" + json_numero(h.energias[k]) + "}";
+  }
+  s += "],\"paridades\":[";
+  std::int64_t maior = 0;
+  double segundos = 0;
+  bool cabe = true;
+  std::string dims;
+  const std::vector<int> ps = paridades(h, pv, nv);
+  for (std::size_t i = 0; i < ps.size(); ++i) {
+    opcoes o;
+    o.estados = p.estados;
+    o.paridade = ps[i];
+    const std::int64_t d = dimensao(h, pv, nv, ps[i]), m = memoria(h, pv, nv, o);
+    maior = std::max(maior, d);
+    segundos += segundos_estimados(d, p.estados);
+    cabe = cabe && d <= limite_navegador_dimensao && m <= limite_navegador_memoria;
+    s += (i > 0 ? ",{\"paridade\":" : "{\"paridade\":") + std::to_string(ps[i]) +
+         ",\"dimensao\":" + std::to_string(d) + ",\"memoria\":" + std::to_string(m) + "}";
+    dims += (i > 0 ? " e " : "") + milhares(d) +
+            (ps[i] == 0  ? std::string()
+             : ps[i] > 0 ? " (paridade +)"
+                         : " (paridade -)");
+  }
+  std::string texto;
+  if (cabe) {
+    texto = "Dimensão da base: " + dims + "; tempo estimado: " + duracao(segundos) +
+            " de um núcleo de CPU no programa nativo (no navegador, em geral mais).";
+  } else {
+    texto = "A base de " + quem + " tem " + dims + " estados, acima do limite do navegador (" +
+            milhares(limite_navegador_dimensao) + " estados e " +
+            gb(static_cast<double>(limite_navegador_memoria)) +
+            " de memória estimada): camadas_ic " + std::to_string(p.z) + " " + std::to_string(p.a) +
+            " a calcula fora do navegador (" + duracao(segundos) + " de um núcleo de CPU).";
+  }
+  s += "],\"dimensao\":" + std::to_string(maior) + ",\"segundos\":" + json_numero(segundos) +
+       ",\"cabe\":" + (cabe ? "true" : "false") + ",\"texto\":" + json_texto(texto) + "}";
+  return s;
+}
+
+std::string servico::calcula(const pedido& p,
+                             const std::function<void(int, double)>& progresso) const {
+  std::string por_que;
+  const lida* l = escolhe(p.z, p.a, por_que);
+  if (l == nullptr) return estima(p);
+  try {
+    interacao h = aplica_controles(l->h, p.c);
+    h.nome = l->nome;
+    const int pv = p.z - h.nucleo_z, nv = p.a - p.z - h.nucleo_n;
+    std::vector<resultado> rs;
+    for (int par : paridades(h, pv, nv)) {
+      opcoes o;
+      o.estados = p.estados;
+      o.paridade = par;
+      o.max_dimensao = limite_navegador_dimensao;
+      o.max_memoria = limite_navegador_memoria;
+      o.progresso = progresso;
+      rs.push_back(ic::calcula(h, p.z, p.a, o));
+      if (!rs.back().convergiu)
+        return erro_json("o Lanczos não convergiu em " + std::to_string(rs.back().iteracoes) +
+                         " produtos H·v: nenhum resultado");
+    }
+    const bool alt = alterado(p.c);
+    std::string s = "{\"ok\":true,\"z\":" + std::to_string(p.z) + ",\"a\":" + std::to_string(p.a) +
+                    ",\"interacao\":" + json_texto(l->nome) +
+                    ",\"titulo\":" + json_texto(nome_titulo(l->nome)) +
+                    ",\"alterado\":" + (alt ? "true" : "false") + ",\"rotulo\":" +
+                    json_texto(alt ? l->nome + " " + rotulo_controles(p.c) : l->nome) +
+                    ",\"alteracao\":" + json_texto(alt ? descricao_controles(p.c, l->h) : "") +
+                    ",\"paridades\":[";
+    struct linha {
+      estado e;
+      std::int64_t dimensao;
+    };
+    std::vector<linha> ls;
+    for (std::size_t i = 0; i < rs.size(); ++i) {
+      s += (i > 0 ? ",{\"paridade\":" : "{\"paridade\":") + std::to_string(rs[i].paridade) +
+           ",\"dimensao\":" + std::to_string(rs[i].dimensao) +
+           ",\"iteracoes\":" + std::to_string(rs[i].iteracoes) + "}";
+      for (const estado& e : rs[i].estados) ls.push_back({e, rs[i].dimensao});
+    }
+    std::stable_sort(ls.begin(), ls.end(),
+                     [](const linha& x, const linha& y) { return x.e.e < y.e.e; });
+    s += "],\"estados\":[";
+    for (std::size_t i = 0; i < ls.size(); ++i) {
+      const estado& e = ls[i].e;
+      const double ex = e.e - ls[0].e.e;
+      const std::string jpi = texto_j(e.dois_j) + (e.paridade > 0 ? "+" : "-");
+      s += (i > 0 ? ",{\"e\":" : "{\"e\":") + json_numero(e.e) + ",\"ex\":" + json_numero(ex) +
+           ",\"dois_j\":" + std::to_string(e.dois_j) +
+           ",\"paridade\":" + std::to_string(e.paridade) + ",\"j2\":" + json_numero(e.j2) +
+           ",\"mu\":" + (e.tem_mu ? json_numero(e.mu) : "null") +
+           ",\"residuo\":" + json_numero(e.residuo) +
+           ",\"dimensao\":" + std::to_string(ls[i].dimensao) + ",\"textos\":[" +
+           json_texto(std::to_string(i + 1)) + "," + json_texto(num("%.3f", e.e)) + "," +
+           json_texto(num("%.3f", ex)) + "," + json_texto(jpi) + "," +
+           json_texto(num("%.4f", e.j2)) + "," + json_texto(e.tem_mu ? num("%+.3f", e.mu) : "-") +
+           "]}";
+    }
+    return s + "]}";
+  } catch (const erro_calculo& e) {
+    return erro_json(e.what());
+  } catch (const erro_controle& e) {
+    return erro_json(e.what());
+  }
+}
+
+}  // namespace ic
