@@ -13,6 +13,7 @@
 #include "ic/calculo.h"
 #include "ic/clebsch.h"
 #include "ic/hamiltoniano.h"
+#include "ic/observaveis.h"
 
 namespace ic {
 
@@ -42,12 +43,6 @@ double momento(int n, int l, int n2, int l2, int potencia) {
   return s;
 }
 
-// <j ma| ... |j' mc> coupling coefficient of (l ml, 1/2 ms) in the order fixed.
-double acopla(const orbita& o, int ml, int ms, int m, acoplamento ordem) {
-  return ordem == acoplamento::l_s ? cg(2 * o.l, ml, 1, ms, o.dois_j, m)
-                                   : cg(1, ms, 2 * o.l, ml, o.dois_j, m);
-}
-
 std::vector<double> matriz_e2(const interacao& h, const especie& e, int mu, double carga, double b2,
                               const parametros_em& p) {
   const int ns = static_cast<int>(e.dois_m.size());
@@ -73,35 +68,6 @@ std::vector<double> matriz_e2(const interacao& h, const especie& e, int mu, doub
       double rad = integral_r2(oa.n, oa.l, oc.n, oc.l);
       if (p.fase == fase_radial::positiva_no_infinito && (oa.n + oc.n) % 2 != 0) rad = -rad;
       o[static_cast<std::size_t>(a) * ns + c] = carga * b2 * rad * reduzido_y * ang;
-    }
-  return o;
-}
-
-std::vector<double> matriz_m1(const interacao& h, const especie& e, int q, double gl, double gs,
-                              acoplamento ordem) {
-  const int ns = static_cast<int>(e.dois_m.size());
-  std::vector<double> o(static_cast<std::size_t>(ns) * ns, 0.0);
-  for (int a = 0; a < ns; ++a)
-    for (int c = 0; c < ns; ++c) {
-      const orbita& oa = h.orbitas[e.orbita[a]];
-      const orbita& oc = h.orbitas[e.orbita[c]];
-      const int ma = e.dois_m[a], mc = e.dois_m[c];
-      if (oa.n != oc.n || oa.l != oc.l || ma - mc != 2 * q) continue;
-      const int l = oa.l;
-      double soma = 0;
-      // <l ml'| l_q |l ml> = sqrt(l (l + 1)) <l ml 1 q|l ml'>, and the same
-      // for s = 1/2.
-      for (int msa : {-1, 1})
-        for (int msc : {-1, 1}) {
-          const int mla = ma - msa, mlc = mc - msc;
-          if (std::abs(mla) > 2 * l || std::abs(mlc) > 2 * l) continue;
-          const double ca = acopla(oa, mla, msa, ma, ordem), cc = acopla(oc, mlc, msc, mc, ordem);
-          if (ca == 0.0 || cc == 0.0) continue;
-          if (msa == msc && l > 0)
-            soma += ca * cc * gl * std::sqrt(l * (l + 1.0)) * cg(2 * l, mlc, 2, 2 * q, 2 * l, mla);
-          if (mla == mlc) soma += ca * cc * gs * std::sqrt(0.75) * cg(1, msc, 2, 2 * q, 1, msa);
-        }
-      o[static_cast<std::size_t>(a) * ns + c] = soma;
     }
   return o;
 }

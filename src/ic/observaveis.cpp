@@ -70,32 +70,47 @@ std::vector<double> matriz_jmais(const interacao& h, const especie& e) {
   return o;
 }
 
-std::vector<double> matriz_mu(const interacao& h, const especie& e, bool proton, double fator_gs,
+double acopla(const orbita& o, int ml, int ms, int m, acoplamento ordem) {
+  return ordem == acoplamento::l_s ? cg(2 * o.l, ml, 1, ms, o.dois_j, m)
+                                   : cg(1, ms, 2 * o.l, ml, o.dois_j, m);
+}
+
+std::vector<double> matriz_m1(const interacao& h, const especie& e, int q, double gl, double gs,
                               acoplamento ordem) {
-  // Free-nucleon g-factors; g_s (5.586, -3.826) are the nucleons' moments
-  // times 2 to three decimals.
-  const double gl = proton ? 1.0 : 0.0;
-  const double gs = (proton ? 5.586 : -3.826) * fator_gs;
+  assert(q >= -1 && q <= 1);
   const int ns = static_cast<int>(e.dois_m.size());
   std::vector<double> o(static_cast<std::size_t>(ns) * ns, 0.0);
   for (int a = 0; a < ns; ++a)
     for (int c = 0; c < ns; ++c) {
       const orbita& oa = h.orbitas[e.orbita[a]];
       const orbita& oc = h.orbitas[e.orbita[c]];
-      if (oa.n != oc.n || oa.l != oc.l || e.dois_m[a] != e.dois_m[c]) continue;
-      const int m = e.dois_m[a];
+      const int ma = e.dois_m[a], mc = e.dois_m[c];
+      if (oa.n != oc.n || oa.l != oc.l || ma - mc != 2 * q) continue;
+      const int l = oa.l;
       double soma = 0;
-      for (int ms : {-1, 1}) {
-        const int ml = m - ms;
-        auto coef = [&](const orbita& x) {
-          return ordem == acoplamento::l_s ? cg(2 * x.l, ml, 1, ms, x.dois_j, m)
-                                           : cg(1, ms, 2 * x.l, ml, x.dois_j, m);
-        };
-        soma += coef(oa) * coef(oc) * (gl * ml / 2.0 + gs * ms / 2.0);
-      }
+      // <l ml'| l_q |l ml> = sqrt(l (l + 1)) <l ml 1 q|l ml'>, and the same
+      // for s = 1/2.
+      for (int msa : {-1, 1})
+        for (int msc : {-1, 1}) {
+          const int mla = ma - msa, mlc = mc - msc;
+          if (std::abs(mla) > 2 * l || std::abs(mlc) > 2 * l) continue;
+          const double ca = acopla(oa, mla, msa, ma, ordem), cc = acopla(oc, mlc, msc, mc, ordem);
+          if (ca == 0.0 || cc == 0.0) continue;
+          if (msa == msc && l > 0)
+            soma += ca * cc * gl * std::sqrt(l * (l + 1.0)) * cg(2 * l, mlc, 2, 2 * q, 2 * l, mla);
+          if (mla == mlc) soma += ca * cc * gs * std::sqrt(0.75) * cg(1, msc, 2, 2 * q, 1, msa);
+        }
       o[static_cast<std::size_t>(a) * ns + c] = soma;
     }
   return o;
+}
+
+std::vector<double> matriz_mu(const interacao& h, const especie& e, bool proton, double fator_gs,
+                              acoplamento ordem) {
+  // Free-nucleon g-factors; g_s (5.586, -3.826) are the nucleons' moments
+  // times 2 to three decimals. mu_z is the q = 0 component of the M1
+  // operator (<l m 1 0|l m> sqrt(l(l+1)) = m).
+  return matriz_m1(h, e, 0, proton ? 1.0 : 0.0, (proton ? 5.586 : -3.826) * fator_gs, ordem);
 }
 
 }  // namespace ic

@@ -33,6 +33,16 @@ std::vector<double> matriz_jmais(const interacao& h, const especie& e);
 // sign of the l_z and s_z elements between j = l + 1/2 and j = l - 1/2.
 enum class acoplamento { l_s, s_l };
 
+// <j ma| j m> coefficient of (l ml, 1/2 ms) in the order given (m, ml, ms
+// doubled).
+double acopla(const orbita& o, int ml, int ms, int m, acoplamento ordem);
+
+// The q-th spherical component of g_l l + g_s s over the substates of a
+// species (in nuclear magnetons when the g are), between substates of one
+// orbit's n and l. Precondition: |q| <= 1.
+std::vector<double> matriz_m1(const interacao& h, const especie& e, int q, double gl, double gs,
+                              acoplamento ordem);
+
 // mu_z over the substates of a species, in nuclear magnetons: free g-factors
 // (g_l 1 proton, 0 neutron; g_s 5.586, -3.826) with g_s times fator_gs.
 std::vector<double> matriz_mu(const interacao& h, const especie& e, bool proton, double fator_gs,
