@@ -26,6 +26,8 @@ struct nucleo_comparado {
   medidas::previsao previsao;
   comparacao veredito;                 // the rules' verdicts on the prediction
   const estado_ic* mistura = nullptr;  // the mixing table's ground state, if one holds the nucleus
+  // The table's lowest 2+ state, when its ground state is a 0+ and it has one.
+  const estado_ic* mistura_2 = nullptr;
   comparacao_ic veredito_mistura;
   // When no table gives its ground state: the table whose limit on the
   // basis leaves it out, if one spans it.

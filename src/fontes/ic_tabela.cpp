@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cassert>
 #include <cmath>
 #include <cstdio>
 
@@ -12,14 +13,29 @@ namespace medidas {
 namespace {
 
 // The columns, in the order written; a reader finds them by name. The last,
-// `formato`, is the format's version on every row: 3, this one, numbers the
-// states of a nucleus from 1, as the text table does; 2 numbered them from 0;
-// a table without the column is of version 1, numbered from 0, the same
-// columns otherwise. The reader takes all three.
-constexpr std::array<std::string_view, 14> cabecalho = {
-    "z",      "a",      "n",        "interacao", "dimensao", "indice",      "e_mev",
-    "ex_mev", "dois_j", "paridade", "j2",        "mu",       "residuo_mev", "formato"};
-constexpr std::string_view versao = "3";
+// `formato`, is the format's version on every row: 4, this one, adds the
+// electromagnetic columns (q_efm2, be2_fund_e2fm4, bm1_fund_mun2) to those
+// of 3; 3 numbers the states of a nucleus from 1, as the text table does; 2
+// numbered them from 0; a table without the column is of version 1,
+// numbered from 0, the columns of 2 otherwise. The reader takes all four.
+constexpr std::array<std::string_view, 17> cabecalho = {"z",
+                                                        "a",
+                                                        "n",
+                                                        "interacao",
+                                                        "dimensao",
+                                                        "indice",
+                                                        "e_mev",
+                                                        "ex_mev",
+                                                        "dois_j",
+                                                        "paridade",
+                                                        "j2",
+                                                        "mu",
+                                                        "residuo_mev",
+                                                        "q_efm2",
+                                                        "be2_fund_e2fm4",
+                                                        "bm1_fund_mun2",
+                                                        "formato"};
+constexpr std::string_view versao = "4";
 enum coluna {
   cz,
   ca,
@@ -34,8 +50,13 @@ enum coluna {
   cj2,
   cmu,
   cresiduo,
+  cq,
+  cbe2,
+  cbm1,
   cformato
 };
+// The columns a table before format 4 lacks.
+bool de_formato_4(std::size_t k) { return k == cq || k == cbe2 || k == cbm1; }
 
 std::string fixo(double x) {
   char b[48];
@@ -80,7 +101,8 @@ std::string linhas_csv_ic(const std::vector<estado_ic>& es, bool planilha) {
          num(fixo(e.e)) + sep + num(fixo(e.ex)) + sep + std::to_string(e.dois_j) + sep +
          (e.paridade > 0 ? "+" : "-") + sep + num(fixo(e.j2)) + sep +
          (e.mu ? num(fixo(*e.mu)) : "") + sep + num(cientifico(e.residuo)) + sep +
-         std::string(versao) + "\r\n";
+         (e.q ? num(fixo(*e.q)) : "") + sep + (e.be2_fund ? num(fixo(*e.be2_fund)) : "") + sep +
+         (e.bm1_fund ? num(fixo(*e.bm1_fund)) : "") + sep + std::string(versao) + "\r\n";
   }
   return s;
 }
@@ -92,6 +114,24 @@ std::string texto_csv_ic(const std::vector<estado_ic>& es, bool planilha) {
 const estado_ic* tabela_ic::fundamental(int z, int a) const {
   const auto k = fundamentais.find({z, a});
   return k == fundamentais.end() ? nullptr : &estados[k->second];
+}
+
+std::vector<const estado_ic*> tabela_ic::de_nucleo(int z, int a) const {
+  const auto k = fundamentais.find({z, a});
+  if (k == fundamentais.end()) return {};
+  return de_nucleo(&estados[k->second]);
+}
+
+std::vector<const estado_ic*> tabela_ic::de_nucleo(const estado_ic* g) const {
+  assert(g >= estados.data() && g < estados.data() + estados.size());
+  std::vector<const estado_ic*> r;
+  // The nucleus' rows follow its ground state, numbered consecutively.
+  for (std::size_t i = static_cast<std::size_t>(g - estados.data()); i < estados.size(); ++i) {
+    const estado_ic& e = estados[i];
+    if (e.z != g->z || e.a != g->a || e.indice != static_cast<int>(r.size())) break;
+    r.push_back(&e);
+  }
+  return r;
 }
 
 void ler_tabela_ic(const std::string& caminho, tabela_ic& t) {
@@ -112,7 +152,8 @@ void ler_tabela_ic(const std::string& caminho, tabela_ic& t) {
       de = v + 1;
     }
     if (primeira) {
-      // Each column by its name; formato may be absent (version 1).
+      // Each column by its name; formato may be absent (version 1), and the
+      // electromagnetic ones before version 4 (a row of 4 asks for them).
       for (std::size_t k = 0; k < cabecalho.size(); ++k) {
         std::size_t achou = c.size();
         for (std::size_t i = 0; i < c.size(); ++i)
@@ -121,7 +162,7 @@ void ler_tabela_ic(const std::string& caminho, tabela_ic& t) {
               lancar_erro_dados(caminho, numero, "coluna repetida: " + citar(c[i]));
             achou = i;
           }
-        if (achou == c.size() && k != cformato) {
+        if (achou == c.size() && k != cformato && !de_formato_4(k)) {
           lancar_erro_dados(caminho, numero, "falta a coluna " + citar(cabecalho[k]));
         }
         posicao[k] = achou;
@@ -136,10 +177,19 @@ void ler_tabela_ic(const std::string& caminho, tabela_ic& t) {
     }
     auto campo = [&](coluna k) { return c[posicao[k]]; };
     const bool de_zero = posicao[cformato] == campos || campo(cformato) == "2";
-    if (!de_zero && campo(cformato) != versao) {
+    if (!de_zero && campo(cformato) != versao && campo(cformato) != "3") {
       lancar_erro_dados(caminho, numero,
                         "formato " + citar(campo(cformato)) + " desconhecido (este programa lê o " +
-                            std::string(versao) + ", o 2 e o 1)");
+                            std::string(versao) + ", o 3, o 2 e o 1)");
+    }
+    const bool com_em = !de_zero && campo(cformato) == versao;
+    if (com_em) {
+      for (const coluna k : {cq, cbe2, cbm1})
+        if (posicao[k] == campos) {
+          lancar_erro_dados(
+              caminho, numero,
+              "o formato " + std::string(versao) + " pede a coluna " + citar(cabecalho[k]));
+        }
     }
     estado_ic e;
     std::int64_t z = 0, a = 0, n = 0, ind = 0, dj = 0;
@@ -150,14 +200,26 @@ void ler_tabela_ic(const std::string& caminho, tabela_ic& t) {
                     real(campo(cj2), e.j2) && real(campo(cresiduo), e.residuo) &&
                     !campo(cinteracao).empty();
     double mu = 0.0;
-    if (!ok || (!campo(cmu).empty() && !real(campo(cmu), mu))) {
+    // An optional number: empty for none, else read whole.
+    auto opcional = [&](coluna k, std::optional<double>& v) {
+      if (!com_em || campo(k).empty()) return true;
+      double x = 0.0;
+      if (!real(campo(k), x)) return false;
+      v = x;
+      return true;
+    };
+    if (!ok || (!campo(cmu).empty() && !real(campo(cmu), mu)) || !opcional(cq, e.q) ||
+        !opcional(cbe2, e.be2_fund) || !opcional(cbm1, e.bm1_fund)) {
       lancar_erro_dados(caminho, numero, "campo ilegível: " + citar(l));
     }
     if (!de_zero) --ind;
+    // Q only for J >= 1, a B to the lowest state neither from it nor negative.
     if (z < 1 || z > 200 || a < z || a > 400 || n != a - z || ind < 0 || dj < 0 || dj > 400 ||
-        e.dimensao < 1) {
+        e.dimensao < 1 || (e.q && dj < 2) || (ind == 0 && (e.be2_fund || e.bm1_fund)) ||
+        (e.be2_fund && *e.be2_fund < 0) || (e.bm1_fund && *e.bm1_fund < 0)) {
       lancar_erro_dados(caminho, numero, "valores impossíveis: " + citar(l));
     }
+    e.com_em = com_em;
     e.z = static_cast<int>(z);
     e.a = static_cast<int>(a);
     e.n = static_cast<int>(n);

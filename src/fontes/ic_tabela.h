@@ -30,6 +30,12 @@ struct estado_ic {
   double j2 = 0.0;
   std::optional<double> mu;  // none for J = 0
   double residuo = 0.0;
+  // Format 4 on: the spectroscopic Q at M = J (e fm^2; none for J < 1) and
+  // B(E2) and B(M1) to the lowest state of the nucleus (e^2 fm^4, muN^2;
+  // none for the lowest state itself and where the selection rules forbid
+  // the transition). Rows of formats 1 to 3 have none of the three.
+  std::optional<double> q, be2_fund, bm1_fund;
+  bool com_em = false;  // the row is of format 4 (the three columns were written)
 };
 
 // The CSV text: the header row, then the rows in the order given, CR LF.
@@ -62,6 +68,12 @@ struct tabela_ic {
   const estado_ic* fundamental(int z, int a) const;
   // The ground state of Z, A in one table; null when it does not hold it.
   const estado_ic* fundamental(const tabela_lida& tl, int z, int a) const;
+  // Every row of the nucleus in the file that gave its ground state, lowest
+  // first; none when no table holds it.
+  std::vector<const estado_ic*> de_nucleo(int z, int a) const;
+  // The same from a ground state of estados (of any table). Precondition: g
+  // points into estados.
+  std::vector<const estado_ic*> de_nucleo(const estado_ic* g) const;
 };
 
 // Reads the rows of one table into t; erro_dados names the file and the line

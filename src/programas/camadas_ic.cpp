@@ -440,7 +440,8 @@ int executar(int argc, char** argv) {
                  "+ ou -: só os estados dessa paridade (as duas sem a opção, num espaço que as "
                  "tem)")
       ->option_text("+|-");
-  app.add_option("--estados", estados_texto, "Quantos estados mais baixos (1 a 100; 6 sem a opção)")
+  app.add_option("--estados", estados_texto,
+                 "Quantos estados mais baixos (1 a 100; sem a opção, 6, e 10 com --tabela)")
       ->option_text("K");
   auto* oc = app.add_flag("--csv", csv, "Os estados em CSV (RFC 4180), para um programa");
   app.add_flag("--planilha", planilha,
@@ -537,6 +538,8 @@ int executar(int argc, char** argv) {
           if (x.so_numero) throw CLI::ValidationError("falta A depois de Z");
           if (x.uso) throw CLI::ValidationError(x.erro);
         }
+        // A table holds ten states of each nucleus unless told otherwise.
+        if (tabela && estados_texto.empty()) estados = 10;
         if (!estados_texto.empty() &&
             (!medidas::ler_natural(estados_texto, estados, 3) || estados < 1 || estados > 100)) {
           throw CLI::ValidationError("--estados precisa de um inteiro de 1 a 100: " +
@@ -710,6 +713,7 @@ int executar(int argc, char** argv) {
     paridades = {0};
   progresso prog;
   saida out(arquivo);
+  pem.fator_gs = fator_gs;
 
   if (tabela) {
     // The nuclei within the limit, known before any is computed: the table
@@ -771,11 +775,12 @@ int executar(int argc, char** argv) {
       for (int par : nu.paridades) {
         ic::opcoes op = o;
         op.paridade = par;
+        op.vetores = true;  // for Q and the B to the lowest state
         anunciar(prefixo, h, nu.prot_valencia, nu.neut_valencia, op);
         prog.ligar(op, prefixo);
         const ic::resultado r = ic::calcula(h, zz, aa, op);
         if (!r.convergiu) nao_convergiu(r, op);
-        por_paridade.push_back(saidas::linhas_ic(r, esc.rotulo));
+        por_paridade.push_back(saidas::linhas_ic(r, esc.rotulo, ic::calcula_em(h, r, pem)));
       }
       const std::vector<medidas::estado_ic> es = saidas::junta_paridades(std::move(por_paridade));
       prog.limpar();
@@ -796,7 +801,6 @@ int executar(int argc, char** argv) {
     erro(*fora);
     return cli::falhou;
   }
-  pem.fator_gs = fator_gs;
   if (yrast)
     return banda_yrast(h, esc.rotulo, z, a, o, paridade, pem, dois_jmax, pasta, svg, out, prog,
                        alteracao);
@@ -821,7 +825,7 @@ int executar(int argc, char** argv) {
   for (const ic::opcoes& op : pedidas) {
     anunciar(nome, h, z - h.nucleo_z, a - z - h.nucleo_n, op);
     ic::opcoes com_progresso = op;
-    com_progresso.vetores = !csv;  // for the electromagnetic observables
+    com_progresso.vetores = true;  // for the electromagnetic observables
     prog.ligar(com_progresso, nome);
     rs.push_back(ic::calcula(h, z, a, com_progresso));
     prog.limpar();
@@ -840,7 +844,8 @@ int executar(int argc, char** argv) {
   }
   if (csv) {
     std::vector<std::vector<medidas::estado_ic>> por_paridade;
-    for (const ic::resultado& y : rs) por_paridade.push_back(saidas::linhas_ic(y, esc.rotulo));
+    for (const ic::resultado& y : rs)
+      por_paridade.push_back(saidas::linhas_ic(y, esc.rotulo, ic::calcula_em(h, y, pem)));
     out.escrever(medidas::texto_csv_ic(saidas::junta_paridades(std::move(por_paridade)), planilha));
     out.fechar();
     return cli::sucesso;

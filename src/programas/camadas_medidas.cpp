@@ -30,9 +30,11 @@
 #include "fontes/dados_medidos.h"
 #include "fontes/niveis.h"
 #include "fontes/nome.h"
+#include "fontes/quadrupolo.h"
 #include "modelo/moments.h"
 #include "saidas/cobertura.h"
 #include "saidas/csv.h"
+#include "saidas/eletromagnetico_ic.h"
 #include "saidas/figuras.h"
 #include "saidas/niveis_medidas.h"
 #include "saidas/niveis_pagina.h"
@@ -136,10 +138,31 @@ std::string repetido(const std::vector<std::pair<const char*, std::string>>& sai
   return "";
 }
 
-// The summary counts, then the two models side by side.
-std::string texto_resumo(const medidas::medidos& m, const medidas::nucleos_comparados& j) {
+// The summary counts, then the two models side by side, then the tables'
+// quadrupole moments and E2 strengths against the measured ones (the
+// quadrupole table and the level library of the folder, when it has them).
+std::string texto_resumo(const medidas::medidos& m, const medidas::nucleos_comparados& j,
+                         const std::string& pasta) {
+  std::optional<medidas::quadrupolos> qs;
+  std::error_code ec;
+  if (const std::string c = pasta + "/elec_mom_recomm.csv"; std::filesystem::exists(c, ec))
+    qs.emplace(medidas::ler_quadrupolos(c));
+  medidas::be2_medidos be2;
+  if (fontes::ha_niveis(pasta)) {
+    for (const medidas::nucleo_comparado& l : j.nucleos) {
+      // Every even-even nucleus some table holds.
+      if (l.mistura == nullptr || l.previsao.z % 2 != 0 || l.previsao.n % 2 != 0) continue;
+      const fontes::busca_niveis b = fontes::buscar_niveis(pasta, l.previsao.z, l.previsao.a);
+      if (!b.x) continue;
+      const comparacao::busca_be2 d = comparacao::be2_2_para_0(*b.x);
+      // An upper limit (the 2+ has other gammas) is not a measured value.
+      if (d.x && d.x->gamas == 1) be2[{l.previsao.z, l.previsao.a}] = d.x->be2;
+    }
+  }
   return medidas::texto_resumo(medidas::resumir(j, m.nb, m.ia)) +
-         medidas::texto_lado_a_lado(medidas::comparar_modelos(j.nucleos, m.ic));
+         medidas::texto_lado_a_lado(medidas::comparar_modelos(j.nucleos, m.ic)) +
+         medidas::texto_em_lado_a_lado(
+             medidas::comparar_em(j.nucleos, m.ic, qs ? &*qs : nullptr, be2));
 }
 
 // A whole file's bytes, for a copy.
@@ -445,6 +468,11 @@ int executar(int argc, char** argv) {
     // library; one of the user's own may leave it out.
     std::string niveis;
     const std::string pasta = medidas::pasta_dados(dados);
+    // The mixing table's moments and strengths beside the measured ones: the
+    // quadrupole table's rows of the nucleus and the B(E2) its first 2+'s
+    // half-life gives.
+    saidas::medidos_em me;
+    me.be2.sem = "a pasta de dados não tem a biblioteca de níveis";
     if (fontes::ha_niveis(pasta)) {
       const fontes::busca_niveis b = fontes::buscar_niveis(pasta, x.z, x.a);
       niveis = b.x ? saidas::texto_niveis_baixos(b.x->niveis, niveis_no_relatorio)
@@ -453,9 +481,26 @@ int executar(int argc, char** argv) {
       // with those levels.
       if (b.x) {
         niveis += saidas::secao_tabelas(x.z, x.a, saidas::ler_tabelas_registro(pasta), b.x->niveis);
+        me.be2 = comparacao::be2_2_para_0(*b.x);
+      } else {
+        me.be2.sem = b.sem;
       }
     }
-    escrever(medidas::texto_nucleo(*l) + niveis);
+    std::string em;
+    if (l->mistura != nullptr) {
+      std::error_code ec;
+      std::optional<medidas::quadrupolos> qs;
+      if (const std::string c = pasta + "/elec_mom_recomm.csv"; std::filesystem::exists(c, ec)) {
+        qs.emplace(medidas::ler_quadrupolos(c));
+        me.q = medidas::de_nucleo(*qs, x.z, x.a);
+      } else {
+        me.sem_q =
+            "sem a tabela (a pasta " + medidas::citar(pasta) + " não tem elec_mom_recomm.csv)";
+      }
+      const std::string t = saidas::secao_em_tabela(m.ic.de_nucleo(x.z, x.a), me);
+      if (!t.empty()) em = "\n" + t;
+    }
+    escrever(medidas::texto_nucleo(*l) + em + niveis);
     return 0;
   }
 
@@ -483,7 +528,7 @@ int executar(int argc, char** argv) {
     }
     escrever(saidas::csv_niveis(pares()));
   } else if (resumo) {
-    escrever(texto_resumo(m, j) +
+    escrever(texto_resumo(m, j, pasta) +
              (fontes::ha_niveis(pasta) ? saidas::texto_resumo_niveis(pares()) : ""));
   } else if (csv) {
     escrever(medidas::texto_csv(j.nucleos,

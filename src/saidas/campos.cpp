@@ -203,6 +203,9 @@ const campo lista[] = {
     {"veredito_mistura", "veredito_mistura", "Veredito mistura", "Veredito mistura", texto,
      veredito_ic},
     {"mu_mistura_perto", "mu_mistura_perto", nullptr, nullptr, texto, mu_ic_perto},
+    {"q_mistura", "q_mistura_efm2", nullptr, nullptr, numero, q_ic},
+    {"q_2_mistura", "q_2_mistura_efm2", nullptr, nullptr, numero, q_2_ic},
+    {"be2_2_mistura", "be2_2_mistura_e2fm4", nullptr, nullptr, numero, be2_2_ic},
     {"ic_nota", nullptr, nullptr, nullptr, texto, nota_ic},
 };
 // clang-format on

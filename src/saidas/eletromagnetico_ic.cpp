@@ -89,9 +89,12 @@ std::string texto_convencoes(const ic::parametros_em& p, double hw, double b2) {
   return s;
 }
 
-std::string secao_em(const std::vector<ic::resultado>& rs,
-                     const std::vector<ic::eletromagnetico>& em, const ic::parametros_em& p,
-                     const medidos_em& m) {
+namespace {
+
+// The section; `da_tabela`: the transitions are only those to the lowest
+// state, as a committed table keeps them.
+std::string secao(const std::vector<ic::resultado>& rs, const std::vector<ic::eletromagnetico>& em,
+                  const ic::parametros_em& p, const medidos_em& m, bool da_tabela) {
   assert(!rs.empty() && rs.size() == em.size());
   const std::vector<lugar> v = ordem(rs);
   // The report's number of state i of result k, from 1.
@@ -103,8 +106,10 @@ std::string secao_em(const std::vector<ic::resultado>& rs,
   std::string s = "Observáveis eletromagnéticos\n";
   s += "  " + texto_convencoes(p, em[0].hw, em[0].b2) + "\n";
   s += "  Q: momento de quadrupolo espectroscópico, em M = J\n";
-  s += "  B: de cada estado para cada um mais baixo que as regras de seleção permitem; convenção "
-       "de Edmonds, B(i -> f) = |<f||T||i>|² / (2 J_i + 1)\n";
+  s += std::string("  B: de cada estado para ") +
+       (da_tabela ? "o mais baixo do núcleo (a tabela só guarda esses)"
+                  : "cada um mais baixo que as regras de seleção permitem") +
+       "; convenção de Edmonds, B(i -> f) = |<f||T||i>|² / (2 J_i + 1)\n";
 
   // The moments.
   s += "\n  estado   J^pi   Ex (MeV)    Q (e fm²)\n";
@@ -233,6 +238,66 @@ std::string secao_em(const std::vector<ic::resultado>& rs,
          ")\n";
   }
   return s;
+}
+
+}  // namespace
+
+std::string secao_em(const std::vector<ic::resultado>& rs,
+                     const std::vector<ic::eletromagnetico>& em, const ic::parametros_em& p,
+                     const medidos_em& m) {
+  return secao(rs, em, p, m, false);
+}
+
+std::string secao_em_tabela(const std::vector<const medidas::estado_ic*>& linhas,
+                            const medidos_em& m) {
+  assert(!linhas.empty());
+  if (!linhas[0]->com_em) return "";
+  // The rows as one result per parity, the ground state's first, and the
+  // table's numbers as the library's would hold them.
+  const medidas::estado_ic& f = *linhas[0];
+  std::vector<ic::resultado> rs;
+  std::vector<ic::eletromagnetico> em;
+  const ic::parametros_em p;
+  for (const int par : {f.paridade, -f.paridade}) {
+    ic::resultado r;
+    r.z = f.z;
+    r.a = f.a;
+    r.convergiu = true;
+    ic::eletromagnetico x;
+    x.hw = ic::hbar_omega(p, f.a);
+    x.b2 = ic::b_quadrado(x.hw);
+    for (const medidas::estado_ic* l : linhas) {
+      if (l->paridade != par) continue;
+      const int i = static_cast<int>(r.estados.size());
+      ic::estado e;
+      e.e = l->e;
+      e.ex = l->ex;
+      e.dois_j = l->dois_j;
+      e.paridade = l->paridade;
+      e.j2 = l->j2;
+      e.tem_mu = l->mu.has_value();
+      e.mu = l->mu.value_or(0.0);
+      e.residuo = l->residuo;
+      r.estados.push_back(e);
+      x.tem_q.push_back(l->q.has_value());
+      x.q.push_back(l->q.value_or(0.0));
+      if (i > 0 && (l->be2_fund || l->bm1_fund)) {
+        ic::transicao t;
+        t.i = i;
+        t.f = 0;
+        t.tem_e2 = l->be2_fund.has_value();
+        t.tem_m1 = l->bm1_fund.has_value();
+        t.be2 = l->be2_fund.value_or(0.0);
+        t.bm1 = l->bm1_fund.value_or(0.0);
+        x.transicoes.push_back(t);
+      }
+    }
+    if (r.estados.empty()) continue;
+    r.dimensao = linhas[0]->paridade == par ? f.dimensao : 0;
+    rs.push_back(std::move(r));
+    em.push_back(std::move(x));
+  }
+  return secao(rs, em, p, m, true);
 }
 
 std::string texto_yrast(const ic::banda_yrast& b, const std::string& nome,

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "comparacao/transicoes.h"
+#include "fontes/ic_tabela.h"
 #include "fontes/niveis.h"
 #include "fontes/quadrupolo.h"
 #include "ic/eletromagnetico.h"
@@ -37,6 +38,15 @@ struct medidos_em {
 std::string secao_em(const std::vector<ic::resultado>& rs,
                      const std::vector<ic::eletromagnetico>& em, const ic::parametros_em& p,
                      const medidos_em& m);
+
+// The same section for one nucleus of a committed mixing table (what
+// camadas_medidas shows): its rows, lowest first, with the table's Q and B to
+// the lowest state under the default hbar omega and charges the tables are
+// made with, beside the same measured side. "" when the rows are of a format
+// before 4, which has no such columns. Precondition: the rows of one nucleus,
+// as tabela_ic::de_nucleo gives them, not empty.
+std::string secao_em_tabela(const std::vector<const medidas::estado_ic*>& linhas,
+                            const medidos_em& m);
 
 // The yrast section of the nucleus `nome`, the band beside the measured
 // yrast levels of its parity (comparacao::yrast_medido; empty when there

@@ -79,6 +79,20 @@ std::vector<medidas::estado_ic> linhas_ic(const ic::resultado& r, const std::str
   return es;
 }
 
+std::vector<medidas::estado_ic> linhas_ic(const ic::resultado& r, const std::string& interacao,
+                                          const ic::eletromagnetico& em) {
+  assert(em.q.size() == r.estados.size() && em.tem_q.size() == r.estados.size());
+  std::vector<medidas::estado_ic> es = linhas_ic(r, interacao);
+  for (std::size_t k = 0; k < es.size(); ++k)
+    if (em.tem_q[k]) es[k].q = em.q[k];
+  for (const ic::transicao& t : em.transicoes) {
+    if (t.f != 0 || t.i <= 0 || static_cast<std::size_t>(t.i) >= es.size()) continue;
+    if (t.tem_e2) es[static_cast<std::size_t>(t.i)].be2_fund = t.be2;
+    if (t.tem_m1) es[static_cast<std::size_t>(t.i)].bm1_fund = t.bm1;
+  }
+  return es;
+}
+
 std::vector<medidas::estado_ic> junta_paridades(std::vector<std::vector<medidas::estado_ic>> ps) {
   std::vector<medidas::estado_ic> r;
   for (auto& p : ps)
@@ -87,6 +101,7 @@ std::vector<medidas::estado_ic> junta_paridades(std::vector<std::vector<medidas:
   for (std::size_t k = 0; k < r.size(); ++k) {
     r[k].indice = static_cast<int>(k);
     r[k].ex = r[k].e - r[0].e;
+    if (r[k].paridade != r[0].paridade) r[k].be2_fund = r[k].bm1_fund = std::nullopt;
   }
   return r;
 }

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "fontes/ic_tabela.h"
+#include "ic/eletromagnetico.h"
 #include "ic/ic.h"
 #include "saidas/formatos.h"
 
@@ -17,6 +18,10 @@ namespace saidas {
 // The rows of a converged result, lowest state first. Precondition:
 // r.convergiu (an unconverged result has no numbers to show).
 std::vector<medidas::estado_ic> linhas_ic(const ic::resultado& r, const std::string& interacao);
+// The same with em's Q of each state and B(E2), B(M1) of each to r's lowest
+// state. Precondition: em = calcula_em of r (one entry per state of r).
+std::vector<medidas::estado_ic> linhas_ic(const ic::resultado& r, const std::string& interacao,
+                                          const ic::eletromagnetico& em);
 
 // What the report says about the space.
 struct espaco_usado {
@@ -38,7 +43,8 @@ struct espaco_usado {
 
 // The rows of the parities of one nucleus, computed apart, as one list:
 // lowest first, numbered again from 0, Ex above the lowest of all. Each row
-// keeps the dimension of its parity's basis.
+// keeps the dimension of its parity's basis; a row of the parity the lowest
+// state lacks loses its B to its own parity's lowest (E2 and M1 keep parity).
 std::vector<medidas::estado_ic> junta_paridades(std::vector<std::vector<medidas::estado_ic>> ps);
 
 // The report of `camadas_ic Z A`. `l` is the nucleus' row of the comparison

@@ -1,6 +1,8 @@
 #include "saidas/texto_mistura.h"
 
 #include <cstdio>
+#include <optional>
+#include <string_view>
 #include <utility>
 
 #include "comum/linhas.h"
@@ -34,6 +36,24 @@ std::string veredito_ic(const nucleo_comparado& l) {
 }
 std::string mu_ic_perto(const nucleo_comparado& l) {
   return !l.veredito_mistura.mu_perto ? "" : *l.veredito_mistura.mu_perto ? "sim" : "não";
+}
+
+namespace {
+std::string duas_casas(const std::optional<double>& v) {
+  if (!v) return "";
+  char b[32];
+  std::snprintf(b, sizeof b, "%.2f", *v);
+  // A value that rounds to zero is written without a sign.
+  return std::string_view(b) == "-0.00" ? "0.00" : b;
+}
+}  // namespace
+
+std::string q_ic(const nucleo_comparado& l) { return l.mistura ? duas_casas(l.mistura->q) : ""; }
+std::string q_2_ic(const nucleo_comparado& l) {
+  return l.mistura_2 ? duas_casas(l.mistura_2->q) : "";
+}
+std::string be2_2_ic(const nucleo_comparado& l) {
+  return l.mistura_2 ? duas_casas(l.mistura_2->be2_fund) : "";
 }
 
 std::string texto_nucleo_ic(const nucleo_comparado& l) {
@@ -88,6 +108,30 @@ std::string texto_lado_a_lado(const std::vector<lado_a_lado>& ls) {
     s += linha_acertos("A ímpar, J^pi certo (atribuição firme)", c.impar_firme);
     s += linha_acertos("ímpar-ímpar, J certo", c.impar_impar);
     s += linha_acertos("A ímpar, mu a 0,3 muN do medido", c.momentos);
+  }
+  return s;
+}
+
+std::string texto_em_lado_a_lado(const std::vector<em_lado_a_lado>& ls) {
+  auto de = [](std::size_t k, std::size_t n) {
+    return std::to_string(k) + " de " + std::to_string(n);
+  };
+  std::string s =
+      "\nMomentos de quadrupolo e B(E2) das tabelas de mistura (hbar omega = 41 A^(-1/3) MeV, "
+      "cargas efetivas 1,5 e 0,5) contra os medidos (IAEA, INDC(NDS)-0833; B(E2) derivado da "
+      "meia-vida do 2+, RIPL-3)\n";
+  for (const em_lado_a_lado& c : ls) {
+    s += "Camada " + c.espaco + ", interação " + c.interacao + "\n";
+    s += "  Q do fundamental, medido com sinal medido: " + std::to_string(c.q_fund) +
+         " núcleos; sinal certo em " + de(c.q_fund_sinal, c.q_fund) + ", a 30% do medido em " +
+         de(c.q_fund_30, c.q_fund) + "\n";
+    s += "  Q do 2+ mais baixo (sobre um 0+): " + std::to_string(c.q2_prolato) +
+         " negativos (prolato), " + std::to_string(c.q2_oblato) + " positivos (oblato); com o " +
+         "sinal medido: certo em " + de(c.q2_sinal, c.q2_medido) + "\n";
+    char m[32];
+    std::snprintf(m, sizeof m, "%.2f", c.be2_mediana);
+    s += "  B(E2; 2+ -> 0+) calculado / medido (o 2+ com um só gama): " + std::to_string(c.be2) +
+         " núcleos" + (c.be2 > 0 ? ", mediana " + std::string(m) : std::string()) + "\n";
   }
   return s;
 }

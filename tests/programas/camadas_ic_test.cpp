@@ -45,14 +45,15 @@ const std::string nota_e =
     "E: energia nuclear dos núcleons de valência, sem a do caroço e sem a coulombiana (núcleos "
     "espelho têm o mesmo E; não serve para energias de separação)\n";
 const std::string cabecalho =
-    "z,a,n,interacao,dimensao,indice,e_mev,ex_mev,dois_j,paridade,j2,mu,residuo_mev,formato\r\n";
+    "z,a,n,interacao,dimensao,indice,e_mev,ex_mev,dois_j,paridade,j2,mu,residuo_mev,q_efm2,"
+    "be2_fund_e2fm4,bm1_fund_mun2,formato\r\n";
 
 // The residuals are rounding noise, different from one compiler to the
 // next: the texts are compared with them replaced by R (and the count of
 // products, the library's business, by P), each checked to be below the
 // tolerance.
 std::string sem_residuo(const std::string& s) {
-  static const std::regex csv(R"(,([0-9.]+e[-+][0-9]+),3\r\n)");
+  static const std::regex csv(R"(,([0-9.]+e[-+][0-9]+)(,[^,\r]*,[^,\r]*,[^,\r]*),4\r\n)");
   static const std::regex texto(R"(Resíduo alcançado: ([0-9.]+e[-+][0-9]+) MeV (.*), em [0-9]+ )");
   std::string r;
   for (const std::regex* e : {&csv, &texto}) {
@@ -60,7 +61,7 @@ std::string sem_residuo(const std::string& s) {
       EXPECT_LE(std::stod((*k)[1]), 1e-6) << (*k)[0];
     }
   }
-  r = std::regex_replace(s, csv, ",R,3\r\n");
+  r = std::regex_replace(s, csv, ",R$2,4\r\n");
   return std::regex_replace(r, texto, "Resíduo alcançado: R MeV $2, em P ");
 }
 
@@ -234,25 +235,28 @@ TEST(CamadasIc, OptionsAndCsv) {
   const caso linhas[] = {
       {"USDB, two states",
        {"8", "17", "--estados", "2", "--csv"},
-       cabecalho + "8,17,9,usdb,3,1,-3.925700,0.000000,5,+,8.750000,-1.913000,R,3\r\n"
-                   "8,17,9,usdb,3,2,-3.207900,0.717800,1,+,0.750000,-1.913000,R,3\r\n"},
+       cabecalho + "8,17,9,usdb,3,1,-3.925700,0.000000,5,+,8.750000,-1.913000,R,-2.600820,,,4\r\n"
+                   "8,17,9,usdb,3,2,-3.207900,0.717800,1,+,0.750000,-1.913000,R,,4.037122,,4\r\n"},
       {"W's one-body energies",
        {"8", "17", "--interacao", "w", "--estados", "1", "--csv"},
-       cabecalho + "8,17,9,w,3,1,-3.947800,0.000000,5,+,8.750000,-1.913000,R,3\r\n"},
+       cabecalho + "8,17,9,w,3,1,-3.947800,0.000000,5,+,8.750000,-1.913000,R,-2.600820,,,4\r\n"},
       // One neutron above 56Ni in a space of both parities: each parity's
       // basis apart (3 states of M = 1/2 of parity -, 1 of +), the rows
       // merged by energy, the one-body energies and Schmidt moments.
       {"JUN45, both parities",
        {"28", "57", "--interacao", "jun45", "--estados", "2", "--csv"},
-       cabecalho + "28,57,29,jun45,3,1,-9.828000,0.000000,3,-,3.750000,-1.913000,R,3\r\n"
-                   "28,57,29,jun45,3,2,-8.708700,1.119300,5,-,8.750000,1.366429,R,3\r\n"
-                   "28,57,29,jun45,1,3,-6.261700,3.566300,9,+,24.750000,-1.913000,R,3\r\n"},
+       cabecalho +
+           "28,57,29,jun45,3,1,-9.828000,0.000000,3,-,3.750000,-1.913000,R,-3.503440,,,4\r\n"
+           "28,57,29,jun45,3,2,-8.708700,1.119300,5,-,8.750000,1.366429,R,-5.004915,1.205853,"
+           "0.000000,4\r\n"
+           "28,57,29,jun45,1,3,-6.261700,3.566300,9,+,24.750000,-1.913000,R,-7.785423,,,4\r\n"},
       {"JUN45, one parity",
        {"28", "57", "--interacao", "jun45", "--paridade", "+", "--csv"},
-       cabecalho + "28,57,29,jun45,1,1,-6.261700,0.000000,9,+,24.750000,-1.913000,R,3\r\n"},
+       cabecalho +
+           "28,57,29,jun45,1,1,-6.261700,0.000000,9,+,24.750000,-1.913000,R,-7.785423,,,4\r\n"},
       {"spin g-factors times 0.7",
        {"8", "17", "--gs-efetivo", "0.7", "--estados", "1", "--csv"},
-       cabecalho + "8,17,9,usdb,3,1,-3.925700,0.000000,5,+,8.750000,-1.339100,R,3\r\n"},
+       cabecalho + "8,17,9,usdb,3,1,-3.925700,0.000000,5,+,8.750000,-1.339100,R,-2.600820,,,4\r\n"},
   };
   for (const caso& c : linhas) {
     SCOPED_TRACE(c.canto);
@@ -271,9 +275,11 @@ TEST(CamadasIc, ChangedHamiltonianNamedEverywhere) {
   const corrida csv = ic({"8", "17", "--energia", "0d5/2=-1", "--estados", "2", "--csv"});
   EXPECT_EQ(csv.status, 0);
   EXPECT_EQ(csv.saida, cabecalho + "8,17,9," + rotulo +
-                           ",3,1,-3.207900,0.000000,1,+,0.750000,-1.913000,R,3\r\n"
+                           ",3,1,-3.207900,0.000000,1,+,0.750000,-1.913000,R,,,,4\r\n"
                            "8,17,9," +
-                           rotulo + ",3,2,-1.000000,2.207900,5,+,8.750000,-1.913000,R,3\r\n");
+                           rotulo +
+                           ",3,2,-1.000000,2.207900,5,+,8.750000,-1.913000,R,-2.600820,"
+                           "1.345707,,4\r\n");
   const corrida rel = ic({"8", "17", "--energia", "0d5/2=-1"});
   EXPECT_EQ(rel.status, 0);
   EXPECT_EQ(rel.saida.substr(0, rel.saida.find("Valência")),
@@ -339,10 +345,10 @@ TEST(CamadasIc, TableWithinALimit) {
             "camadas_ic: --tabela usdb: 165 núcleos do espaço acima do limite (dimensão 1) "
             "ficaram de fora\n");
   EXPECT_EQ(c.saida, cabecalho +
-                         "8,16,8,usdb,1,1,0.000000,0.000000,0,+,0.000000,,R,3\r\n"
-                         "8,28,20,usdb,1,1,-38.885534,0.000000,0,+,0.000000,,R,3\r\n"
-                         "20,28,8,usdb,1,1,-38.885534,0.000000,0,+,0.000000,,R,3\r\n"
-                         "20,40,20,usdb,1,1,-279.960701,0.000000,0,+,0.000000,,R,3\r\n");
+                         "8,16,8,usdb,1,1,0.000000,0.000000,0,+,0.000000,,R,,,,4\r\n"
+                         "8,28,20,usdb,1,1,-38.885534,0.000000,0,+,0.000000,,R,,,,4\r\n"
+                         "20,28,8,usdb,1,1,-38.885534,0.000000,0,+,0.000000,,R,,,,4\r\n"
+                         "20,40,20,usdb,1,1,-279.960701,0.000000,0,+,0.000000,,R,,,,4\r\n");
 }
 
 // The command lines a student mistypes, each refused with its reason whole
@@ -658,8 +664,10 @@ TEST(CamadasIc, TheSameRequestTypedAnotherWay) {
   const corrida base = ic(com({"8", "17"}));
   ASSERT_EQ(base.status, 0);
   ASSERT_EQ(base.saida, cabecalho +
-                            "8,17,9,usdb,3,1,-3.925700,0.000000,5,+,8.750000,-1.913000,R,3\r\n"
-                            "8,17,9,usdb,3,2,-3.207900,0.717800,1,+,0.750000,-1.913000,R,3\r\n");
+                            "8,17,9,usdb,3,1,-3.925700,0.000000,5,+,8.750000,-1.913000,R,"
+                            "-2.600820,,,4\r\n"
+                            "8,17,9,usdb,3,2,-3.207900,0.717800,1,+,0.750000,-1.913000,R,,"
+                            "4.037122,,4\r\n");
   for (const std::vector<std::string>& a :
        {com({"17O"}), com({"O", "17"}), com({"o17"}), com({"oxigênio", "17"}),
         com({"Oxigenio", "17"}), com({"17", "O"}), com({"8", "17", "--interacao", "USDB"}),
@@ -685,11 +693,12 @@ TEST(CamadasIc, SpreadsheetAndFile) {
   EXPECT_EQ(r.status, 0);
   const std::string inicio =
       "\xef\xbb\xbfz;a;n;interacao;dimensao;indice;e_mev;ex_mev;dois_j;paridade;j2;mu;"
-      "residuo_mev;formato\r\n"
+      "residuo_mev;q_efm2;be2_fund_e2fm4;bm1_fund_mun2;formato\r\n"
       "9;17;8;usdb;3;1;-3,925700;0,000000;5;+;8,750000;4,793000;";
   ASSERT_EQ(r.saida.substr(0, inicio.size()), inicio);
   const std::string residuo = r.saida.substr(inicio.size());
-  EXPECT_TRUE(std::regex_match(residuo, std::regex("[0-9],[0-9]e-[0-9]+;3\r\n"))) << residuo;
+  EXPECT_TRUE(std::regex_match(residuo, std::regex("[0-9],[0-9]e-[0-9]+;-7,802459;;;4\r\n")))
+      << residuo;
   const std::string pasta = pasta_temporaria();
   for (const std::vector<std::string>& a :
        {std::vector<std::string>{"9", "17"},

@@ -561,13 +561,14 @@ TEST(CamadasMedidas, TableToStandardOutputAndToAFile) {
             "\"jpi_situacao\",\"veredito\",\"tentativo\",\"nordheim\",\"mu_medido\",\"mu_valor\","
             "\"mu_incerteza_mais\",\"mu_incerteza_menos\",\"mu_sinal\",\"spin_do_momento\","
             "\"schmidt_entre\",\"junto_camada_fechada\",\"referencia\",\"mu_fonte\",\"mu_aditivo\","
-            "\"jpi_mistura\",\"mu_mistura\",\"veredito_mistura\",\"mu_mistura_perto\"");
+            "\"jpi_mistura\",\"mu_mistura\",\"veredito_mistura\",\"mu_mistura_perto\","
+            "\"q_mistura_efm2\",\"q_2_mistura_efm2\",\"be2_2_mistura_e2fm4\"");
   EXPECT_NE(c.saida.find(
                 "\r\n\"17O\",\"8\",\"9\",\"17\",\"nêutron 1d5/2\",\"5/2\",\"5/2\",\"+\","
                 "\"-1.91\",\"-1.915\",\"5/2+*\",\"medido diretamente\",\"J^pi concorda\","
                 "\"não\",\"\",\"-1.893543(10)\",\"-1.893543\",\"1e-05\",\"1e-05\",\"sinal "
                 "medido\",\"5/2+\",\"sim\",\"sim\",\"2005An15, CPL 411 111 (2005)\",\"IAEA\",\"\","
-                "\"5/2+\",\"-1.913\",\"J^pi concorda\",\"sim\"\r\n"),
+                "\"5/2+\",\"-1.913\",\"J^pi concorda\",\"sim\",\"\",\"\",\"\"\r\n"),
             std::string::npos);
 
   for (const char* modo : {"--tabela", "--resumo"}) {
@@ -635,6 +636,16 @@ TEST(CamadasMedidas, FailedWrites) {
 // within 0.3 muN, 40K (-1.685 against -1.2981) not, both of the sign; 10B's
 // moment has no sign.
 TEST(CamadasMedidas, Summary) {
+  // The fixture's tables (format 1) hold no Q nor B(E2): every count zero.
+  auto em_vazia = [](const std::string& camada) {
+    return "Camada " + camada +
+           "\n"
+           "  Q do fundamental, medido com sinal medido: 0 núcleos; sinal certo em 0 de 0, a 30% "
+           "do medido em 0 de 0\n"
+           "  Q do 2+ mais baixo (sobre um 0+): 0 negativos (prolato), 0 positivos (oblato); com "
+           "o sinal medido: certo em 0 de 0\n"
+           "  B(E2; 2+ -> 0+) calculado / medido (o 2+ com um só gama): 0 núcleos\n";
+  };
   const corrida r = rodar({"--resumo", "--dados", fixture});
   EXPECT_EQ(r.status, 0);
   EXPECT_EQ(r.erro, aviso_211at);
@@ -690,7 +701,14 @@ TEST(CamadasMedidas, Summary) {
           "de    1 100.0%\n"
           "Camada pf, interação gxpf1a: 0 núcleos na tabela\n" +
           vazia + "Camada pf, interação kb3g: 0 núcleos na tabela\n" + vazia +
-          "Camada f5pg9, interação jun45: 0 núcleos na tabela\n" + vazia);
+          "Camada f5pg9, interação jun45: 0 núcleos na tabela\n" + vazia +
+          "\n"
+          "Momentos de quadrupolo e B(E2) das tabelas de mistura (hbar omega = 41 A^(-1/3) MeV, "
+          "cargas efetivas 1,5 e 0,5) contra os medidos (IAEA, INDC(NDS)-0833; B(E2) derivado da "
+          "meia-vida do 2+, RIPL-3)\n" +
+          em_vazia("p, interação ckpot") + em_vazia("sd, interação usdb") +
+          em_vazia("pf, interação gxpf1a") + em_vazia("pf, interação kb3g") +
+          em_vazia("f5pg9, interação jun45"));
 }
 
 // A mixing table that is not as camadas_ic writes it, beside good measured
@@ -710,8 +728,8 @@ TEST(CamadasMedidas, BrokenMixingTables) {
       {"a column twice", "z,a,n,z\r\n", "linha 1: coluna repetida: \"z\""},
       {"a format this program does not read",
        "z,a,n,interacao,dimensao,indice,e_mev,ex_mev,dois_j,paridade,j2,mu,residuo_mev,formato\r\n"
-       "8,17,9,usdb,3,1,-3.925700,0.000000,5,+,8.750000,-1.913000,1.0e-12,4\r\n",
-       "linha 2: formato \"4\" desconhecido (este programa lê o 3, o 2 e o 1)"},
+       "8,17,9,usdb,3,1,-3.925700,0.000000,5,+,8.750000,-1.913000,1.0e-12,5\r\n",
+       "linha 2: formato \"5\" desconhecido (este programa lê o 4, o 3, o 2 e o 1)"},
       {"format 3 numbers the states from 1",
        "z,a,n,interacao,dimensao,indice,e_mev,ex_mev,dois_j,paridade,j2,mu,residuo_mev,formato\r\n"
        "8,17,9,usdb,3,0,-3.925700,0.000000,5,+,8.750000,-1.913000,1.0e-12,3\r\n",

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -207,6 +208,78 @@ fontes::nivel_medido nv(int numero, double e, const char* jpi) {
   v.jp = medidas::ler_jpi(jpi);
   v.a = fontes::classificar(v.jp);
   return v;
+}
+
+// A committed table's rows of one nucleus, format 4 unless told.
+medidas::estado_ic fila(int indice, double ex, int dois_j, int paridade, std::optional<double> q,
+                        std::optional<double> be2, std::optional<double> bm1, bool com_em = true) {
+  medidas::estado_ic e;
+  e.z = 14;
+  e.a = 28;
+  e.n = 14;
+  e.interacao = "usdb";
+  e.dimensao = 93710;
+  e.indice = indice;
+  e.e = -130.0 + ex;
+  e.ex = ex;
+  e.dois_j = dois_j;
+  e.paridade = paridade;
+  e.q = q;
+  e.be2_fund = be2;
+  e.bm1_fund = bm1;
+  e.com_em = com_em;
+  return e;
+}
+
+// The section from a table's rows: every Q it holds, numbered as the rows
+// are (a state of the other parity among them), only the transitions to the
+// lowest state, the B(E2; 2+ -> 0+) of the first 2+; nothing from rows of a
+// format without the columns.
+TEST(SecaoEmTabela, TheTablesMomentsAndStrengthsToTheLowestState) {
+  const std::vector<medidas::estado_ic> fs = {
+      fila(0, 0.0, 0, 1, {}, {}, {}),       fila(1, 1.9, 4, 1, 18.8, 56.25, {}),
+      fila(2, 4.3, 8, 1, 21.0, {}, {}),     fila(3, 4.9, 6, -1, -5.5, {}, {}),
+      fila(4, 5.2, 2, 1, -1.2, {}, 0.0125), fila(5, 6.0, 4, 1, -3.0, 2.5, {})};
+  std::vector<const medidas::estado_ic*> linhas;
+  for (const medidas::estado_ic& f : fs) linhas.push_back(&f);
+  medidos_em m;
+  m.sem_q = "sem a tabela";
+  m.be2.sem = "nenhum nível 2+ firme";
+  const std::string s = secao_em_tabela(linhas, m);
+  struct caso {
+    const char* bloco;
+    std::string texto;
+  };
+  const caso casos[] = {
+      {"  B:",
+       "  B: de cada estado para o mais baixo do núcleo (a tabela só guarda esses); "
+       "convenção de Edmonds, B(i -> f) = |<f||T||i>|² / (2 J_i + 1)\n"},
+      {"  estado",
+       "  estado   J^pi   Ex (MeV)    Q (e fm²)\n"
+       "       2     2+      1.900       +18.80\n"
+       "       3     4+      4.300       +21.00\n"
+       "       4     3-      4.900        -5.50\n"
+       "       5     1+      5.200        -1.20\n"
+       "       6     2+      6.000        -3.00\n"},
+      {"  Transições",
+       "  Transições                  B(E2) (e² fm⁴)   B(M1) (muN²)\n"
+       "     2 2+    ->  1 0+               56.25              -\n"
+       "     5 1+    ->  1 0+                   -         0.0125\n"
+       "     6 2+    ->  1 0+                2.50              -\n"},
+      {"  B(E2; 2+ -> 0+) calculado", "  B(E2; 2+ -> 0+) calculado: 56.2 e² fm⁴ (estado 2 -> 1)\n"},
+  };
+  for (const caso& c : casos) {
+    SCOPED_TRACE(c.bloco);
+    const std::size_t i = s.find(c.bloco);
+    ASSERT_NE(i, std::string::npos) << s;
+    EXPECT_EQ(s.substr(i, c.texto.size()), c.texto);
+  }
+  // A table of format 3 has no such columns: no section.
+  std::vector<medidas::estado_ic> velhas = fs;
+  for (medidas::estado_ic& f : velhas) f.com_em = false;
+  std::vector<const medidas::estado_ic*> lv;
+  for (const medidas::estado_ic& f : velhas) lv.push_back(&f);
+  EXPECT_EQ(secao_em_tabela(lv, m), "");
 }
 
 ic::banda_yrast banda() {

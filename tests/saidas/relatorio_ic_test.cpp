@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "comparacao/mistura.h"
 #include "fontes/dados_medidos.h"
 #include "modelo/moments.h"
@@ -139,11 +141,11 @@ TEST(Relatorio, RowsAndTable) {
   EXPECT_EQ(es[1].n, 10);
   EXPECT_FALSE(es[0].mu);
   EXPECT_EQ(es[1].mu.value_or(0), -0.75);
-  EXPECT_EQ(
-      medidas::texto_csv_ic(es),
-      "z,a,n,interacao,dimensao,indice,e_mev,ex_mev,dois_j,paridade,j2,mu,residuo_mev,formato\r\n"
-      "8,18,10,usdb,3,1,-11.932000,0.000000,0,+,0.000000,,1.0e-09,3\r\n"
-      "8,18,10,usdb,3,2,-9.900000,2.032000,4,+,6.000000,-0.750000,2.0e-09,3\r\n");
+  EXPECT_EQ(medidas::texto_csv_ic(es),
+            "z,a,n,interacao,dimensao,indice,e_mev,ex_mev,dois_j,paridade,j2,mu,residuo_mev,q_efm2,"
+            "be2_fund_e2fm4,bm1_fund_mun2,formato\r\n"
+            "8,18,10,usdb,3,1,-11.932000,0.000000,0,+,0.000000,,1.0e-09,,,,4\r\n"
+            "8,18,10,usdb,3,2,-9.900000,2.032000,4,+,6.000000,-0.750000,2.0e-09,,,,4\r\n");
   EXPECT_EQ(
       texto_tabela_ic(es, 2, 5000),
       "Núcleo    Z   N    dimensão  estado      E (MeV)   Ex (MeV)   J^pi     <J^2>   mu (muN)\n"
@@ -154,6 +156,74 @@ TEST(Relatorio, RowsAndTable) {
   EXPECT_EQ(texto_tabela_ic({}, 1, 0).substr(texto_tabela_ic({}, 1, 0).find('\n') + 1),
             "1 núcleo do espaço acima do limite (memória) ficou de fora\n" +
                 std::string(nota_energia) + "\n");
+}
+
+// The electromagnetic columns: Q where the state has one, B(E2) and B(M1)
+// to the lowest state only (a transition between two excited states is not
+// one), each where its selection rule allows it; merged with the other
+// parity, a state of the parity the lowest lacks keeps its Q and loses the
+// B to its own parity's lowest, which E2 and M1 cannot join to the ground
+// state.
+TEST(Relatorio, RowsWithTheMomentsAndTheStrengthsToTheLowestState) {
+  // 20Ne-like: 0+, 2+, 4+ and a second 2+ of positive parity.
+  const ic::resultado mais =
+      resultado(10, 20,
+                {estado(-40.0, 0.0, 0, 0.0, 1e-9), estado(-38.0, 2.0, 4, 1.0, 1e-9),
+                 estado(-36.0, 4.0, 8, 2.0, 1e-9), estado(-35.0, 5.0, 4, 0.5, 1e-9)});
+  ic::eletromagnetico em;
+  em.tem_q = {0, 1, 1, 1};
+  em.q = {0.0, -13.8, -17.2, 8.5};
+  auto tr = [](int i, int f, bool e2, double be2, bool m1, double bm1) {
+    ic::transicao t;
+    t.i = i;
+    t.f = f;
+    t.tem_e2 = e2;
+    t.be2 = be2;
+    t.tem_m1 = m1;
+    t.bm1 = bm1;
+    return t;
+  };
+  em.transicoes = {tr(1, 0, true, 45.8, false, 0.0), tr(2, 1, true, 54.0, false, 0.0),
+                   tr(3, 0, true, 0.03, false, 0.0), tr(3, 1, true, 3.3, true, 0.0001)};
+  const std::vector<medidas::estado_ic> es = linhas_ic(mais, "usdb", em);
+  ASSERT_EQ(es.size(), 4u);
+  struct esperado {
+    std::optional<double> q, be2, bm1;
+  };
+  const esperado linhas[] = {{std::nullopt, std::nullopt, std::nullopt},
+                             {-13.8, 45.8, std::nullopt},
+                             {-17.2, std::nullopt, std::nullopt},
+                             {8.5, 0.03, std::nullopt}};
+  for (std::size_t k = 0; k < es.size(); ++k) {
+    SCOPED_TRACE(k);
+    EXPECT_EQ(es[k].q, linhas[k].q);
+    EXPECT_EQ(es[k].be2_fund, linhas[k].be2);
+    EXPECT_EQ(es[k].bm1_fund, linhas[k].bm1);
+  }
+
+  // A negative-parity 3- and 2- above the 0+: the 2-'s B(E2) and B(M1) to
+  // the 3- are not to the nucleus' lowest state.
+  ic::resultado menos =
+      resultado(10, 20, {estado(-34.0, 0.0, 6, 1.0, 1e-9), estado(-33.0, 1.0, 4, 1.0, 1e-9)});
+  for (ic::estado& x : menos.estados) x.paridade = -1;
+  ic::eletromagnetico em_menos;
+  em_menos.tem_q = {1, 1};
+  em_menos.q = {-5.0, 2.0};
+  em_menos.transicoes = {tr(1, 0, true, 7.0, true, 0.2)};
+  const std::vector<medidas::estado_ic> so_menos = linhas_ic(menos, "usdb", em_menos);
+  EXPECT_EQ(so_menos[1].be2_fund, 7.0);
+  EXPECT_EQ(so_menos[1].bm1_fund, 0.2);
+  const std::vector<medidas::estado_ic> juntos = junta_paridades({es, so_menos});
+  ASSERT_EQ(juntos.size(), 6u);
+  EXPECT_EQ(juntos[1].be2_fund, 45.8);
+  EXPECT_EQ(juntos[3].be2_fund, 0.03);
+  EXPECT_EQ(juntos[4].paridade, -1);
+  EXPECT_EQ(juntos[4].q, -5.0);
+  EXPECT_EQ(juntos[4].be2_fund, std::nullopt);
+  EXPECT_EQ(juntos[5].paridade, -1);
+  EXPECT_EQ(juntos[5].q, 2.0);
+  EXPECT_EQ(juntos[5].be2_fund, std::nullopt);
+  EXPECT_EQ(juntos[5].bm1_fund, std::nullopt);
 }
 
 }  // namespace
