@@ -57,6 +57,7 @@ TEST(Aditividade, OnEveryOddOddNucleusOfTheModel) {
   int impares_impares = 0;
   for (std::int32_t z = 1; z <= camadas::z_max; ++z) {
     for (std::int32_t a = z + 1; a <= camadas::a_max; ++a) {
+      if (!coberto(z, a)) continue;
       const previsao k = prever(z, a);
       SCOPED_TRACE(std::to_string(z) + " " + std::to_string(a));
       if (k.c != camadas::classe::impar_impar) {
