@@ -265,26 +265,8 @@ std::string svg_cobertura(const carta_cobertura& c) {
   }
   s += "</g>\n";
   // The axes, as the verdict chart draws them.
-  for (const tique& t : b.tiques_n) {
-    s += "<line class=\"tique-n\"";
-    atributo(s, "data-valor", px(t.valor));
-    atributo(s, "x1", px(t.pixel));
-    atributo(s, "y1", px(base));
-    atributo(s, "x2", px(t.pixel));
-    atributo(s, "y2", px(base + 6));
-    s += " stroke=\"#000000\"/>\n";
-    texto(s, t.pixel, base + 20, t.rotulo, " text-anchor=\"middle\"");
-  }
-  for (const tique& t : b.tiques_z) {
-    s += "<line class=\"tique-z\"";
-    atributo(s, "data-valor", px(t.valor));
-    atributo(s, "x1", px(a.esquerda - 6));
-    atributo(s, "y1", px(t.pixel));
-    atributo(s, "x2", px(a.esquerda));
-    atributo(s, "y2", px(t.pixel));
-    s += " stroke=\"#000000\"/>\n";
-    texto(s, a.esquerda - 9, t.pixel + 4.5, t.rotulo, " text-anchor=\"end\"");
-  }
+  tiques_x(s, "tique-n", b.tiques_n, base);
+  tiques_y(s, "tique-z", b.tiques_z, a.esquerda);
   texto(s, a.esquerda + a.largura / 2, base + 44, "N, número de nêutrons",
         " text-anchor=\"middle\" font-size=\"14\"");
   const std::string meio = px(a.topo + a.altura / 2), xr = px(a.esquerda - 44);

@@ -59,38 +59,6 @@ std::string pontos_linha(const std::vector<vertice>& vs) {
   return s;
 }
 
-// The ticks of a horizontal axis below the plot at `base`, each labelled.
-void tiques_x(std::string& s, const char* classe, const std::vector<tique>& ts, double base) {
-  for (const tique& t : ts) {
-    s += "<line class=\"";
-    s += classe;
-    s += "\"";
-    atributo(s, "data-valor", px(t.valor));
-    atributo(s, "x1", px(t.pixel));
-    atributo(s, "y1", px(base));
-    atributo(s, "x2", px(t.pixel));
-    atributo(s, "y2", px(base + 6));
-    s += " stroke=\"#000000\"/>\n";
-    texto(s, t.pixel, base + 20, t.rotulo, " text-anchor=\"middle\"");
-  }
-}
-
-// The ticks of a vertical axis left of the plot at `esquerda`, each labelled.
-void tiques_y(std::string& s, const char* classe, const std::vector<tique>& ts, double esquerda) {
-  for (const tique& t : ts) {
-    s += "<line class=\"";
-    s += classe;
-    s += "\"";
-    atributo(s, "data-valor", px(t.valor));
-    atributo(s, "x1", px(esquerda - 6));
-    atributo(s, "y1", px(t.pixel));
-    atributo(s, "x2", px(esquerda));
-    atributo(s, "y2", px(t.pixel));
-    s += " stroke=\"#000000\"/>\n";
-    texto(s, esquerda - 9, t.pixel + 4.5, t.rotulo, " text-anchor=\"end\"");
-  }
-}
-
 // The title of a vertical axis, turned to read upwards beside it.
 void titulo_y(std::string& s, const area& a, const std::string& t) {
   const std::string meio = px(a.topo + a.altura / 2);
@@ -209,6 +177,36 @@ void texto(std::string& s, double x, double y, const std::string& t, const char*
   s += '>';
   s += escapar(t);
   s += "</text>\n";
+}
+
+void tiques_x(std::string& s, const char* classe, const std::vector<tique>& ts, double base) {
+  for (const tique& t : ts) {
+    s += "<line class=\"";
+    s += classe;
+    s += "\"";
+    atributo(s, "data-valor", px(t.valor));
+    atributo(s, "x1", px(t.pixel));
+    atributo(s, "y1", px(base));
+    atributo(s, "x2", px(t.pixel));
+    atributo(s, "y2", px(base + 6));
+    s += " stroke=\"#000000\"/>\n";
+    texto(s, t.pixel, base + 20, t.rotulo, " text-anchor=\"middle\"");
+  }
+}
+
+void tiques_y(std::string& s, const char* classe, const std::vector<tique>& ts, double esquerda) {
+  for (const tique& t : ts) {
+    s += "<line class=\"";
+    s += classe;
+    s += "\"";
+    atributo(s, "data-valor", px(t.valor));
+    atributo(s, "x1", px(esquerda - 6));
+    atributo(s, "y1", px(t.pixel));
+    atributo(s, "x2", px(esquerda));
+    atributo(s, "y2", px(t.pixel));
+    s += " stroke=\"#000000\"/>\n";
+    texto(s, esquerda - 9, t.pixel + 4.5, t.rotulo, " text-anchor=\"end\"");
+  }
 }
 
 void linha_svg(std::string& s, double x1, double y1, double x2, double y2, const char* extra) {
