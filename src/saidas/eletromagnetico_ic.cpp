@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdio>
 #include <map>
+#include <set>
 #include <utility>
 
 #include "comum/linhas.h"
@@ -457,14 +458,22 @@ std::string svg_yrast(const ic::banda_yrast& b, const std::string& nome, int par
   const ic::nivel_yrast* base = nullptr;
   for (const ic::nivel_yrast& n : b.niveis)
     if (n.achado && (base == nullptr || n.e < base->e)) base = &n;
-  const fontes::nivel_medido* med0 = nullptr;
+  // The measured band at the band's own J only (the even J of an even-even
+  // nucleus, none above the space's largest): a measured level of another J
+  // would join the line and its E_gamma would compare no computed one.
+  std::set<int> js;
+  for (const ic::nivel_yrast& n : b.niveis) js.insert(n.dois_j);
+  std::vector<const fontes::nivel_medido*> da_banda;
   for (const fontes::nivel_medido* l : medidos)
+    if (js.count(l->jp.valores[0].dois_j) > 0) da_banda.push_back(l);
+  const fontes::nivel_medido* med0 = nullptr;
+  for (const fontes::nivel_medido* l : da_banda)
     if (med0 == nullptr || l->energia < med0->energia) med0 = l;
   std::vector<ponto> ec, em, gc, gm;
   std::map<int, double> calc_e, med_e;
   for (const ic::nivel_yrast& n : b.niveis)
     if (n.achado) calc_e[n.dois_j] = n.e - base->e;
-  for (const fontes::nivel_medido* l : medidos)
+  for (const fontes::nivel_medido* l : da_banda)
     med_e[l->jp.valores[0].dois_j] = l->energia - med0->energia;
   for (const auto& [dj, e] : calc_e) {
     const std::string j = jpi(dj, paridade);
@@ -502,7 +511,7 @@ std::string svg_yrast(const ic::banda_yrast& b, const std::string& nome, int par
   y += 16;
   medidas::texto(s, 20, y,
                  "Quadrados e linha tracejada: medido, o nível mais baixo de J\xcf\x80 firme de "
-                 "cada J.");
+                 "cada J da banda calculada.");
   y += 16;
   medidas::texto(s, 20, y, "Onde Egama cai ao subir J, a banda dobra para trás (backbending).");
   y += 24;

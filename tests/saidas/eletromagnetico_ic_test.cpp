@@ -337,9 +337,12 @@ TEST(Yrast, BandBesideTheMeasuredLevels) {
       "nível de J^pi tentativo mais baixo pode ser o yrast de fato\n");
 }
 
+// The measured levels of a J the band does not have (an odd J of an
+// even-even nucleus, a J above the space's) are left out of the figure.
 TEST(Yrast, FigureDrawsEveryLevelAndCitesItsSources) {
-  const std::vector<fontes::nivel_medido> ns = {nv(1, 0, "0+"), nv(2, 0.8, "2+"), nv(3, 2.4, "4+")};
-  const std::vector<const fontes::nivel_medido*> med = {&ns[0], &ns[1], &ns[2]};
+  const std::vector<fontes::nivel_medido> ns = {nv(1, 0, "0+"), nv(2, 0.8, "2+"), nv(3, 1.9, "3+"),
+                                                nv(4, 2.4, "4+"), nv(5, 20, "10+")};
+  const std::vector<const fontes::nivel_medido*> med = {&ns[0], &ns[1], &ns[2], &ns[3], &ns[4]};
   const std::string s = svg_yrast(banda(), "24Mg", 1, med, "usdb");
   auto conta = [&](const std::string& x) {
     std::size_t n = 0;
