@@ -69,18 +69,6 @@ std::string duracao(double s) {
   return b;
 }
 
-// The programs' rule for numbers in prose: groups of three digits apart by a
-// space from five digits on (1963 stays whole, 1 963 461), a decimal comma.
-std::string com_milhar(std::int64_t n) {
-  std::string s = std::to_string(n), r;
-  if (s.size() <= 4) return s;
-  for (std::size_t i = 0; i < s.size(); ++i) {
-    if (i > 0 && (s.size() - i) % 3 == 0) r += ' ';
-    r += s[i];
-  }
-  return r;
-}
-
 // Closed-form bound when the patterns cannot be walked (over 64 substates):
 // itself, then every other pair of the same 2M for each annihilated pair.
 double alvos_por_padrao(const especie& e, int k) {
@@ -290,6 +278,16 @@ void confere_valencia([[maybe_unused]] const interacao& h, [[maybe_unused]] int 
 }
 
 }  // namespace
+
+std::string com_milhar(std::int64_t n) {
+  std::string s = std::to_string(n), r;
+  if (s.size() <= 4) return s;
+  for (std::size_t i = 0; i < s.size(); ++i) {
+    if (i > 0 && (s.size() - i) % 3 == 0) r += ' ';
+    r += s[i];
+  }
+  return r;
+}
 
 double segundos_estimados(std::int64_t dim, int estados) {
   assert(dim >= 0 && estados >= 1);

@@ -126,6 +126,10 @@ std::int64_t memoria(const interacao& h, int prot_valencia, int neut_valencia, c
 // 486,154 states, 63 s against 23). Preconditions: dimensao >= 0, estados >= 1.
 double segundos_estimados(std::int64_t dimensao, int estados);
 
+// A count in the programs' prose: groups of three digits apart by a space
+// from five digits on ("1963", "1 963 461").
+std::string com_milhar(std::int64_t n);
+
 // Why calcula refuses: the nucleus is outside the space, or too large.
 struct erro_calculo : std::runtime_error {
   using std::runtime_error::runtime_error;

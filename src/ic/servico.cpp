@@ -51,17 +51,6 @@ std::string texto_j(int dois_j) {
   return dois_j % 2 == 0 ? std::to_string(dois_j / 2) : std::to_string(dois_j) + "/2";
 }
 
-// "1 963 461", as the programs write a count in a sentence.
-std::string milhares(std::int64_t n) {
-  const std::string s = std::to_string(n);
-  std::string r;
-  for (std::size_t i = 0; i < s.size(); ++i) {
-    if (i > 0 && (s.size() - i) % 3 == 0) r += ' ';
-    r += s[i];
-  }
-  return r;
-}
-
 std::string duracao(double s) {
   char b[64];
   if (s < 1)
@@ -193,7 +182,7 @@ std::string servico::estima(const pedido& p) const {
     cabe = cabe && d <= limite_navegador_dimensao && m <= limite_navegador_memoria;
     s += (i > 0 ? ",{\"paridade\":" : "{\"paridade\":") + std::to_string(ps[i]) +
          ",\"dimensao\":" + std::to_string(d) + ",\"memoria\":" + std::to_string(m) + "}";
-    dims += (i > 0 ? " e " : "") + milhares(d) +
+    dims += (i > 0 ? " e " : "") + com_milhar(d) +
             (ps[i] == 0  ? std::string()
              : ps[i] > 0 ? " (paridade +)"
                          : " (paridade -)");
@@ -204,7 +193,7 @@ std::string servico::estima(const pedido& p) const {
             " de um núcleo de CPU no programa nativo (no navegador, em geral mais).";
   } else {
     texto = "A base de " + quem + " tem " + dims + " estados, acima do limite do navegador (" +
-            milhares(limite_navegador_dimensao) + " estados e " +
+            com_milhar(limite_navegador_dimensao) + " estados e " +
             gb(static_cast<double>(limite_navegador_memoria)) +
             " de memória estimada): camadas_ic " + std::to_string(p.z) + " " + std::to_string(p.a) +
             " a calcula fora do navegador (" + duracao(segundos) + " de um núcleo de CPU).";

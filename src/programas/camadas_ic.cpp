@@ -194,10 +194,16 @@ bool nome_desconhecido(const std::string& nome) {
 }
 
 // A number as a Portuguese speaker types it too: "0,75" is 0.75.
-bool ler_fator(std::string s, double& v) {
+// A number typed with a decimal comma (1,5), as with a point.
+std::string com_ponto(std::string s) {
   if (std::count(s.begin(), s.end(), ',') == 1 && s.find('.') == std::string::npos) {
     std::replace(s.begin(), s.end(), ',', '.');
   }
+  return s;
+}
+
+bool ler_fator(const std::string& texto, double& v) {
+  const std::string s = com_ponto(texto);
   return s.size() <= 30 && medidas::ler_decimal(s, v);
 }
 
@@ -574,9 +580,7 @@ int executar(int argc, char** argv) {
           throw CLI::ValidationError(std::string("--yrast pede o núcleo, sem ") +
                                      (tabela ? "--tabela" : "--csv"));
         if (!hw_texto.empty()) {
-          std::string t = hw_texto;
-          if (std::count(t.begin(), t.end(), ',') == 1 && t.find('.') == std::string::npos)
-            std::replace(t.begin(), t.end(), ',', '.');
+          const std::string t = com_ponto(hw_texto);
           if (t.size() > 30 || !ic::le_hw(t, pem) ||
               (pem.hw == ic::forma_hw::fixo && pem.hw_fixo > 100))
             throw CLI::ValidationError(
