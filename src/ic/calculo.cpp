@@ -340,6 +340,8 @@ resultado calcula_com(const interacao& h, int z, int a, const opcoes& o, acoplam
   if (o.estados < 1) throw erro_calculo("o número de estados pedidos deve ser pelo menos 1");
   if (!(o.tolerancia > 0 && o.tolerancia <= 1e-6))
     throw erro_calculo("a tolerância do resíduo deve estar entre 0 e 1e-6 MeV");
+  if (!(o.penalidade_j >= 0 && o.penalidade_j < 1e6))
+    throw erro_calculo("a penalidade de J deve estar entre 0 e 1e6 MeV");
 
   resultado r;
   r.z = z;
@@ -388,17 +390,58 @@ resultado calcula_com(const interacao& h, int z, int a, const opcoes& o, acoplam
   std::vector<char> op = grupos_usados(b, true), on = grupos_usados(b, false);
   for (const setor& st : b2.setores) op[st.gp] = on[st.gn] = 1;
   const saltos sp = monta_saltos(b.p, op), sn = monta_saltos(b.n, on);
+  const operador_um_corpo jp = op_jmais(h, b), mu = op_mu(h, b, o.fator_gs, ordem);
   autos_lanczos l;
   {
     const hamiltoniano ham(h, v, b, sp, sn);
-    l = lanczos(
-        b.dim, [&](const double* x, double* y) { ham.aplica(x, y); }, o.estados, o.tolerancia,
-        o.max_iteracoes, vetores_guardados(b.dim, o.estados), o.progresso);
+    if (o.penalidade_j > 0) {
+      // J- = (J+)^T, from b2 back to b: the J+ matrices transposed.
+      operador_um_corpo jm;
+      jm.delta_dois_m = -jp.delta_dois_m;
+      auto transposta = [](const std::vector<double>& a, int ns) {
+        std::vector<double> t(a.size());
+        for (int i = 0; i < ns; ++i)
+          for (int k = 0; k < ns; ++k)
+            t[static_cast<std::size_t>(k) * ns + i] = a[static_cast<std::size_t>(i) * ns + k];
+        return t;
+      };
+      jm.p = transposta(jp.p, nsp);
+      jm.n = transposta(jp.n, nsn);
+      std::vector<double> u(static_cast<std::size_t>(b2.dim));
+      l = lanczos(
+          b.dim,
+          [&](const double* x, double* y) {
+            ham.aplica(x, y);
+            std::fill(u.begin(), u.end(), 0.0);
+            aplica_um_corpo(b, b2, sp, sn, jp, x, u.data());
+            for (double& c : u) c *= o.penalidade_j;
+            aplica_um_corpo(b2, b, sp, sn, jm, u.data(), y);
+          },
+          o.estados, o.tolerancia, o.max_iteracoes, vetores_guardados(b.dim, o.estados),
+          o.progresso);
+      // The energies and residuals of H: one more product each.
+      std::vector<double> w(static_cast<std::size_t>(b.dim));
+      l.convergiu = true;
+      for (std::size_t i = 0; i < l.e.size(); ++i) {
+        const double* x = l.x.data() + i * static_cast<std::size_t>(b.dim);
+        ham.aplica(x, w.data());
+        ++l.produtos;
+        double e = 0, q = 0;
+        for (std::int64_t k = 0; k < b.dim; ++k) e += x[k] * w[k];
+        for (std::int64_t k = 0; k < b.dim; ++k) q += (w[k] - e * x[k]) * (w[k] - e * x[k]);
+        l.e[i] = e;
+        l.residuo[i] = std::sqrt(q);
+        if (!(l.residuo[i] <= o.tolerancia)) l.convergiu = false;
+      }
+    } else {
+      l = lanczos(
+          b.dim, [&](const double* x, double* y) { ham.aplica(x, y); }, o.estados, o.tolerancia,
+          o.max_iteracoes, vetores_guardados(b.dim, o.estados), o.progresso);
+    }
   }
   r.iteracoes = l.produtos;
   r.convergiu = l.convergiu;
 
-  const operador_um_corpo jp = op_jmais(h, b), mu = op_mu(h, b, o.fator_gs, ordem);
   const int paridade = r.paridade;
   std::vector<double> y(static_cast<std::size_t>(b2.dim)), t;
   const double m = r.dois_m / 2.0;

@@ -77,6 +77,12 @@ struct opcoes {
   // Twice the total M of the basis; -1: the lowest (0 or 1). A basis of M = J
   // holds the states of J or more only, so that a high spin costs little.
   int dois_m = -1;
+  // MeV; > 0 adds c (J^2 - M(M + 1)) = c J- J+ to the operator Lanczos
+  // diagonalises, which leaves the states of J = M where they are and lifts
+  // every state of larger J by at least 2c(M + 1): the lowest states found
+  // are then those of J = M (the yrast state of J at M = J), however many of
+  // higher J lie below. Energies and residuals are always those of H itself.
+  double penalidade_j = 0.0;
   // Called now and then during Lanczos: products so far, largest residual of
   // the wanted states. Never required; no output of the library's own.
   std::function<void(int, double)> progresso;
