@@ -5,6 +5,7 @@
 // builds for WebAssembly as it does natively.
 #pragma once
 
+#include <cmath>
 #include <cstdint>
 #include <functional>
 #include <stdexcept>
@@ -98,6 +99,13 @@ struct estado {
   double mu = 0.0;       // magnetic moment at M = J, nuclear magnetons
   double residuo = 0.0;  // |H x - E x|, MeV
 };
+
+// Lowest first; the states of one level (a degenerate one: energies equal to
+// 1e-6 MeV) by J, so that rounding does not shuffle them.
+inline bool mais_baixo(double e1, int dois_j1, double e2, int dois_j2) {
+  const long long a = std::llround(e1 * 1e6), b = std::llround(e2 * 1e6);
+  return a != b ? a < b : dois_j1 < dois_j2;
+}
 
 struct resultado {
   int z = 0, a = 0;

@@ -264,7 +264,9 @@ ic::resultado juntos(const std::vector<ic::resultado>& rs) {
     r.iteracoes += x.iteracoes;
   }
   std::stable_sort(r.estados.begin(), r.estados.end(),
-                   [](const ic::estado& x, const ic::estado& y) { return x.e < y.e; });
+                   [](const ic::estado& x, const ic::estado& y) {
+                     return ic::mais_baixo(x.e, x.dois_j, y.e, y.dois_j);
+                   });
   for (ic::estado& e : r.estados) e.ex = e.e - r.estados[0].e;
   return r;
 }

@@ -314,6 +314,24 @@ TEST(CamadasIc, ChangedHamiltonianNamedEverywhere) {
   limpar(pasta);
 }
 
+// A degenerate level, from a Hamiltonian with its two-body part off, says
+// which of its states share J^pi: their moments belong to the combination
+// computed, not to the level.
+TEST(CamadasIc, DegenerateLevelSaysSo) {
+  const corrida r = ic({"10", "20", "--escala-dois-corpos", "0", "--estados", "10"});
+  EXPECT_EQ(r.status, 0);
+  const std::string fim =
+      "e mesma energia (nível degenerado): qualquer combinação deles também é "
+      "estado de H, e seus mu, Q e B são os da combinação calculada\n";
+  EXPECT_NE(
+      r.saida.find("\nEstados 1 a 3: mesmo J^pi, 0+, " + fim + "Estados 4 e 5: mesmo J^pi, 1+, " +
+                   fim + "Estados 6 a 10: mesmo J^pi, 2+, " + fim),
+      std::string::npos)
+      << r.saida;
+  // The published interaction has no such level.
+  EXPECT_EQ(ic({"10", "20", "--estados", "10"}).saida.find("nível degenerado"), std::string::npos);
+}
+
 // The table of a space within a limit: the nuclei whose basis fits, in
 // order of Z then N, and how many were left out.
 TEST(CamadasIc, TableWithinALimit) {
