@@ -317,7 +317,11 @@ banda_yrast calcula_yrast(const interacao& h, int z, int a, const opcoes& o, con
       // The lowest of M = J may have a larger J (the 4+ below the 3+ of a
       // rotor, the many states below a 1+): then again with a term that
       // lifts every J above M, ever stronger, until the lowest is of J = M.
+      // An odd J of an even-even nucleus lies off its ground band, above
+      // the even J next to it: the lift from the first run.
+      const bool fora_da_banda = banda.par_par && dj % 4 != 0;
       for (const double c : {0.0, 2.0, 8.0, 32.0}) {
+        if (fora_da_banda && c == 0.0) continue;
         oj.dois_m = dj;
         oj.estados = static_cast<int>(std::min<std::int64_t>(std::max(1, o.estados), d));
         oj.penalidade_j = c;
