@@ -448,12 +448,29 @@ resultado calcula_com(const interacao& h, int z, int a, const opcoes& o, acoplam
         for (std::int64_t k = 0; k < b.dim; ++k) y[k] = mm * (mm + 1) * x[k];
         aplica_um_corpo(b2, b, sp, sn, jm, u.data(), y);
       };
+      // Copies of one level and J put in one order in every build: the
+      // eigenstates among them of a sum of orbit occupations, proton orbit
+      // a weighing a + 1 and neutron orbit a weighing -0.37 (a + 1), so
+      // that a proton excitation and a neutron one part (20Ne without its
+      // pn part: the proton 2+ and the neutron 2+ at 1.930 MeV).
+      operador_um_corpo ocupacao;
+      ocupacao.p.assign(static_cast<std::size_t>(nsp) * nsp, 0.0);
+      ocupacao.n.assign(static_cast<std::size_t>(nsn) * nsn, 0.0);
+      for (int i = 0; i < nsp; ++i)
+        ocupacao.p[static_cast<std::size_t>(i) * nsp + i] = b.p.orbita[i] + 1.0;
+      for (int i = 0; i < nsn; ++i)
+        ocupacao.n[static_cast<std::size_t>(i) * nsn + i] = -0.37 * (b.n.orbita[i] + 1.0);
+      const auto aplica_ocupacao = [&](const double* x, double* y) {
+        std::fill(y, y + b.dim, 0.0);
+        aplica_um_corpo(b, b, sp, sn, ocupacao, x, y);
+      };
       // Equal energies within this of each other are one level: well above
       // the rounding of converged eigenvalues, well below any spacing a
       // published interaction gives.
       constexpr double janela = 1e-4;
       estados_vetores ev{std::move(l.e), std::move(l.residuo), std::move(l.x)};
-      const fechamento f = fecha_degenerados(b.dim, aplica_h, aplica_j2, janela, o.tolerancia, ev);
+      const fechamento f =
+          fecha_degenerados(b.dim, aplica_h, aplica_j2, aplica_ocupacao, janela, o.tolerancia, ev);
       l.produtos += f.produtos;
       if (f.degenerado) {
         // The rest of the spectrum below the states found: the found ones
@@ -479,8 +496,8 @@ resultado calcula_com(const interacao& h, int z, int a, const opcoes& o, acoplam
           l.produtos += l2.produtos;
           return estados_vetores{std::move(l2.e), std::move(l2.residuo), std::move(l2.x)};
         };
-        l.produtos +=
-            completa_degenerados(b.dim, aplica_h, aplica_j2, janela, o.tolerancia, mais, 4, ev);
+        l.produtos += completa_degenerados(b.dim, aplica_h, aplica_j2, aplica_ocupacao, janela,
+                                           o.tolerancia, mais, 4, ev);
       }
       l.e = std::move(ev.e);
       l.residuo = std::move(ev.residuo);

@@ -31,8 +31,9 @@ constexpr std::size_t maior_fecho = 48;
 }  // namespace
 
 fechamento fecha_degenerados(std::int64_t dim, const std::function<void(const double*, double*)>& h,
-                             const std::function<void(const double*, double*)>& j2, double janela,
-                             double tolerancia, estados_vetores& s) {
+                             const std::function<void(const double*, double*)>& j2,
+                             const std::function<void(const double*, double*)>& canonico,
+                             double janela, double tolerancia, estados_vetores& s) {
   assert(janela > 0 && s.x.size() == s.e.size() * static_cast<std::size_t>(dim));
   const std::size_t n = s.e.size();
   const std::size_t d = static_cast<std::size_t>(dim);
@@ -45,6 +46,7 @@ fechamento fecha_degenerados(std::int64_t dim, const std::function<void(const do
   estados_vetores r;
   std::vector<double> chave_j;        // <J^2> of each state of r, to order ties
   std::vector<std::size_t> grupo_de;  // the group of each state of r, to order by energy
+  std::vector<std::size_t> posicao;   // within a J of a group: energy, then canonico
   std::size_t grupos = 0;
   for (std::size_t i0 = 0; i0 < n;) {
     std::size_t i1 = i0 + 1;
@@ -59,6 +61,7 @@ fechamento fecha_degenerados(std::int64_t dim, const std::function<void(const do
                  s.x.begin() + static_cast<std::ptrdiff_t>((i0 + 1) * d));
       chave_j.push_back(jj[i0]);
       grupo_de.push_back(grupos++);
+      posicao.push_back(posicao.size());
       i0 = i1;
       continue;
     }
@@ -126,20 +129,65 @@ fechamento fecha_degenerados(std::int64_t dim, const std::function<void(const do
                        hy.data() + static_cast<std::size_t>(k) * d, dim)) /
               2;
       autos_densos(mb, a, ev, z);
+      std::vector<double> xs(static_cast<std::size_t>(mb) * d, 0.0), hxs(xs.size(), 0.0);
       for (int k = 0; k < mb; ++k) {
-        std::vector<double> x(d, 0.0), hx(d, 0.0);
+        double* x = xs.data() + static_cast<std::size_t>(k) * d;
+        double* hx = hxs.data() + static_cast<std::size_t>(k) * d;
         const double* zk = z.data() + static_cast<std::size_t>(k) * mb;
         for (int l = 0; l < mb; ++l)
           for (std::size_t t = 0; t < d; ++t) {
             x[t] += zk[l] * y[static_cast<std::size_t>(l) * d + t];
             hx[t] += zk[l] * hy[static_cast<std::size_t>(l) * d + t];
           }
-        const double nx = std::sqrt(produto(x.data(), x.data(), dim));
+        const double nx = std::sqrt(produto(x, x, dim));
         for (std::size_t t = 0; t < d; ++t) {
           x[t] /= nx;
           hx[t] /= nx;
         }
-        const double e = produto(x.data(), hx.data(), dim);
+      }
+      // Copies of one J at one energy: any rotation among them is as good,
+      // and which one Lanczos gives hangs on rounding. The eigenstates of
+      // `canonico` among them instead, lowest first: the same states in
+      // every build.
+      for (int c0 = 0; c0 < mb;) {
+        int c1 = c0 + 1;
+        while (c1 < mb && ev[c1] - ev[c1 - 1] <= janela) ++c1;
+        const int g = c1 - c0;
+        if (g > 1 && canonico) {
+          std::vector<double> o(static_cast<std::size_t>(g) * g), ov(d), oe, oz;
+          for (int k = 0; k < g; ++k) {
+            canonico(xs.data() + static_cast<std::size_t>(c0 + k) * d, ov.data());
+            for (int l = 0; l < g; ++l)
+              o[static_cast<std::size_t>(l) * g + k] =
+                  produto(xs.data() + static_cast<std::size_t>(c0 + l) * d, ov.data(), dim);
+          }
+          for (int k = 0; k < g; ++k)
+            for (int l = 0; l < k; ++l) {
+              const std::size_t kl = static_cast<std::size_t>(k) * g + l;
+              const std::size_t lk = static_cast<std::size_t>(l) * g + k;
+              o[kl] = o[lk] = (o[kl] + o[lk]) / 2;
+            }
+          autos_densos(g, o, oe, oz);
+          std::vector<double> nx(static_cast<std::size_t>(g) * d, 0.0), nhx(nx.size(), 0.0);
+          for (int k = 0; k < g; ++k)
+            for (int l = 0; l < g; ++l) {
+              const double c = oz[static_cast<std::size_t>(k) * g + l];
+              for (std::size_t t = 0; t < d; ++t) {
+                nx[static_cast<std::size_t>(k) * d + t] +=
+                    c * xs[static_cast<std::size_t>(c0 + l) * d + t];
+                nhx[static_cast<std::size_t>(k) * d + t] +=
+                    c * hxs[static_cast<std::size_t>(c0 + l) * d + t];
+              }
+            }
+          std::copy(nx.begin(), nx.end(), xs.begin() + static_cast<std::ptrdiff_t>(c0) * dim);
+          std::copy(nhx.begin(), nhx.end(), hxs.begin() + static_cast<std::ptrdiff_t>(c0) * dim);
+        }
+        c0 = c1;
+      }
+      for (int k = 0; k < mb; ++k) {
+        const double* x = xs.data() + static_cast<std::size_t>(k) * d;
+        const double* hx = hxs.data() + static_cast<std::size_t>(k) * d;
+        const double e = produto(x, hx, dim);
         double res = 0;
         for (std::size_t t = 0; t < d; ++t) res += (hx[t] - e * x[t]) * (hx[t] - e * x[t]);
         // A direction J^2 drew from the vectors' rounding, not from the
@@ -147,23 +195,24 @@ fechamento fecha_degenerados(std::int64_t dim, const std::function<void(const do
         if (!(std::sqrt(res) <= tolerancia)) continue;
         r.e.push_back(e);
         r.residuo.push_back(std::sqrt(res));
-        r.x.insert(r.x.end(), x.begin(), x.end());
+        r.x.insert(r.x.end(), x, x + d);
         chave_j.push_back(lambda[k0]);
         grupo_de.push_back(grupos);
+        posicao.push_back(posicao.size());
       }
       k0 = k1;
     }
     ++grupos;
     i0 = i1;
   }
-  // By group (the groups are in order of energy), then J, then energy; the
-  // first n.
+  // By group (the groups are in order of energy), then J, then the order
+  // made above; the first n.
   std::vector<std::size_t> ordem(r.e.size());
   std::iota(ordem.begin(), ordem.end(), std::size_t{0});
   std::stable_sort(ordem.begin(), ordem.end(), [&](std::size_t x, std::size_t y) {
     if (grupo_de[x] != grupo_de[y]) return grupo_de[x] < grupo_de[y];
     if (std::abs(chave_j[x] - chave_j[y]) >= 0.5) return chave_j[x] < chave_j[y];
-    return r.e[x] < r.e[y];
+    return posicao[x] < posicao[y];
   });
   const std::size_t fica = std::min(n, ordem.size());
   estados_vetores saida;
@@ -179,7 +228,8 @@ fechamento fecha_degenerados(std::int64_t dim, const std::function<void(const do
 }
 
 int completa_degenerados(std::int64_t dim, const std::function<void(const double*, double*)>& h,
-                         const std::function<void(const double*, double*)>& j2, double janela,
+                         const std::function<void(const double*, double*)>& j2,
+                         const std::function<void(const double*, double*)>& canonico, double janela,
                          double tolerancia,
                          const std::function<estados_vetores(const estados_vetores&)>& mais,
                          int rodadas, estados_vetores& s) {
@@ -220,7 +270,7 @@ int completa_degenerados(std::int64_t dim, const std::function<void(const double
       o.x.insert(o.x.end(), u.x.begin() + static_cast<std::ptrdiff_t>(i * d),
                  u.x.begin() + static_cast<std::ptrdiff_t>((i + 1) * d));
     }
-    produtos += fecha_degenerados(dim, h, j2, janela, tolerancia, o).produtos;
+    produtos += fecha_degenerados(dim, h, j2, canonico, janela, tolerancia, o).produtos;
     const std::size_t fica = std::min(n, o.e.size());
     o.e.resize(fica);
     o.residuo.resize(fica);

@@ -29,16 +29,21 @@ struct estados_vetores {
 // H within its J: energies and residuals from one product of h each (a
 // state whose residual exceeds tolerancia, a direction that rounding and
 // not the level gave, is dropped, so that s may come back shorter); the
-// result ordered by energy, then J, the first s.e.size() kept. h: y = H x,
-// j2: y = J^2 x, both over dim components. Preconditions: s.x holds
+// result ordered by energy, then J, the first s.e.size() kept. Copies of
+// one J at one energy, whose choice among their rotations rounding would
+// make, are the eigenstates of `canonico` among them, lowest first (a
+// scalar that commutes with neither choice: the programs take weighted
+// orbit occupations; empty: as found). h: y = H x, j2: y = J^2 x, canonico:
+// y = O x, all over dim components. Preconditions: s.x holds
 // s.e.size() vectors of dim, energies ascending; janela > 0.
 struct fechamento {
   int produtos = 0;         // of h
   bool degenerado = false;  // some group had more than one state or a mixed J
 };
 fechamento fecha_degenerados(std::int64_t dim, const std::function<void(const double*, double*)>& h,
-                             const std::function<void(const double*, double*)>& j2, double janela,
-                             double tolerancia, estados_vetores& s);
+                             const std::function<void(const double*, double*)>& j2,
+                             const std::function<void(const double*, double*)>& canonico,
+                             double janela, double tolerancia, estados_vetores& s);
 
 // A degenerate level may hold more states than Lanczos returned (a second
 // 0+ of one configuration, whose J^2 closure the first does not reach).
@@ -50,7 +55,8 @@ fechamento fecha_degenerados(std::int64_t dim, const std::function<void(const do
 // above tolerancia is not taken. Returns the
 // products of h used outside `mais`, whose own the caller counts.
 int completa_degenerados(std::int64_t dim, const std::function<void(const double*, double*)>& h,
-                         const std::function<void(const double*, double*)>& j2, double janela,
+                         const std::function<void(const double*, double*)>& j2,
+                         const std::function<void(const double*, double*)>& canonico, double janela,
                          double tolerancia,
                          const std::function<estados_vetores(const estados_vetores&)>& mais,
                          int rodadas, estados_vetores& s);
