@@ -13,7 +13,8 @@
 //     a level pointed at, focused by Tab or tapped on a phone is told below
 //     the figure with its Jπ, energy, half-life and assignment;
 //   - "Calcular aqui": 7Li, 20Ne and 24Mg computed in the page's worker give
-//     the numbers and the report's texts of the native camadas_ic (run here,
+//     the numbers and the report's texts of the native camadas_ic (its
+//     states, their Q and the B(E2) and B(M1) between them; run here,
 //     MC_CAMADAS_IC), 20Ne without the pn part those of `camadas_ic 10 20
 //     --escala-pn 0` with the change named as the program names it; a run
 //     stopped leaves the page usable; 48Cr, above the browser's limit, is
@@ -600,8 +601,20 @@ function icNativo(args) {
   const rel = execFileSync(camadasIc, args, { encoding: "utf8" }).split("\n");
   const de = rel.findIndex((l) => l.startsWith("  estado     E (MeV)"));
   const ate = rel.findIndex((l) => l.startsWith("Resíduo alcançado"));
+  // The electromagnetic section: its conventions, the Q of each state with
+  // J >= 1 and the transitions, each table up to its blank line.
+  const secao = (cabeca) => {
+    const k = rel.findIndex((l) => l.startsWith(cabeca));
+    if (k < 0) return [];
+    const fim = rel.findIndex((l, j) => j > k && l === "");
+    return rel.slice(k + 1, fim).filter((l) => !l.startsWith("  (")).map((l) => l.trim().split(/\s+/).filter((w) => w !== "->"));
+  };
+  const em = rel.findIndex((l) => l === "Observáveis eletromagnéticos");
   return {
     linhas,
+    convencoes: em >= 0 ? rel[em + 1].trim() : "",
+    q: secao("  estado   J^pi   Ex (MeV)    Q (e fm²)"),
+    transicoes: secao("  Transições "),
     textos: rel.slice(de + 1, ate).map((l) => l.trim().split(/\s+/)),
     alteracao: rel.find((l) => l.startsWith("Hamiltoniano alterado")) || "",
   };
@@ -644,6 +657,9 @@ async function calcularAqui(page, nome, controles, parar) {
       estimativa: t("ic-estimativa"),
       r: window.paginaMedidas.ic.resultado,
       celulas: [...document.querySelectorAll("#ic-tabela tbody tr")].map((tr) => [...tr.cells].map((c) => c.textContent)),
+      q: [...document.querySelectorAll("#ic-q tbody tr")].map((tr) => [...tr.cells].map((c) => c.textContent)),
+      transicoes: [...document.querySelectorAll("#ic-transicoes tbody tr")].map((tr) => [...tr.cells].map((c) => c.textContent)),
+      convencoes: t("ic-convencoes"),
       legenda: t("ic-tabela") && document.querySelector("#ic-tabela caption").textContent,
       mostrado: t("ic-mostrado"),
       alteracao: t("ic-alteracao"),
@@ -665,6 +681,10 @@ function conferirIc(rotulo, p, n) {
   confere(rotulo + ": E, Ex, 2J, parity and mu as camadas_ic --csv", pagina.join("\n"), nativo.join("\n"));
   confere(rotulo + ": the table's texts as camadas_ic's report", p.celulas.map((c) => c.join(" ")).join("\n"), n.textos.map((c) => c.join(" ")).join("\n"));
   confere(rotulo + ": the label as the CSV's interaction", p.r.rotulo, n.linhas[0].interacao);
+  confere(rotulo + ": the conventions of Q and B as camadas_ic states them", p.convencoes.startsWith("Convenções: " + n.convencoes + "."), true);
+  confere(rotulo + ": Q of each state with J >= 1 as camadas_ic's report", p.q.map((c) => c.join(" ")).join("\n"), n.q.map((c) => c.join(" ")).join("\n"));
+  confere(rotulo + ": B(E2) and B(M1) of each transition as camadas_ic's report", p.transicoes.map((c) => c.join(" ")).join("\n"),
+    n.transicoes.map((c) => c.join(" ")).join("\n"));
   confere(rotulo + ": every state drawn", p.niveis, p.r.estados.length);
 }
 

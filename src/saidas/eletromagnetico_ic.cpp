@@ -43,25 +43,6 @@ std::vector<lugar> ordem(const std::vector<ic::resultado>& rs) {
   return v;
 }
 
-const char* forma_hw(const ic::parametros_em& p) {
-  switch (p.hw) {
-    case ic::forma_hw::a41:
-      return "41 A^(-1/3)";
-    case ic::forma_hw::a45_25:
-      return "45 A^(-1/3) - 25 A^(-2/3)";
-    case ic::forma_hw::fixo:
-      break;
-  }
-  return nullptr;
-}
-
-std::string carga(double c) {
-  std::string s = num("%.3f", c);
-  while (s.back() == '0') s.pop_back();
-  if (s.back() == '.') s.pop_back();
-  return s;
-}
-
 // What the table's sign means, when it is not a measured one.
 std::string sinal(const medidas::momento& q) {
   bool desconhecido = false, presumido = false;
@@ -78,16 +59,7 @@ std::string sinal(const medidas::momento& q) {
 }  // namespace
 
 std::string texto_convencoes(const ic::parametros_em& p, double hw, double b2) {
-  assert(hw > 0 && b2 > 0);
-  const char* f = forma_hw(p);
-  std::string s = "hbar omega = ";
-  if (f != nullptr) s += std::string(f) + " MeV = ";
-  s += num("%.2f", hw) + " MeV (oscilador harmônico, b = " + num("%.3f", std::sqrt(b2)) +
-       " fm); cargas efetivas e_p = " + carga(p.carga_p) + " e, e_n = " + carga(p.carga_n) +
-       " e; " +
-       (p.fator_gs != 1.0 ? "g de M1: g_l livres, g_s livres vezes " + carga(p.fator_gs)
-                          : std::string("g de M1 livres"));
-  return s;
+  return ic::frase_convencoes(p, hw, b2);
 }
 
 namespace {

@@ -513,6 +513,25 @@ function iniciar() {
       partes.push(el("table", { classe: "estados-ic", id: "ic-tabela" },
         el("caption", null, "Calculado aqui: " + rotulo + ", dimensão " + dims),
         el("thead", null, cab), el("tbody", null, ...linhas)));
+      // The electromagnetic observables, as the library computed and
+      // printed them (camadas_ic's section "Observáveis eletromagnéticos").
+      const comQ = r.estados.map((e, k) => [k, e]).filter(([, e]) => e.q !== null);
+      const tabela = (id, legenda, titulos, linhas) => el("table", { classe: "estados-ic", id },
+        el("caption", null, legenda),
+        el("thead", null, el("tr", null, ...titulos.map((t) => el("th", { scope: "col" }, t)))),
+        el("tbody", null, ...linhas.map((l) => el("tr", null, ...l.map((v) => el("td", null, v))))));
+      partes.push(el("section", { classe: "ic-em", id: "ic-em" },
+        el("h5", null, "Observáveis eletromagnéticos"),
+        el("p", { classe: "ic-frase", id: "ic-convencoes" }, "Convenções: " + r.em.convencoes +
+          ". Q: momento de quadrupolo espectroscópico, em M = J. B: de cada estado para cada um mais baixo que as regras de seleção permitem; convenção de Edmonds, B(i → f) = |<f||T||i>|² / (2 J_i + 1)."),
+        comQ.length
+          ? tabela("ic-q", "Momento de quadrupolo dos estados com J ≥ 1", ["estado", "Jπ", "Ex (MeV)", "Q (e fm²)"],
+            comQ.map(([, e]) => [e.textos[0], e.textos[3], e.textos[2], e.q_texto]))
+          : el("p", { id: "ic-q" }, "Nenhum estado com J ≥ 1: Q é zero em J = 0 e J = 1/2."),
+        r.em.transicoes.length
+          ? tabela("ic-transicoes", "Transições entre os estados calculados", ["de", "Jπ", "para", "Jπ", "B(E2) (e² fm⁴)", "B(M1) (μN²)"],
+            r.em.transicoes.map((t) => t.textos))
+          : el("p", { id: "ic-transicoes" }, "Nenhuma transição: E2 e M1 não ligam estes estados.")));
       partes.push(el("p", { classe: "ic-frase" }, produtos + " produtos H·v em " + (ms / 1000).toFixed(1).replace(".", ",") +
         " s neste navegador. E: energia dos núcleons de valência, sem a do caroço e sem a coulombiana."));
       const colunas = [{ classe: "aqui", titulo: "Calculado aqui", sub: rotulo,
