@@ -8,6 +8,9 @@
 //     lookup runs too) finds what the program finds; a click on the chart
 //     and on a table row select exactly one nucleus;
 //   - the panel shows the configuration-mixing states the tables hold;
+//   - the panel's level schemes of 20Ne, 24Mg and 28Si draw the table's
+//     B(E2) to the lowest state as arrows 1 px wide per 10 e² fm⁴, its Q
+//     beside each J^pi and the shape read from Q(2+) (prolate, oblate);
 //   - the panel's level schemes of 24Mg pair the levels that camadas_medidas
 //     pairs (NIVEIS.csv, from `camadas_medidas --niveis`), at its energies;
 //     a level pointed at, focused by Tab or tapped on a phone is told below
@@ -546,6 +549,38 @@ async function painel(page, tabela) {
 // --niveis, at the same J^pi and energies (the figure writes 3 decimals).
 // Leaves 24Mg in the panel, for the Tab order after it.
 async function esquemas(page, pares) {
+  // The E2 arrows and Q of the table's figure: 20Ne and 24Mg read prolate,
+  // 28Si oblate, from the sign of Q(2+) in data/ic_usdb.csv; one arrow per
+  // B(E2) to the lowest state of at least 1 e² fm⁴, as the table has them.
+  const csv = fs.readFileSync(path.join(__dirname, "..", "data", "ic_usdb.csv"), "utf8").split(/\r?\n/).filter((l) => l !== "");
+  const cab = csv[0].split(",");
+  const filas = csv.slice(1).map((l) => Object.fromEntries(l.split(",").map((v, k) => [cab[k], v])));
+  for (const [nome, z, a, forma] of [["20Ne", "10", "20", "prolato"], ["24Mg", "12", "24", "prolato"], ["28Si", "14", "28", "oblato"]]) {
+    confere(`search "${nome}" for its E2 arrows`, await buscar(page, nome), nome);
+    const deste = filas.filter((f) => f.z === z && f.a === a).map((f, k) => ({ f, k }));
+    deste.sort((x, y) => Number(x.f.ex_mev) - Number(y.f.ex_mev) || x.k - y.k);
+    const esperadas = deste.map((x, k) => [k, x.f.be2_fund_e2fm4]).filter(([k, b]) => k > 0 && b !== "" && Number(b) >= 1)
+      .map(([k, b]) => k + " -> 0: " + Number(b).toFixed(1));
+    const fig = await page.evaluate(() => {
+      const s = document.querySelector("#nucleo-esquema svg");
+      return {
+        setas: [...s.querySelectorAll("g.e2")].map((g) => g.dataset.de + " -> " + g.dataset.para + ": " + Number(g.dataset.be2).toFixed(1)),
+        larguras: [...s.querySelectorAll("g.e2 line")].map((l) => Number(l.getAttribute("stroke-width"))),
+        be2: [...s.querySelectorAll("g.e2")].map((g) => Number(g.dataset.be2)),
+        texto: s.textContent,
+      };
+    });
+    confere(nome + ": the table's figure draws its B(E2) to the lowest state as arrows", fig.setas.join(" | "), esperadas.join(" | "));
+    confere(nome + ": each arrow 1 px wide per 10 e² fm⁴", fig.larguras.every((w, k) => Math.abs(w - Math.max(0.5, fig.be2[k] / 10)) < 0.006), true);
+    const dois = deste.find((x) => x.f.dois_j === "4" && x.f.paridade === "+");
+    const q2 = Number(dois.f.q_efm2);
+    confere(nome + ": Q(2+) beside its J^pi", fig.texto.includes("2+ Q " + (q2 < 0 ? "-" : "+") + Math.abs(q2).toFixed(1)), true);
+    // The legend's lines, each a <text> of its own: read without blanks.
+    const junto = fig.texto.replace(/\s+/g, "");
+    confere(nome + ": the rule of the shape stated", junto.includes("Q(2+)negativodizprolatoepositivooblato,seesse2+édessabanda."), true);
+    confere(nome + ": read " + forma, junto.includes((forma === "prolato" ? "negativo:prolato" : "positivo:oblato") + ",seo2+maisbaixoédabandaK=0"), true);
+  }
+
   confere('search "24Mg" for the level schemes', await buscar(page, "24Mg"), "24Mg");
   const desenhados = await page.evaluate(() => {
     const s = document.getElementById("nucleo-esquema");
@@ -579,7 +614,7 @@ async function esquemas(page, pares) {
   // The pointer on a computed state.
   await page.hover("#nucleo-esquema g.nivel.calculado[data-indice='1']");
   confere("24Mg: the pointed state told", await page.$eval("#esquema-detalhe", (e) => e.textContent),
-    "calculado 2: 2+, 1.502 MeV");
+    "calculado 2: 2+, 1.502 MeV, Q = -17.14 e fm²");
   confere(
     "24Mg: the level schemes within the panel",
     await page.evaluate(() => {
@@ -664,7 +699,12 @@ async function calcularAqui(page, nome, controles, parar) {
       mostrado: t("ic-mostrado"),
       alteracao: t("ic-alteracao"),
       figura: document.querySelector("#ic-figura svg title").textContent,
-      niveis: document.querySelectorAll("#ic-figura svg .aqui line").length,
+      setas: [...document.querySelectorAll("#ic-figura svg .aqui g.e2")].map((g) => g.dataset.de + " -> " + g.dataset.para),
+      larguras: [...document.querySelectorAll("#ic-figura svg .aqui g.e2 line")].map((l) => parseFloat(l.style.strokeWidth)),
+      rotulos: [...document.querySelectorAll("#ic-figura svg .aqui text")].map((t) => t.textContent),
+      legenda_figura: document.querySelector("#ic-figura figcaption").textContent,
+      forma: t("ic-forma"),
+      niveis: document.querySelectorAll("#ic-figura svg .aqui > line").length,
       medidos: [...document.querySelectorAll("#ic-figura svg .medido text")].map((t) => t.textContent),
     };
   });
@@ -686,6 +726,14 @@ function conferirIc(rotulo, p, n) {
   confere(rotulo + ": B(E2) and B(M1) of each transition as camadas_ic's report", p.transicoes.map((c) => c.join(" ")).join("\n"),
     n.transicoes.map((c) => c.join(" ")).join("\n"));
   confere(rotulo + ": every state drawn", p.niveis, p.r.estados.length);
+  // The figure: an arrow per E2 transition of at least 1 e² fm⁴, 1 px per
+  // 10 e² fm⁴, and Q beside each J^pi with one, all as the library gave.
+  const e2 = p.r.em.transicoes.filter((t) => t.be2 !== null && t.be2 >= 1);
+  confere(rotulo + ": the E2 transitions drawn as arrows", p.setas.join(" | "), e2.map((t) => t.i - 1 + " -> " + (t.f - 1)).join(" | "));
+  confere(rotulo + ": each arrow 1 px wide per 10 e² fm⁴", p.larguras.every((w, k) => Math.abs(w - Math.max(0.5, e2[k].be2 / 10)) < 1e-3), true);
+  confere(rotulo + ": Q beside each J^pi with one", p.rotulos.slice(2).join(" | "),
+    p.r.estados.map((e) => e.textos[3] + " " + e.textos[2] + (e.q === null ? "" : " Q " + e.q_texto)).join(" | "));
+  confere(rotulo + ": the arrows' scale stated", p.legenda_figura.includes("Setas: as transições E2 entre os estados calculados aqui, de largura 1 px por 10 e² fm⁴ de B(E2)"), true);
 }
 
 async function calculoIc(page) {
@@ -701,6 +749,7 @@ async function calculoIc(page) {
   conferirIc("20Ne", ne, icNativo(["10", "20"]));
   confere("20Ne: says it was computed here, the published Hamiltonian", ne.mostrado, "Calculado aqui, neste navegador: interação USDB (a publicada).");
   confere("20Ne: no change named", ne.alteracao, "");
+  confere("20Ne: the shape read from Q(2+)", ne.forma, " Aqui Q(2+) = -13.78 e fm², negativo: prolato, se o 2+ mais baixo é da banda K = 0 do estado fundamental.");
   confere("20Ne: the measured levels beside, from the ground state", ne.medidos.slice(2, 4).join(" | "), "0+ 0.000 | 2+ 1.634");
 
   // Without the pn part, and "repor" giving the published one back.
@@ -727,7 +776,12 @@ async function calculoIc(page) {
   confere("28Si: no result", si.resultado, null);
   confere("after the stop: the search answers", await buscar(page, "24Mg"), "24Mg");
 
-  conferirIc("24Mg", await calcularAqui(page, "24Mg"), icNativo(["12", "24"]));
+  const mg = await calcularAqui(page, "24Mg");
+  conferirIc("24Mg", mg, icNativo(["12", "24"]));
+  confere("24Mg: the shape read from Q(2+)", mg.forma, " Aqui Q(2+) = -17.14 e fm², negativo: prolato, se o 2+ mais baixo é da banda K = 0 do estado fundamental.");
+  const si2 = await calcularAqui(page, "28Si");
+  conferirIc("28Si", si2, icNativo(["14", "28"]));
+  confere("28Si: the shape read from Q(2+)", si2.forma.includes("positivo: oblato, se o 2+ mais baixo é da banda K = 0"), true);
   conferirIc("7Li", await calcularAqui(page, "7Li"), icNativo(["3", "7"]));
 }
 

@@ -182,6 +182,13 @@ std::string frase_convencoes(const parametros_em& p, double hw, double b2) {
   return s;
 }
 
+std::string frase_forma(double q2) {
+  const std::string q = impresso("%+.2f", q2);
+  if (q.find_first_of("123456789") == std::string::npos) return "";
+  return "Aqui Q(2+) = " + q + " e fm², " + (q2 < 0 ? "negativo: prolato" : "positivo: oblato") +
+         ", se o 2+ mais baixo é da banda K = 0 do estado fundamental.";
+}
+
 double integral_r2(int n, int l, int n2, int l2) {
   assert(n >= 0 && l >= 0 && n2 >= 0 && l2 >= 0);
   return momento(n, l, n2, l2, 2) / std::sqrt(momento(n, l, n, l, 0) * momento(n2, l2, n2, l2, 0));

@@ -286,10 +286,19 @@ std::string servico::calcula(const pedido& p,
     std::sort(ts.begin(), ts.end(), [](const trans& x, const trans& y) {
       return x.ni != y.ni ? x.ni < y.ni : x.nf < y.nf;
     });
+    // The shape read from the lowest 2+, when the lowest state is a 0+.
+    std::string forma;
+    if (!ls.empty() && ls[0].e.dois_j == 0 && ls[0].e.paridade > 0)
+      for (const linha& l : ls)
+        if (l.e.dois_j == 4 && l.e.paridade > 0) {
+          forma = frase_forma(em[l.k].q[static_cast<std::size_t>(l.i)]);
+          break;
+        }
     s += "],\"em\":{\"hw\":" + json_numero(em[0].hw) +
          ",\"b\":" + json_numero(std::sqrt(em[0].b2)) + ",\"carga_p\":" + json_numero(pem.carga_p) +
          ",\"carga_n\":" + json_numero(pem.carga_n) +
          ",\"convencoes\":" + json_texto(frase_convencoes(pem, em[0].hw, em[0].b2)) +
+         ",\"regra_forma\":" + json_texto(regra_forma) + ",\"forma\":" + json_texto(forma) +
          ",\"transicoes\":[";
     for (std::size_t n = 0; n < ts.size(); ++n) s += (n > 0 ? "," : "") + ts[n].t;
     s += "]},\"estados\":[";

@@ -15,6 +15,8 @@
 // "rotulo":"usdb alterada: pn ×0" or "usdb","alteracao":ic::descricao_controles
 // or "","paridades":[{"paridade","dimensao","iteracoes"}],"em":{"hw" (MeV),
 // "b" (fm),"carga_p","carga_n" (e),"convencoes":ic::frase_convencoes,
+// "regra_forma":ic::regra_forma,"forma":ic::frase_forma of the lowest 2+
+// when the lowest state is a 0+, else "",
 // "transicoes":[{"i","f" (the states' numbers from 1, E_f <= E_i),"be2"
 // (e^2 fm^4),"bm1" (muN^2), null where the rules forbid,"textos":[i, J^pi,
 // f, J^pi, B(E2), B(M1)]}] by i then f},"estados":[{"e","ex","dois_j",

@@ -361,14 +361,21 @@ function iniciar() {
     IC.espera.clear();
   }
 
+  // The arrows' scale of the level scheme: B(E2) in e² fm⁴ per pixel of
+  // width, the least width and the least B(E2) drawn (as the tables'
+  // figure, saidas/esquema.h).
+  const E2_POR_PIXEL = 10, LARGURA_MINIMA_E2 = 0.5, BE2_MINIMO = 1;
   // The level scheme: one column per spectrum (Ex, lowest at the bottom, J^pi
-  // and Ex beside each line), the same scale for all.
+  // and Ex beside each line), the same scale for all. A column with setas
+  // ([{de, para, be2, titulo}], indices in its levels) draws them as arrows
+  // down from level de to level para.
   function esquemaNiveis(colunas, titulo) {
     const ns = "http://www.w3.org/2000/svg";
-    const larg = 140, alto = 300, topo = 34, base = 16;
+    const alto = 300, topo = 34, base = 16;
+    const largura = (c) => (c.setas ? 190 : 140);
     const emax = Math.max(1, ...colunas.flatMap((c) => c.niveis.map((n) => n.ex)));
     const svg = document.createElementNS(ns, "svg");
-    svg.setAttribute("viewBox", "0 0 " + larg * colunas.length + " " + (alto + topo + base));
+    svg.setAttribute("viewBox", "0 0 " + colunas.reduce((s, c) => s + largura(c), 0) + " " + (alto + topo + base));
     svg.setAttribute("role", "img");
     svg.setAttribute("aria-label", titulo);
     svg.setAttribute("class", "esquema-ic");
@@ -376,10 +383,12 @@ function iniciar() {
     t.textContent = titulo;
     svg.append(t);
     const y = (ex) => topo + alto - (ex / emax) * alto;
-    colunas.forEach((c, k) => {
+    let esquerda = 0;
+    colunas.forEach((c) => {
       const g = document.createElementNS(ns, "g");
       g.setAttribute("class", "coluna " + c.classe);
-      const x0 = k * larg + 8;
+      const x0 = esquerda + 8;
+      esquerda += largura(c);
       const cab = document.createElementNS(ns, "text");
       cab.setAttribute("x", x0);
       cab.setAttribute("y", 14);
@@ -407,8 +416,31 @@ function iniciar() {
         ultimo = yt;
         r.setAttribute("x", x0 + 54);
         r.setAttribute("y", yt);
-        r.textContent = n.jpi + " " + n.rotulo;
+        r.textContent = n.jpi + " " + n.rotulo + (n.q ? " Q " + n.q : "");
         g.append(l, r);
+      }
+      let k = 0;
+      for (const f of c.setas || []) {
+        if (f.be2 < BE2_MINIMO) continue;
+        const w = Math.max(LARGURA_MINIMA_E2, f.be2 / E2_POR_PIXEL);
+        const x = x0 + 5 + 8 * (k++ % 6);
+        const y1 = y(c.niveis[f.de].ex), y2 = y(c.niveis[f.para].ex), ponta = 4 + w;
+        const s = document.createElementNS(ns, "g");
+        s.setAttribute("class", "e2");
+        s.setAttribute("data-de", String(f.de));
+        s.setAttribute("data-para", String(f.para));
+        const t = document.createElementNS(ns, "title");
+        t.textContent = f.titulo;
+        const l = document.createElementNS(ns, "line");
+        l.setAttribute("x1", x);
+        l.setAttribute("x2", x);
+        l.setAttribute("y1", y1);
+        l.setAttribute("y2", Math.max(y1, y2 - ponta));
+        l.style.strokeWidth = w + "px";
+        const p = document.createElementNS(ns, "path");
+        p.setAttribute("d", "M" + (x - w / 2 - 2) + "," + (y2 - ponta) + " L" + (x + w / 2 + 2) + "," + (y2 - ponta) + " L" + x + "," + y2 + " Z");
+        s.append(t, l, p);
+        g.append(s);
       }
       svg.append(g);
     });
@@ -534,8 +566,12 @@ function iniciar() {
           : el("p", { id: "ic-transicoes" }, "Nenhuma transição: E2 e M1 não ligam estes estados.")));
       partes.push(el("p", { classe: "ic-frase" }, produtos + " produtos H·v em " + (ms / 1000).toFixed(1).replace(".", ",") +
         " s neste navegador. E: energia dos núcleons de valência, sem a do caroço e sem a coulombiana."));
-      const colunas = [{ classe: "aqui", titulo: "Calculado aqui", sub: rotulo,
-        niveis: r.estados.map((e) => ({ ex: e.ex, jpi: e.textos[3], rotulo: e.textos[2] })) }];
+      // The E2 transitions between the states computed here as arrows, the
+      // library's B(E2) and its texts.
+      const setas = r.em.transicoes.filter((t) => t.be2 !== null).map((t) => ({ de: t.i - 1, para: t.f - 1, be2: t.be2,
+        titulo: "E2 " + t.textos[1] + " (" + t.textos[0] + ") → " + t.textos[3] + " (" + t.textos[2] + "): B(E2) = " + t.textos[4] + " e² fm⁴" }));
+      const colunas = [{ classe: "aqui", titulo: "Calculado aqui", sub: rotulo, setas,
+        niveis: r.estados.map((e) => ({ ex: e.ex, jpi: e.textos[3], rotulo: e.textos[2], q: e.q === null ? "" : e.q_texto })) }];
       if (publicado) {
         const num = (t) => Number(String(t).replace("−", "-"));
         colunas.push({ classe: "tabela", titulo: "Tabela publicada", sub: publicado.titulo.split(",")[0],
@@ -556,7 +592,10 @@ function iniciar() {
           (publicado ? "; ao lado, os da tabela publicada do repositório (o Hamiltoniano publicado)" : "") +
           (medidos && medidos.length ? "; por último, os níveis medidos até 1 MeV acima do mais alto calculado (" + window.mcNiveis.fonte +
             "), tracejados os de J^π não firme" : "; sem níveis medidos deste núcleo nos dados da página") +
-          ". Energia de excitação na vertical, a mesma escala nas colunas.")));
+          ". Energia de excitação na vertical, a mesma escala nas colunas. Setas: as transições E2 entre os estados calculados aqui, de largura 1 px por " +
+          E2_POR_PIXEL + " e² fm⁴ de B(E2) (no mínimo 0,5 px; sem seta abaixo de " + BE2_MINIMO + " e² fm⁴); ao lado do Jπ calculado, Q em e fm².",
+          el("span", { classe: "ic-frase", id: "ic-regra-forma" }, " " + r.em.regra_forma),
+          r.em.forma ? el("strong", { classe: "ic-frase", id: "ic-forma" }, " " + r.em.forma) : null)));
       resultado.replaceChildren(...partes);
     }
     calcular.addEventListener("click", () => {
