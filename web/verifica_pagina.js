@@ -5,7 +5,8 @@
 //   - the program's hook tells each calculation, with the values its report
 //     wrote, and the panel follows it and lists the run's earlier ones;
 //   - the table of search cases (tests/saidas/busca_casos.tsv, which the C++
-//     lookup runs too) finds what the program finds; a click on the chart
+//     lookup runs too) finds what the program finds, answered by that
+//     lookup in its WebAssembly module (busca_pagina.js); a click on the chart
 //     and on a table row select exactly one nucleus;
 //   - the panel shows the configuration-mixing states the tables hold;
 //   - the panel's level schemes of 20Ne, 24Mg and 28Si draw the table's
@@ -212,7 +213,7 @@ function vigiar(page, erros, fora) {
 
 async function abrir(page) {
   await page.goto(url, { waitUntil: "load" });
-  await page.waitForFunction("window.paginaMedidas !== undefined && window.modeloCamadas.primeiroPedido !== null", {
+  await page.waitForFunction("window.paginaMedidas !== undefined && window.paginaMedidas.busca !== null && window.modeloCamadas.primeiroPedido !== null", {
     timeout: 30000,
     polling: 20,
   });
@@ -435,6 +436,7 @@ async function painel(page, tabela) {
   // The table of search cases that the C++ lookup runs too
   // (tests/saidas/busca_test.cpp): each text finds the nucleus the program
   // finds, or none, with the nearest element names the program offers.
+  confere("the search answered by the programs' C++ lookup, in its module", await page.evaluate(() => window.paginaMedidas.busca), "c++");
   for (const [texto, esperado] of casosBusca()) {
     const r = await buscar(page, texto);
     const nome = `search ${JSON.stringify(texto)}`;

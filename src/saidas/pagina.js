@@ -3,13 +3,15 @@
 // panel, the search, the figures' clicks and the table, which draws only the
 // rows in view so that a sort or a filter touches a few dozen rows. It
 // computes nothing of the model, and every text it shows of the data comes
-// typeset from there; the search looks the text up in the index the C++
-// lookup made.
+// typeset from there; the search asks the programs' C++ lookup, in a small
+// WebAssembly module beside a page with the terminal, or looks the text up
+// in the index that lookup made.
 //
 // What tests and curious users can look at: window.paginaMedidas (set, and
 // "mc-pagina-pronta" told on window, once the page is in place), with
 //   mostrar(i)    shows nucleus i (its index in the data) in the panel
 //   buscar(text)  what a search finds: {i} or {aviso}
+//   busca         who answers it: "c++" (the lookup's module) or "indice"
 //   linhas()      the table's rows as they stand (sorted, filtered), each
 //                 {nome, k, celulas: [text...], v: [sort value or undefined...]}
 //   atual         the index shown in the panel, or null
@@ -90,36 +92,27 @@ function iniciar() {
   }
   // The words as a shell splits them, one blank between them.
   const chave = (t) => t.split(/[ \t\n\r\f\v]+/).filter((w) => w !== "").join(" ");
-  // Unknown letters: the elements whose name or symbol is nearest by edit
-  // distance, nearest first and by Z among equals, as the program offers
-  // them. The one computation here: the misspellings have no end.
-  function distancia(a, b) {
-    const l = Array.from({ length: b.length + 1 }, (_, j) => j);
-    for (let i = 1; i <= a.length; i++) {
-      let diagonal = l[0];
-      l[0] = i;
-      for (let j = 1; j <= b.length; j++) {
-        const acima = l[j];
-        l[j] = Math.min(l[j] + 1, l[j - 1] + 1, diagonal + (a[i - 1] !== b[j - 1] ? 1 : 0));
-        diagonal = acima;
-      }
-    }
-    return l[b.length];
-  }
-  function proximos(letras) {
-    const d = B.nomes.map(([nome, simbolo, rotulo], k) => [Math.min(distancia(letras, nome), distancia(letras, simbolo)), k, rotulo]);
-    d.sort((x, y) => x[0] - y[0] || x[1] - y[1]);
-    return d.slice(0, B.quantos).map((x) => x[2]);
-  }
+  // The lookup itself, the programs' C++ (fontes/nome.h) in the small
+  // WebAssembly module beside a page with the terminal (busca_pagina.js,
+  // programas/busca_pagina.cpp): the nucleus it reads, found among the rows
+  // by Z and A, or its nearest element names. Without the module (a page of
+  // its own), the index the same lookup made, and no names offered.
+  let moduloBusca = null;
   function buscar(t) {
     const k = chave(t);
     if (k === "") return { aviso: "" };
-    const i = exatas.has(k) ? exatas.get(k) : dobradas.get(dobrar(k));
-    if (i !== undefined) return { i };
     let aviso = B.recusa[0] + k + B.recusa[1];
-    const letras = Array.from(dobrar(k)).filter((c) => !/[0-9 -]/.test(c)).join("");
-    if (letras !== "") aviso += B.parecidos + proximos(letras).join(", ") + ".";
-    return { aviso };
+    if (moduloBusca) {
+      const r = JSON.parse(moduloBusca.ccall("mc_busca", "string", ["string"], [t]));
+      if (r.z !== undefined) {
+        const i = porZA.get(r.z * 1000 + r.a);
+        return i !== undefined ? { i } : { aviso };
+      }
+      if (r.proximos.length) aviso += B.parecidos + r.proximos.join(", ") + ".";
+      return { aviso };
+    }
+    const i = exatas.has(k) ? exatas.get(k) : dobradas.get(dobrar(k));
+    return i !== undefined ? { i } : { aviso };
   }
   function semDados(z, a) {
     return "Z = " + z + ", A = " + a + ": este núcleo não está na tabela (o modelo não o cobre ou o NUBASE2020 não tem o seu estado fundamental).";
@@ -860,6 +853,8 @@ function iniciar() {
     ic: IC,
     mostrar: (i) => mostrar(i, "api"),
     buscar,
+    // Who answers the search: "c++" (the lookup's module) or "indice".
+    busca: null,
     linhas: () => vistos.map((i) => ({
       nome: texto(nucleos[i], "nome"),
       k: texto(nucleos[i], "classe"),
@@ -873,5 +868,17 @@ function iniciar() {
   // nucleus of the dialogue's own example, 57Fe, when the data hold it.
   const inicial = porNome.get("57Fe");
   if (inicial !== undefined) mostrar(inicial, "inicio");
-  window.dispatchEvent(new Event("mc-pagina-pronta"));
+  // The page is ready once the lookup's module answers, when it has one.
+  const pronta = () => {
+    api.busca = moduloBusca ? "c++" : "indice";
+    window.dispatchEvent(new Event("mc-pagina-pronta"));
+  };
+  if (typeof window.criarBusca === "function") {
+    window.criarBusca({ print: () => {}, printErr: () => {} }).then((M) => {
+      moduloBusca = M;
+      pronta();
+    }, pronta);
+  } else {
+    pronta();
+  }
 }
