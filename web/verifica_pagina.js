@@ -48,6 +48,7 @@ const os = require("os");
 const path = require("path");
 const puppeteer = require("puppeteer-core");
 const { execFileSync } = require("child_process");
+const http = require("http");
 
 const pasta = path.resolve(process.argv[2] || "build/web");
 const tabelaCsv = process.argv[3];
@@ -55,8 +56,10 @@ const niveisCsv = process.argv[4];
 const chromium = process.env.MC_CHROMIUM || "/usr/bin/chromium";
 const firefox = process.env.MC_FIREFOX || "/usr/bin/firefox-esr";
 const navegadores = (process.env.MC_NAVEGADORES || "chromium firefox").split(/\s+/).filter(Boolean);
-const url = "file://" + path.join(pasta, "index.html");
-const dentro = "file://" + pasta + "/";
+// From disk; with MC_SERVIDOR, from a static server of the folder alone on
+// this machine (porServidor below).
+let url = "file://" + path.join(pasta, "index.html");
+let dentro = "file://" + pasta + "/";
 const camadasIc = process.env.MC_CAMADAS_IC || path.join(__dirname, "..", "build", "release", "src", "camadas_ic");
 
 const banner = [
@@ -903,7 +906,57 @@ async function telefone(page, nome) {
   }), true);
 }
 
+// The folder served as any static server serves files (a type by the
+// extension, nothing outside the folder, no index of folders), opened in
+// each browser: the page loads, the dialogue asks its first question, the
+// worker computes 20Ne as the native program does, with no request outside
+// the server and no script error.
+async function porServidor() {
+  const tipos = {
+    ".html": "text/html; charset=utf-8", ".js": "text/javascript; charset=utf-8", ".css": "text/css; charset=utf-8",
+    ".json": "application/json", ".svg": "image/svg+xml", ".wasm": "application/wasm", ".png": "image/png",
+  };
+  const servidor = http.createServer((req, res) => {
+    const caminho = path.normalize(path.join(pasta, decodeURIComponent(new URL(req.url, "http://x").pathname)));
+    if (!caminho.startsWith(pasta + path.sep) || !fs.existsSync(caminho) || !fs.statSync(caminho).isFile()) {
+      res.writeHead(404);
+      res.end();
+      return;
+    }
+    res.writeHead(200, { "Content-Type": tipos[path.extname(caminho)] || "application/octet-stream" });
+    fs.createReadStream(caminho).pipe(res);
+  });
+  await new Promise((ok) => servidor.listen(0, "127.0.0.1", ok));
+  dentro = `http://127.0.0.1:${servidor.address().port}/`;
+  url = dentro + "index.html";
+  try {
+    for (const nome of navegadores) {
+      prefixo = nome + " (servidor): ";
+      const perfil = fs.mkdtempSync(path.join(os.tmpdir(), "mc-" + nome + "-"));
+      const browser = await lancar(nome, perfil);
+      try {
+        const erros = [];
+        const fora = [];
+        const page = await browser.newPage();
+        vigiar(page, erros, fora);
+        await page.setViewport({ width: 1300, height: 900 });
+        await abrir(page);
+        confere("the first question", (await texto(page)).trimEnd().endsWith(pedidoZ.trimEnd()), true);
+        conferirIc("20Ne", await calcularAqui(page, "20Ne"), icNativo(["10", "20"]));
+        confere("no request leaves the server's folder", fora.join(" "), "");
+        confere("no script error", erros.join("\n"), "");
+      } finally {
+        await browser.close();
+        fs.rmSync(perfil, { recursive: true, force: true });
+      }
+    }
+  } finally {
+    servidor.close();
+  }
+}
+
 async function main() {
+  if (process.env.MC_SERVIDOR) return porServidor();
   if (!tabelaCsv || !niveisCsv) throw new Error("uso: node web/verifica_pagina.js PASTA TABELA.csv NIVEIS.csv");
   const tabela = lerCsv(fs.readFileSync(tabelaCsv, "utf8"));
   const pares = lerLinhasCsv(fs.readFileSync(niveisCsv, "utf8"));

@@ -323,6 +323,7 @@ banda_yrast calcula_yrast(const interacao& h, int z, int a, const opcoes& o, con
   banda_yrast banda;
   banda.hw = hbar_omega(p, a);
   banda.b2 = b_quadrado(banda.hw);
+  banda.par_par = z % 2 == 0 && (a - z) % 2 == 0;
   // The counts are checked by calcula; the least J first, so that a nucleus
   // outside the space is refused with its own message.
   opcoes oj = o;
@@ -357,11 +358,17 @@ banda_yrast calcula_yrast(const interacao& h, int z, int a, const opcoes& o, con
     nv.dimensao = d;
     guardado g;
     if (d > acima) {  // some state has exactly this J
-      // The lowest of M = J may have a larger J; then more states, up to
-      // every state of the basis or 16.
-      for (int k = std::max(1, o.estados);; k *= 2) {
+      // The lowest of M = J may have a larger J (the 4+ below the 3+ of a
+      // rotor, the many states below a 1+): then again with a term that
+      // lifts every J above M, ever stronger, until the lowest is of J = M.
+      // An odd J of an even-even nucleus lies off its ground band, above
+      // the even J next to it: the lift from the first run.
+      const bool fora_da_banda = banda.par_par && dj % 4 != 0;
+      for (const double c : {0.0, 2.0, 8.0, 32.0}) {
+        if (fora_da_banda && c == 0.0) continue;
         oj.dois_m = dj;
-        oj.estados = static_cast<int>(std::min<std::int64_t>(k, d));
+        oj.estados = static_cast<int>(std::min<std::int64_t>(std::max(1, o.estados), d));
+        oj.penalidade_j = c;
         const resultado r = calcula(h, z, a, oj);
         for (std::size_t i = 0; i < r.estados.size(); ++i)
           if (r.estados[i].dois_j == dj) {
@@ -375,7 +382,7 @@ banda_yrast calcula_yrast(const interacao& h, int z, int a, const opcoes& o, con
             g.dois_j = dj;
             break;
           }
-        if (nv.achado || oj.estados >= d || k >= 16) break;
+        if (nv.achado) break;
       }
     }
     if (nv.achado) {

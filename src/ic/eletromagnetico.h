@@ -134,6 +134,9 @@ struct nivel_yrast {
 struct banda_yrast {
   std::vector<nivel_yrast> niveis;  // 2J from its least, by passo
   double hw = 0.0, b2 = 0.0;
+  // Even Z and N: the ground band is that of the even J, the odd J lie
+  // off it (drawn apart, left out of the ratios).
+  bool par_par = false;
   // With 0+, 2+ and 4+ found: E(4+)/E(2+) above the 0+ (rotor 10/3,
   // vibrator 2) and B(E2; 4+ -> 2+)/B(E2; 2+ -> 0+) (rotor 10/7).
   bool tem_razao_e = false, tem_razao_b = false;
@@ -142,10 +145,12 @@ struct banda_yrast {
 // Largest 2M (and 2J) the valence nucleons of Z, A reach in h's space.
 int dois_j_maximo(const interacao& h, int z, int a);
 // The band from the least J to dois_j_max (-1: the largest), every J (passo
-// 2) or every other (passo 4: 0, 2, 4 ... of an even-even ground band). A J
-// whose lowest state is not among the lowest 16 of M = J is left not found.
-// Throws erro_calculo as calcula does, and when dois_j_max exceeds the
-// largest or has the wrong parity of 2J. o.estados: states tried per J first.
+// 2) or every other (passo 4: 0, 2, 4 ... of an even-even ground band). Where
+// the lowest state of M = J has a larger J, the run is made again with
+// opcoes::penalidade_j (2, 8, 32 MeV) until the lowest is of J itself; a J
+// still not reached is left not found. Throws erro_calculo as calcula does,
+// and when dois_j_max exceeds the largest or has the wrong parity of 2J.
+// o.estados: states computed per J.
 banda_yrast calcula_yrast(const interacao& h, int z, int a, const opcoes& o, const parametros_em& p,
                           int dois_j_max, int passo = 2);
 

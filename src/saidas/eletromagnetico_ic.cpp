@@ -295,7 +295,7 @@ std::string texto_yrast(const ic::banda_yrast& b, const std::string& nome,
     const ic::nivel_yrast& n = b.niveis[k];
     std::string l = dir(jpi(n.dois_j, paridade), 7) + dir(medidas::inteiro_prosa(n.dimensao), 11);
     if (!n.achado) {
-      l += medidas::preencher("   nenhum estado desse J entre os 16 mais baixos de M = J", 55);
+      l += medidas::preencher("   nenhum estado desse J achado na base de M = J", 55);
     } else {
       l += dir(num("%.3f", n.e - base->e), 11) + dir(n.dois_j >= 2 ? num("%+.2f", n.q) : "-", 12) +
            dir(n.tem_be2 ? num("%.2f", n.be2) : "-", 18);
@@ -430,11 +430,14 @@ std::string svg_yrast(const ic::banda_yrast& b, const std::string& nome, int par
   const ic::nivel_yrast* base = nullptr;
   for (const ic::nivel_yrast& n : b.niveis)
     if (n.achado && (base == nullptr || n.e < base->e)) base = &n;
-  // The measured band at the band's own J only (the even J of an even-even
-  // nucleus, none above the space's largest): a measured level of another J
+  // The line of an even-even nucleus is its ground band, the even J; its odd
+  // J (in the text) would make it zigzag. The measured band at the drawn J
+  // only (none above the space's largest): a measured level of another J
   // would join the line and its E_gamma would compare no computed one.
+  const auto na_linha = [&](int dois_j) { return !b.par_par || dois_j % 4 == 0; };
   std::set<int> js;
-  for (const ic::nivel_yrast& n : b.niveis) js.insert(n.dois_j);
+  for (const ic::nivel_yrast& n : b.niveis)
+    if (na_linha(n.dois_j)) js.insert(n.dois_j);
   std::vector<const fontes::nivel_medido*> da_banda;
   for (const fontes::nivel_medido* l : medidos)
     if (js.count(l->jp.valores[0].dois_j) > 0) da_banda.push_back(l);
@@ -444,7 +447,7 @@ std::string svg_yrast(const ic::banda_yrast& b, const std::string& nome, int par
   std::vector<ponto> ec, em, gc, gm;
   std::map<int, double> calc_e, med_e;
   for (const ic::nivel_yrast& n : b.niveis)
-    if (n.achado) calc_e[n.dois_j] = n.e - base->e;
+    if (n.achado && na_linha(n.dois_j)) calc_e[n.dois_j] = n.e - base->e;
   for (const fontes::nivel_medido* l : da_banda)
     med_e[l->jp.valores[0].dois_j] = l->energia - med0->energia;
   for (const auto& [dj, e] : calc_e) {
@@ -485,6 +488,12 @@ std::string svg_yrast(const ic::banda_yrast& b, const std::string& nome, int par
                  "Quadrados e linha tracejada: medido, o nível mais baixo de J\xcf\x80 firme de "
                  "cada J da banda calculada.");
   y += 16;
+  if (b.par_par) {
+    medidas::texto(s, 20, y,
+                   "Núcleo par-par: a linha é a banda do estado fundamental, os J pares; os J "
+                   "ímpares, fora dela, estão no texto.");
+    y += 16;
+  }
   medidas::texto(s, 20, y, "Onde Egama cai ao subir J, a banda dobra para trás (backbending).");
   y += 24;
   medidas::texto(s, 20, y,

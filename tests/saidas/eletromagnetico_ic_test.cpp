@@ -326,7 +326,7 @@ TEST(Yrast, BandBesideTheMeasuredLevels) {
       "     4+         60      3.000      -20.00             40.00         2.000   |            3  "
       "    2.400         1.600\n"
       "     6+         40      5.500      -30.00             40.00         2.500   |            -\n"
-      "     8+         20   nenhum estado desse J entre os 16 mais baixos de M = J   |            "
+      "     8+         20   nenhum estado desse J achado na base de M = J          |            "
       "-\n"
       "  Egama = E(J) - E(J-2); onde Egama cai ao subir J, a banda dobra para trás (backbending): "
       "outra configuração passa a ser a mais baixa\n"
