@@ -254,8 +254,11 @@ std::string servico::calcula(const pedido& p,
       for (std::size_t j = 0; j < rs[i].estados.size(); ++j)
         ls.push_back({rs[i].estados[j], rs[i].dimensao, i, static_cast<int>(j)});
     }
-    std::stable_sort(ls.begin(), ls.end(),
-                     [](const linha& x, const linha& y) { return x.e.e < y.e.e; });
+    // Lowest first, a degenerate level's states by J, as camadas_ic joins
+    // them (ic::mais_baixo): rounding does not shuffle them.
+    std::stable_sort(ls.begin(), ls.end(), [](const linha& x, const linha& y) {
+      return mais_baixo(x.e.e, x.e.dois_j, y.e.e, y.e.dois_j);
+    });
     // The report's number of each state, from 1, as camadas_ic numbers them.
     std::vector<std::vector<std::size_t>> numero(rs.size());
     for (std::size_t k = 0; k < rs.size(); ++k) numero[k].resize(rs[k].estados.size());

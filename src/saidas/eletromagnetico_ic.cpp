@@ -33,13 +33,17 @@ struct lugar {
   std::size_t k;  // which result
   int i;          // which state of it
   double e;
+  int dois_j;
 };
 std::vector<lugar> ordem(const std::vector<ic::resultado>& rs) {
   std::vector<lugar> v;
   for (std::size_t k = 0; k < rs.size(); ++k)
     for (std::size_t i = 0; i < rs[k].estados.size(); ++i)
-      v.push_back({k, static_cast<int>(i), rs[k].estados[i].e});
-  std::stable_sort(v.begin(), v.end(), [](const lugar& x, const lugar& y) { return x.e < y.e; });
+      v.push_back({k, static_cast<int>(i), rs[k].estados[i].e, rs[k].estados[i].dois_j});
+  // A degenerate level's states by J, as the report's list (ic::mais_baixo).
+  std::stable_sort(v.begin(), v.end(), [](const lugar& x, const lugar& y) {
+    return ic::mais_baixo(x.e, x.dois_j, y.e, y.dois_j);
+  });
   return v;
 }
 
@@ -88,7 +92,9 @@ std::string secao(const std::vector<ic::resultado>& rs, const std::vector<ic::el
   s += "\n  estado   J^pi   Ex (MeV)    Q (e fm²)\n";
   bool algum_q = false;
   for (std::size_t n = 0; n < v.size(); ++n) {
-    const auto [k, i, e] = v[n];
+    const std::size_t k = v[n].k;
+    const int i = v[n].i;
+    const double e = v[n].e;
     const ic::estado& x = est(k, i);
     if (!em[k].tem_q[i]) continue;
     algum_q = true;
