@@ -4,6 +4,7 @@
 #include <cassert>
 #include <charconv>
 #include <cmath>
+#include <cstdio>
 #include <functional>
 #include <locale>
 #include <numbers>
@@ -143,6 +144,49 @@ double b_quadrado(double hw) {
   assert(hw > 0);
   const double hc = 197.327, mc2 = 938.92;
   return hc * hc / (mc2 * hw);
+}
+
+namespace {
+
+// printf's form, a value that rounds to zero without its sign, as the
+// report prints its numbers.
+std::string impresso(const char* forma, double x) {
+  char b[64];
+  std::snprintf(b, sizeof b, forma, x);
+  std::string s = b;
+  if (s.find_first_of("123456789") == std::string::npos && (s[0] == '-' || s[0] == '+'))
+    s = s.substr(1);
+  return s;
+}
+
+// A charge or factor with no trailing zeros: "1.5", "0".
+std::string curto(double c) {
+  std::string s = impresso("%.3f", c);
+  while (s.back() == '0') s.pop_back();
+  if (s.back() == '.') s.pop_back();
+  return s;
+}
+
+}  // namespace
+
+std::string frase_convencoes(const parametros_em& p, double hw, double b2) {
+  assert(hw > 0 && b2 > 0);
+  std::string s = "hbar omega = ";
+  if (p.hw == forma_hw::a41) s += "41 A^(-1/3) MeV = ";
+  if (p.hw == forma_hw::a45_25) s += "45 A^(-1/3) - 25 A^(-2/3) MeV = ";
+  s += impresso("%.2f", hw) + " MeV (oscilador harmônico, b = " + impresso("%.3f", std::sqrt(b2)) +
+       " fm); cargas efetivas e_p = " + curto(p.carga_p) + " e, e_n = " + curto(p.carga_n) +
+       " e; " +
+       (p.fator_gs != 1.0 ? "g de M1: g_l livres, g_s livres vezes " + curto(p.fator_gs)
+                          : std::string("g de M1 livres"));
+  return s;
+}
+
+std::string frase_forma(double q2) {
+  const std::string q = impresso("%+.2f", q2);
+  if (q.find_first_of("123456789") == std::string::npos) return "";
+  return "Aqui Q(2+) = " + q + " e fm², " + (q2 < 0 ? "negativo: prolato" : "positivo: oblato") +
+         ", se o 2+ mais baixo é da banda K = 0 do estado fundamental.";
 }
 
 double integral_r2(int n, int l, int n2, int l2) {

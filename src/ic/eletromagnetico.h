@@ -29,6 +29,7 @@
 // - Q = sqrt(16 pi / 5) <J, M = J| Q_20 |J, M = J>, e fm^2.
 #pragma once
 
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -60,6 +61,22 @@ double hbar_omega(const parametros_em& p, int a);
 double b_quadrado(double hw);
 // <n l | r^2 | n2 l2> / b^2, radial functions positive at the origin; n from 0.
 double integral_r2(int n, int l, int n2, int l2);
+// The conventions as one Portuguese line, "hbar omega = 41 A^(-1/3) MeV =
+// 14.92 MeV (oscilador harmônico, b = 1.668 fm); cargas efetivas e_p = 1.5 e,
+// e_n = 0.5 e; g de M1 livres": what camadas_ic's report and the page's
+// service state. Preconditions: hw > 0, b2 > 0, as calcula_em makes them.
+std::string frase_convencoes(const parametros_em& p, double hw, double b2);
+// The rule that reads an intrinsic shape from a spectroscopic Q(2+), as one
+// Portuguese sentence (docs/guia.md, exercise 5.9).
+inline constexpr const char* regra_forma =
+    "Forma intrínseca: num núcleo deformado de simetria axial, o 2+ da banda K = 0 do estado "
+    "fundamental tem Q(2+) = -(2/7) Q0, com Q0 > 0 num elipsoide alongado (prolato) e Q0 < 0 num "
+    "achatado (oblato); assim Q(2+) negativo diz prolato e positivo oblato, se esse 2+ é dessa "
+    "banda.";
+// What regra_forma reads from q2, the computed Q (e fm^2) of the lowest 2+
+// above a 0+ ground state: "Aqui Q(2+) = -13.78 e fm², negativo: prolato,
+// se ..."; "" for a q2 that rounds to zero at two decimals.
+std::string frase_forma(double q2);
 
 // The one-body E2 component Q_2mu (charges in e, r^2 in fm^2) and the M1
 // component mu_1q (muN) on the bases of b's valence counts; mu_1q with free

@@ -33,33 +33,18 @@ struct lugar {
   std::size_t k;  // which result
   int i;          // which state of it
   double e;
+  int dois_j;
 };
 std::vector<lugar> ordem(const std::vector<ic::resultado>& rs) {
   std::vector<lugar> v;
   for (std::size_t k = 0; k < rs.size(); ++k)
     for (std::size_t i = 0; i < rs[k].estados.size(); ++i)
-      v.push_back({k, static_cast<int>(i), rs[k].estados[i].e});
-  std::stable_sort(v.begin(), v.end(), [](const lugar& x, const lugar& y) { return x.e < y.e; });
+      v.push_back({k, static_cast<int>(i), rs[k].estados[i].e, rs[k].estados[i].dois_j});
+  // A degenerate level's states by J, as the report's list (ic::mais_baixo).
+  std::stable_sort(v.begin(), v.end(), [](const lugar& x, const lugar& y) {
+    return ic::mais_baixo(x.e, x.dois_j, y.e, y.dois_j);
+  });
   return v;
-}
-
-const char* forma_hw(const ic::parametros_em& p) {
-  switch (p.hw) {
-    case ic::forma_hw::a41:
-      return "41 A^(-1/3)";
-    case ic::forma_hw::a45_25:
-      return "45 A^(-1/3) - 25 A^(-2/3)";
-    case ic::forma_hw::fixo:
-      break;
-  }
-  return nullptr;
-}
-
-std::string carga(double c) {
-  std::string s = num("%.3f", c);
-  while (s.back() == '0') s.pop_back();
-  if (s.back() == '.') s.pop_back();
-  return s;
 }
 
 // What the table's sign means, when it is not a measured one.
@@ -78,16 +63,7 @@ std::string sinal(const medidas::momento& q) {
 }  // namespace
 
 std::string texto_convencoes(const ic::parametros_em& p, double hw, double b2) {
-  assert(hw > 0 && b2 > 0);
-  const char* f = forma_hw(p);
-  std::string s = "hbar omega = ";
-  if (f != nullptr) s += std::string(f) + " MeV = ";
-  s += num("%.2f", hw) + " MeV (oscilador harmônico, b = " + num("%.3f", std::sqrt(b2)) +
-       " fm); cargas efetivas e_p = " + carga(p.carga_p) + " e, e_n = " + carga(p.carga_n) +
-       " e; " +
-       (p.fator_gs != 1.0 ? "g de M1: g_l livres, g_s livres vezes " + carga(p.fator_gs)
-                          : std::string("g de M1 livres"));
-  return s;
+  return ic::frase_convencoes(p, hw, b2);
 }
 
 namespace {
@@ -116,7 +92,9 @@ std::string secao(const std::vector<ic::resultado>& rs, const std::vector<ic::el
   s += "\n  estado   J^pi   Ex (MeV)    Q (e fm²)\n";
   bool algum_q = false;
   for (std::size_t n = 0; n < v.size(); ++n) {
-    const auto [k, i, e] = v[n];
+    const std::size_t k = v[n].k;
+    const int i = v[n].i;
+    const double e = v[n].e;
     const ic::estado& x = est(k, i);
     if (!em[k].tem_q[i]) continue;
     algum_q = true;

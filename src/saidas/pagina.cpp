@@ -131,7 +131,7 @@ void terminal_html(std::string& s) {
        "console, com o mesmo diálogo byte a byte; nada vai pela rede.</p>\n"
        "</section>\n"
        "<script src=\"xterm.js\"></script>\n<script src=\"modelo_camadas2a.js\"></script>\n"
-       "<script src=\"terminal.js\"></script>\n";
+       "<script src=\"terminal.js\"></script>\n<script src=\"busca_pagina.js\"></script>\n";
 }
 
 void painel_html(std::string& s, bool terminal) {
