@@ -718,49 +718,18 @@ async function calcularAqui(page, nome, controles, parar) {
 // The page's numbers against the native program's: every state's energy,
 // excitation, J, parity and moment as the CSV prints them, and the table's
 // texts as the report prints them.
-// The states, their Q and the transitions in one order for both sides: the
-// states of a degenerate level of one J^pi (energies equal to 1e-6 MeV, as
-// ic::mais_baixo groups them, which leaves their order to the arithmetic of
-// the machine) by their mu and Q texts, and every state number renumbered
-// so. Elsewhere the order is the programs' own, and kept.
-function emOrdem(chaves, csv, textos, q, transicoes) {
-  const qDe = new Map(q.map((c) => [c[0], c[3]]));
-  const desempate = textos.map((c) => c[5] + "|" + (qDe.get(c[0]) || ""));
-  const ordem = chaves.map((_, k) => k);
-  ordem.sort((x, y) => {
-    const mesmo = chaves[x] === chaves[y] && (x < y ? chaves.slice(x, y + 1) : chaves.slice(y, x + 1)).every((c) => c === chaves[x]);
-    if (!mesmo) return x - y;
-    return desempate[x] < desempate[y] ? -1 : desempate[x] > desempate[y] ? 1 : x - y;
-  });
-  const novo = new Map(ordem.map((k, j) => [String(k + 1), String(j + 1)]));
-  const ren = (c, ks) => c.map((v, j) => (ks.includes(j) ? novo.get(v) : v));
-  const porNumero = (a, b) => a.map(Number).join(",").localeCompare(b.map(Number).join(","), undefined, { numeric: true });
-  return {
-    csv: ordem.map((k) => csv[k]),
-    textos: ordem.map((k) => ren(textos[k], [0])),
-    q: q.map((c) => ren(c, [0])).sort((a, b) => Number(a[0]) - Number(b[0])),
-    // A transition within one degenerate level of one J from the higher
-    // number to the lower, as elsewhere: its B is the same both ways.
-    transicoes: transicoes.map((c) => ren(c, [0, 2])).map((c) => (Number(c[0]) < Number(c[2]) ? [c[2], c[3], c[0], c[1], c[4], c[5]] : c)).sort((a, b) => Number(a[0]) - Number(b[0]) || Number(a[2]) - Number(b[2]) || porNumero(a, b)),
-  };
-}
-
 function conferirIc(rotulo, p, n) {
   confere(rotulo + ": as many states as camadas_ic", p.r.estados.length, n.linhas.length);
   const f6 = (x) => (x === null ? "" : x.toFixed(6));
-  const pg = emOrdem(p.r.estados.map((e) => Math.round(e.e * 1e6) + " " + e.dois_j + " " + e.paridade),
-    p.r.estados.map((e) => [f6(e.e), f6(e.ex), String(e.dois_j), e.paridade > 0 ? "+" : "-", f6(e.mu)].join(" ")),
-    p.celulas, p.q, p.transicoes);
-  const nt = emOrdem(n.linhas.map((l) => Math.round(Number(l.e_mev) * 1e6) + " " + l.dois_j + " " + (l.paridade === "+" ? 1 : -1)),
-    n.linhas.map((l) => [l.e_mev, l.ex_mev, l.dois_j, l.paridade, l.mu].join(" ")),
-    n.textos, n.q, n.transicoes);
-  confere(rotulo + ": E, Ex, 2J, parity and mu as camadas_ic --csv", pg.csv.join("\n"), nt.csv.join("\n"));
-  confere(rotulo + ": the table's texts as camadas_ic's report", pg.textos.map((c) => c.join(" ")).join("\n"), nt.textos.map((c) => c.join(" ")).join("\n"));
+  const pagina = p.r.estados.map((e) => [f6(e.e), f6(e.ex), String(e.dois_j), e.paridade > 0 ? "+" : "-", f6(e.mu)].join(" "));
+  const nativo = n.linhas.map((l) => [l.e_mev, l.ex_mev, l.dois_j, l.paridade, l.mu].join(" "));
+  confere(rotulo + ": E, Ex, 2J, parity and mu as camadas_ic --csv", pagina.join("\n"), nativo.join("\n"));
+  confere(rotulo + ": the table's texts as camadas_ic's report", p.celulas.map((c) => c.join(" ")).join("\n"), n.textos.map((c) => c.join(" ")).join("\n"));
   confere(rotulo + ": the label as the CSV's interaction", p.r.rotulo, n.linhas[0].interacao);
   confere(rotulo + ": the conventions of Q and B as camadas_ic states them", p.convencoes.startsWith("Convenções: " + n.convencoes + "."), true);
-  confere(rotulo + ": Q of each state with J >= 1 as camadas_ic's report", pg.q.map((c) => c.join(" ")).join("\n"), nt.q.map((c) => c.join(" ")).join("\n"));
-  confere(rotulo + ": B(E2) and B(M1) of each transition as camadas_ic's report", pg.transicoes.map((c) => c.join(" ")).join("\n"),
-    nt.transicoes.map((c) => c.join(" ")).join("\n"));
+  confere(rotulo + ": Q of each state with J >= 1 as camadas_ic's report", p.q.map((c) => c.join(" ")).join("\n"), n.q.map((c) => c.join(" ")).join("\n"));
+  confere(rotulo + ": B(E2) and B(M1) of each transition as camadas_ic's report", p.transicoes.map((c) => c.join(" ")).join("\n"),
+    n.transicoes.map((c) => c.join(" ")).join("\n"));
   confere(rotulo + ": every state drawn", p.niveis, p.r.estados.length);
   // The figure: an arrow per E2 transition of at least 1 e² fm⁴, 1 px per
   // 10 e² fm⁴, and Q beside each J^pi with one, all as the library gave.
