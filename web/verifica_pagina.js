@@ -657,6 +657,7 @@ function icNativo(args) {
     transicoes: secao("  Transições "),
     textos: rel.slice(de + 1, ate).map((l) => l.trim().split(/\s+/)),
     alteracao: rel.find((l) => l.startsWith("Hamiltoniano alterado")) || "",
+    degenerados: rel.filter((l) => /^Estados \d/.test(l)).map((l) => l + "."),
   };
 }
 
@@ -703,6 +704,7 @@ async function calcularAqui(page, nome, controles, parar) {
       legenda: t("ic-tabela") && document.querySelector("#ic-tabela caption").textContent,
       mostrado: t("ic-mostrado"),
       alteracao: t("ic-alteracao"),
+      degenerados: [...document.querySelectorAll("#ic-resultado .ic-degenerado")].map((p) => p.textContent),
       figura: document.querySelector("#ic-figura svg title").textContent,
       setas: [...document.querySelectorAll("#ic-figura svg .aqui g.e2")].map((g) => g.dataset.de + " -> " + g.dataset.para),
       larguras: [...document.querySelectorAll("#ic-figura svg .aqui g.e2 line")].map((l) => parseFloat(l.style.strokeWidth)),
@@ -762,6 +764,8 @@ async function calculoIc(page) {
   const nsem = icNativo(["10", "20", "--escala-pn", "0"]);
   conferirIc("20Ne, pn off", sem, nsem);
   confere("20Ne, pn off: the change as camadas_ic names it", sem.alteracao, nsem.alteracao);
+  confere("20Ne, pn off: the states that share a level, as camadas_ic says", sem.degenerados.join("\n"), nsem.degenerados.join("\n"));
+  confere("20Ne, pn off: two levels shared, the 2+ and the 4+", sem.degenerados.length, 2);
   confere("20Ne, pn off: named in the table", sem.legenda, "Calculado aqui: USDB alterada: pn ×0, dimensão 640");
   confere("20Ne, pn off: named in the figure", sem.figura.includes("USDB alterada: pn ×0"), true);
   confere("20Ne, pn off: says it was computed here", sem.mostrado, "Calculado aqui, neste navegador: interação USDB alterada: pn ×0 (Hamiltoniano alterado).");

@@ -55,7 +55,9 @@ pareamento parear(const std::vector<calculado>& cs, const std::vector<fontes::ni
   // The computed states of each J^pi, lowest first.
   std::map<chave, std::vector<int>> por_jpi;
   for (std::size_t k = 0; k < cs.size(); ++k) {
-    assert(k == 0 || cs[k - 1].ex <= cs[k].ex);
+    // Sorted, up to the rounding between the states of one degenerate
+    // level, which the library orders by J (ic::mais_baixo).
+    assert(k == 0 || cs[k - 1].ex <= cs[k].ex + 1e-6);
     assert(cs[k].paridade == 1 || cs[k].paridade == -1);
     assert(cs[k].dois_j >= 0);
     por_jpi[{cs[k].dois_j, cs[k].paridade}].push_back(static_cast<int>(k));

@@ -80,7 +80,7 @@ struct pareamento {
 };
 
 // Pairs `cs` (lowest first) with the levels `ns` of one nucleus.
-// Precondition: cs sorted by ex, each paridade +1 or -1, dois_j >= 0.
+// Precondition: cs sorted by ex (to 1e-6 MeV), each paridade +1 or -1, dois_j >= 0.
 pareamento parear(const std::vector<calculado>& cs, const std::vector<fontes::nivel_medido>& ns,
                   paridades p);
 

@@ -280,4 +280,12 @@ int completa_degenerados(std::int64_t dim, const std::function<void(const double
   return produtos;
 }
 
+std::string frase_degenerados(int de, int ate, const std::string& jpi) {
+  assert(de < ate);
+  return "Estados " + std::to_string(de) + (ate == de + 1 ? " e " : " a ") + std::to_string(ate) +
+         ": mesmo J^pi, " + jpi +
+         ", e mesma energia (nível degenerado): qualquer combinação deles também é estado de H, e "
+         "seus mu, Q e B são os da combinação calculada";
+}
+
 }  // namespace ic

@@ -12,6 +12,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <string>
 #include <vector>
 
 namespace ic {
@@ -60,5 +61,15 @@ int completa_degenerados(std::int64_t dim, const std::function<void(const double
                          double tolerancia,
                          const std::function<estados_vetores(const estados_vetores&)>& mais,
                          int rodadas, estados_vetores& s);
+
+// The sentence that says states de to ate (numbered from 1, de < ate) share
+// one J^pi and one energy, for the reports and the page alike.
+std::string frase_degenerados(int de, int ate, const std::string& jpi);
+// Whether two states belong to one degenerate level: the same J^pi and
+// energies within 1e-4 MeV.
+inline bool mesmo_nivel(double e1, int dois_j1, int paridade1, double e2, int dois_j2,
+                        int paridade2) {
+  return dois_j1 == dois_j2 && paridade1 == paridade2 && e1 - e2 <= 1e-4 && e2 - e1 <= 1e-4;
+}
 
 }  // namespace ic

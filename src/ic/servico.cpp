@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <iterator>
 
+#include "ic/degenerados.h"
 #include "ic/eletromagnetico.h"
 #include "ic/espaco_modelo.h"
 #include "ic/registro.h"
@@ -324,6 +325,23 @@ std::string servico::calcula(const pedido& p,
            json_texto(num("%.3f", ex)) + "," + json_texto(jpi) + "," +
            json_texto(num("%.4f", e.j2)) + "," + json_texto(e.tem_mu ? num("%+.3f", e.mu) : "-") +
            "]}";
+    }
+    // The states that share a level, as the report says it.
+    s += "],\"degenerados\":[";
+    bool primeira = true;
+    for (std::size_t i = 0; i < ls.size();) {
+      std::size_t f = i + 1;
+      while (f < ls.size() && mesmo_nivel(ls[f].e.e, ls[f].e.dois_j, ls[f].e.paridade, ls[i].e.e,
+                                          ls[i].e.dois_j, ls[i].e.paridade))
+        ++f;
+      if (f - i > 1) {
+        s += (primeira ? "" : ",") +
+             json_texto(
+                 frase_degenerados(static_cast<int>(i + 1), static_cast<int>(f),
+                                   texto_j(ls[i].e.dois_j) + (ls[i].e.paridade > 0 ? "+" : "-")));
+        primeira = false;
+      }
+      i = f;
     }
     return s + "]}";
   } catch (const erro_calculo& e) {

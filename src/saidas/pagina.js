@@ -538,6 +538,8 @@ function iniciar() {
       partes.push(el("table", { classe: "estados-ic", id: "ic-tabela" },
         el("caption", null, "Calculado aqui: " + rotulo + ", dimensão " + dims),
         el("thead", null, cab), el("tbody", null, ...linhas)));
+      // The states that share a level, as the library says it.
+      for (const t of r.degenerados || []) partes.push(el("p", { classe: "ic-frase ic-degenerado" }, t + "."));
       // The electromagnetic observables, as the library computed and
       // printed them (camadas_ic's section "Observáveis eletromagnéticos").
       const comQ = r.estados.map((e, k) => [k, e]).filter(([, e]) => e.q !== null);

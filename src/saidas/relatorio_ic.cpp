@@ -11,6 +11,7 @@
 #include "comum/texto.h"
 #include "fontes/espaco.h"
 #include "fontes/jpi.h"
+#include "ic/degenerados.h"
 #include "saidas/formatos.h"
 
 namespace saidas {
@@ -165,15 +166,13 @@ std::string texto_relatorio(const std::vector<ic::resultado>& rs, const espaco_u
   // the combination computed, not of the level.
   for (std::size_t i = 0; i < es.size();) {
     std::size_t f = i + 1;
-    while (f < es.size() && es[f].dois_j == es[i].dois_j && es[f].paridade == es[i].paridade &&
-           std::abs(es[f].e - es[i].e) <= 1e-4)
+    while (f < es.size() && ic::mesmo_nivel(es[f].e, es[f].dois_j, es[f].paridade, es[i].e,
+                                            es[i].dois_j, es[i].paridade))
       ++f;
     if (f - i > 1)
-      s +=
-          "Estados " + std::to_string(es[i].indice + 1) + (f - i == 2 ? " e " : " a ") +
-          std::to_string(es[f - 1].indice + 1) + ": mesmo J^pi, " + medidas::texto_jpi_ic(es[i]) +
-          ", e mesma energia (nível degenerado): qualquer combinação deles também é estado de H, e "
-          "seus mu, Q e B são os da combinação calculada\n";
+      s += ic::frase_degenerados(es[i].indice + 1, es[f - 1].indice + 1,
+                                 medidas::texto_jpi_ic(es[i])) +
+           "\n";
     i = f;
   }
   s += std::string(nota_energia) + "\n";

@@ -126,7 +126,14 @@ TEST(Servico, Resultados) {
       {"16O's one state",
        pedido(8, 16),
        {"\"estados\":[{\"e\":0,\"ex\":0,\"dois_j\":0,\"paridade\":1,\"j2\":0,\"mu\":null,",
-        "\"textos\":[\"1\",\"0.000\",\"0.000\",\"0+\",\"0.0000\",\"-\"]}]}"}},
+        "\"textos\":[\"1\",\"0.000\",\"0.000\",\"0+\",\"0.0000\",\"-\"]}],\"degenerados\":[]}"}},
+      // A degenerate level, the pn part off: the states that share it, as
+      // camadas_ic's report says it.
+      {"20Ne without its pn part",
+       pedido(10, 20, {1.0, 0.0, 1.0, {}}),
+       {"\"degenerados\":[\"Estados 2 e 3: mesmo J^pi, 2+, e mesma energia (nível degenerado): "
+        "qualquer combinação deles também é estado de H, e seus mu, Q e B são os da combinação "
+        "calculada\",\"Estados 4 e 5: mesmo J^pi, 4+,"}},
   };
   for (const caso& k : casos) {
     SCOPED_TRACE(k.canto);
