@@ -139,8 +139,9 @@ namespace {
 // The dot product in eight interleaved partial sums: one running sum waits
 // for each addition before the next (four cycles each), eight keep the
 // adder busy and let the compiler pack them. The order is fixed, so runs
-// still repeat exactly.
-double produto(const double* x, const double* y, std::int64_t n) {
+// still repeat exactly. Inlined, so that the sweeps' AVX2 copies get AVX2
+// products (called, it ran SSE2 code, the only one it had).
+[[gnu::always_inline]] inline double produto(const double* x, const double* y, std::int64_t n) {
   constexpr int l = 8;
   double p[l] = {};
   std::int64_t i = 0;
@@ -156,14 +157,15 @@ constexpr std::int64_t bloco_gs = 512;
 
 // The products of w's rows [r0, r0 + m) with the same rows of the first nb
 // stored vectors, added to d.
-void produtos_bloco(const double* v, int nb, std::int64_t n, const double* w, std::int64_t r0,
-                    std::int64_t m, double* d) {
+[[gnu::always_inline]] inline void produtos_bloco(const double* v, int nb, std::int64_t n,
+                                                  const double* w, std::int64_t r0, std::int64_t m,
+                                                  double* d) {
   for (int i = 0; i < nb; ++i) d[i] += produto(v + static_cast<std::size_t>(i) * n + r0, w + r0, m);
 }
 
 // w's rows [r0, r0 + m) minus sum_i d[i] times the same rows of stored vector i.
-void subtrai_bloco(const double* v, int nb, std::int64_t n, double* w, std::int64_t r0,
-                   std::int64_t m, const double* d) {
+[[gnu::always_inline]] inline void subtrai_bloco(const double* v, int nb, std::int64_t n, double* w,
+                                                 std::int64_t r0, std::int64_t m, const double* d) {
   for (int i = 0; i < nb; ++i) {
     const double* vi = v + static_cast<std::size_t>(i) * n + r0;
     for (std::int64_t r = 0; r < m; ++r) w[r0 + r] -= d[i] * vi[r];
