@@ -496,7 +496,15 @@ void hamiltoniano::aplica_blocos(const double* x, double* y, std::int64_t b0, st
       const std::int64_t* mi = m.inicio.data();
       const std::int32_t* ma = m.alvo.data();
       const double* mv = m.valor.data();
-      if (nt <= 2 && bl.transposta)
+      // One pair (one valence proton: each operator moves one pattern) on
+      // a lane of its own, without the idle second one.
+      if (nt == 1 && bl.transposta)
+        nucleo<1, true>(ip, jp, sinal, nt, x, y, st.inicio, st.padroes_n, st2.inicio, st2.padroes_n,
+                        mi, ma, mv, g, h, yh, ya);
+      else if (nt == 1)
+        nucleo<1, false>(ip, jp, sinal, nt, x, y, st.inicio, st.padroes_n, st2.inicio,
+                         st2.padroes_n, mi, ma, mv, g, h, yh, ya);
+      else if (nt <= 2 && bl.transposta)
         nucleo<2, true>(ip, jp, sinal, nt, x, y, st.inicio, st.padroes_n, st2.inicio, st2.padroes_n,
                         mi, ma, mv, g, h, yh, ya);
       else if (nt <= 2)
