@@ -1,5 +1,7 @@
-// The yrast band of 48Cr with GXPF1A, 0+ to 16+, each J in the basis of
-// M = J: the goal is under two minutes on one core. One iteration; the
+// The ground band of 48Cr with GXPF1A, 0+ to 16+ by even J, each J in the
+// basis of M = J: the goal is under two minutes on one core. (camadas_ic
+// --yrast also computes the odd J, each in a basis about as large as the
+// even J below it.) One iteration; the
 // counters give the band so that a run shows where it bends. Measured once
 // on the shared 2-core machine (load about 15, nice 10): 294 s of CPU,
 // 1,222 s wall, 573 MB peak; every level converged. The goal is missed by

@@ -25,8 +25,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const medidas::quadrupolos t = medidas::ler_quadrupolos(l);
     std::size_t anterior = 1;
     for (const medidas::quadrupolo_medido& e : t.estados) {
-      // A lone CR ends a record too, so two may share a line.
-      exigir(e.linha >= anterior && e.linha > 1);
+      // A lone CR ends a record too, so two may share a line: the header's
+      // line 1 among them, when the header ends in a CR alone.
+      exigir(e.linha >= anterior && e.linha >= 1);
       anterior = e.linha;
       exigir(e.kev == -1.0 || e.kev >= 0.0);
       for (const medidas::quadrupolo_medido* x : medidas::de_nucleo(t, e.z, e.a)) {

@@ -37,7 +37,8 @@ fi
 xterm=$web/node_modules/@xterm/xterm
 
 # The page: everything it loads first (the terminal's script, the module
-# with the wasm inside, xterm.js with its licence), then the native
+# with the wasm inside, the search's lookup as a module of its own, xterm.js
+# with its licence), then the native
 # camadas_medidas writes it from the shipped data, with the terminal; it
 # refuses --terminal where the files it loads are missing.
 (cd "$raiz" && { [[ -f build/release/build.ninja ]] || cmake --preset release >/dev/null; } &&
@@ -45,7 +46,7 @@ xterm=$web/node_modules/@xterm/xterm
 rm -rf "$saida"
 mkdir -p "$saida"
 cp "$web/pagina/terminal.js" "$saida/"
-cp "$raiz/build/wasm/src/modelo_camadas2a.js" "$saida/"
+cp "$raiz/build/wasm/src/modelo_camadas2a.js" "$raiz/build/wasm/src/busca_pagina.js" "$saida/"
 cp "$xterm/lib/xterm.js" "$xterm/css/xterm.css" "$saida/"
 cp "$xterm/LICENSE" "$saida/xterm-LICENSE.txt"
 cp "$raiz/LICENSE" "$saida/LICENSE.txt"

@@ -85,6 +85,10 @@ niveis=$(mktemp)
 cmake --build "$raiz/build/release" --target camadas_ic >/dev/null
 MC_CHROMIUM=$chromium MC_FIREFOX=$firefox MC_CAMADAS_IC=$raiz/build/release/src/camadas_ic \
   node "$raiz/web/verifica_pagina.js" "$web" "$tabela" "$niveis" || falhas=1
+# The same folder from a static server on this machine, as a teacher puts it
+# on a school's site.
+MC_SERVIDOR=1 MC_CHROMIUM=$chromium MC_FIREFOX=$firefox MC_CAMADAS_IC=$raiz/build/release/src/camadas_ic \
+  node "$raiz/web/verifica_pagina.js" "$web" || falhas=1
 rm -f "$tabela" "$niveis"
 
 passo "done"

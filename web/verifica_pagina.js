@@ -5,15 +5,20 @@
 //   - the program's hook tells each calculation, with the values its report
 //     wrote, and the panel follows it and lists the run's earlier ones;
 //   - the table of search cases (tests/saidas/busca_casos.tsv, which the C++
-//     lookup runs too) finds what the program finds; a click on the chart
+//     lookup runs too) finds what the program finds, answered by that
+//     lookup in its WebAssembly module (busca_pagina.js); a click on the chart
 //     and on a table row select exactly one nucleus;
 //   - the panel shows the configuration-mixing states the tables hold;
+//   - the panel's level schemes of 20Ne, 24Mg and 28Si draw the table's
+//     B(E2) to the lowest state as arrows 1 px wide per 10 e² fm⁴, its Q
+//     beside each J^pi and the shape read from Q(2+) (prolate, oblate);
 //   - the panel's level schemes of 24Mg pair the levels that camadas_medidas
 //     pairs (NIVEIS.csv, from `camadas_medidas --niveis`), at its energies;
 //     a level pointed at, focused by Tab or tapped on a phone is told below
 //     the figure with its Jπ, energy, half-life and assignment;
 //   - "Calcular aqui": 7Li, 20Ne and 24Mg computed in the page's worker give
-//     the numbers and the report's texts of the native camadas_ic (run here,
+//     the numbers and the report's texts of the native camadas_ic (its
+//     states, their Q and the B(E2) and B(M1) between them; run here,
 //     MC_CAMADAS_IC), 20Ne without the pn part those of `camadas_ic 10 20
 //     --escala-pn 0` with the change named as the program names it; a run
 //     stopped leaves the page usable; 48Cr, above the browser's limit, is
@@ -43,6 +48,7 @@ const os = require("os");
 const path = require("path");
 const puppeteer = require("puppeteer-core");
 const { execFileSync } = require("child_process");
+const http = require("http");
 
 const pasta = path.resolve(process.argv[2] || "build/web");
 const tabelaCsv = process.argv[3];
@@ -50,8 +56,10 @@ const niveisCsv = process.argv[4];
 const chromium = process.env.MC_CHROMIUM || "/usr/bin/chromium";
 const firefox = process.env.MC_FIREFOX || "/usr/bin/firefox-esr";
 const navegadores = (process.env.MC_NAVEGADORES || "chromium firefox").split(/\s+/).filter(Boolean);
-const url = "file://" + path.join(pasta, "index.html");
-const dentro = "file://" + pasta + "/";
+// From disk; with MC_SERVIDOR, from a static server of the folder alone on
+// this machine (porServidor below).
+let url = "file://" + path.join(pasta, "index.html");
+let dentro = "file://" + pasta + "/";
 const camadasIc = process.env.MC_CAMADAS_IC || path.join(__dirname, "..", "build", "release", "src", "camadas_ic");
 
 const banner = [
@@ -208,7 +216,7 @@ function vigiar(page, erros, fora) {
 
 async function abrir(page) {
   await page.goto(url, { waitUntil: "load" });
-  await page.waitForFunction("window.paginaMedidas !== undefined && window.modeloCamadas.primeiroPedido !== null", {
+  await page.waitForFunction("window.paginaMedidas !== undefined && window.paginaMedidas.busca !== null && window.modeloCamadas.primeiroPedido !== null", {
     timeout: 30000,
     polling: 20,
   });
@@ -431,6 +439,7 @@ async function painel(page, tabela) {
   // The table of search cases that the C++ lookup runs too
   // (tests/saidas/busca_test.cpp): each text finds the nucleus the program
   // finds, or none, with the nearest element names the program offers.
+  confere("the search answered by the programs' C++ lookup, in its module", await page.evaluate(() => window.paginaMedidas.busca), "c++");
   for (const [texto, esperado] of casosBusca()) {
     const r = await buscar(page, texto);
     const nome = `search ${JSON.stringify(texto)}`;
@@ -545,6 +554,38 @@ async function painel(page, tabela) {
 // --niveis, at the same J^pi and energies (the figure writes 3 decimals).
 // Leaves 24Mg in the panel, for the Tab order after it.
 async function esquemas(page, pares) {
+  // The E2 arrows and Q of the table's figure: 20Ne and 24Mg read prolate,
+  // 28Si oblate, from the sign of Q(2+) in data/ic_usdb.csv; one arrow per
+  // B(E2) to the lowest state of at least 1 e² fm⁴, as the table has them.
+  const csv = fs.readFileSync(path.join(__dirname, "..", "data", "ic_usdb.csv"), "utf8").split(/\r?\n/).filter((l) => l !== "");
+  const cab = csv[0].split(",");
+  const filas = csv.slice(1).map((l) => Object.fromEntries(l.split(",").map((v, k) => [cab[k], v])));
+  for (const [nome, z, a, forma] of [["20Ne", "10", "20", "prolato"], ["24Mg", "12", "24", "prolato"], ["28Si", "14", "28", "oblato"]]) {
+    confere(`search "${nome}" for its E2 arrows`, await buscar(page, nome), nome);
+    const deste = filas.filter((f) => f.z === z && f.a === a).map((f, k) => ({ f, k }));
+    deste.sort((x, y) => Number(x.f.ex_mev) - Number(y.f.ex_mev) || x.k - y.k);
+    const esperadas = deste.map((x, k) => [k, x.f.be2_fund_e2fm4]).filter(([k, b]) => k > 0 && b !== "" && Number(b) >= 1)
+      .map(([k, b]) => k + " -> 0: " + Number(b).toFixed(1));
+    const fig = await page.evaluate(() => {
+      const s = document.querySelector("#nucleo-esquema svg");
+      return {
+        setas: [...s.querySelectorAll("g.e2")].map((g) => g.dataset.de + " -> " + g.dataset.para + ": " + Number(g.dataset.be2).toFixed(1)),
+        larguras: [...s.querySelectorAll("g.e2 line")].map((l) => Number(l.getAttribute("stroke-width"))),
+        be2: [...s.querySelectorAll("g.e2")].map((g) => Number(g.dataset.be2)),
+        texto: s.textContent,
+      };
+    });
+    confere(nome + ": the table's figure draws its B(E2) to the lowest state as arrows", fig.setas.join(" | "), esperadas.join(" | "));
+    confere(nome + ": each arrow 1 px wide per 10 e² fm⁴", fig.larguras.every((w, k) => Math.abs(w - Math.max(0.5, fig.be2[k] / 10)) < 0.006), true);
+    const dois = deste.find((x) => x.f.dois_j === "4" && x.f.paridade === "+");
+    const q2 = Number(dois.f.q_efm2);
+    confere(nome + ": Q(2+) beside its J^pi", fig.texto.includes("2+ Q " + (q2 < 0 ? "-" : "+") + Math.abs(q2).toFixed(1)), true);
+    // The legend's lines, each a <text> of its own: read without blanks.
+    const junto = fig.texto.replace(/\s+/g, "");
+    confere(nome + ": the rule of the shape stated", junto.includes("Q(2+)negativodizprolatoepositivooblato,seesse2+édessabanda."), true);
+    confere(nome + ": read " + forma, junto.includes((forma === "prolato" ? "negativo:prolato" : "positivo:oblato") + ",seo2+maisbaixoédabandaK=0"), true);
+  }
+
   confere('search "24Mg" for the level schemes', await buscar(page, "24Mg"), "24Mg");
   const desenhados = await page.evaluate(() => {
     const s = document.getElementById("nucleo-esquema");
@@ -578,7 +619,7 @@ async function esquemas(page, pares) {
   // The pointer on a computed state.
   await page.hover("#nucleo-esquema g.nivel.calculado[data-indice='1']");
   confere("24Mg: the pointed state told", await page.$eval("#esquema-detalhe", (e) => e.textContent),
-    "calculado 2: 2+, 1.502 MeV");
+    "calculado 2: 2+, 1.502 MeV, Q = -17.14 e fm²");
   confere(
     "24Mg: the level schemes within the panel",
     await page.evaluate(() => {
@@ -600,8 +641,20 @@ function icNativo(args) {
   const rel = execFileSync(camadasIc, args, { encoding: "utf8" }).split("\n");
   const de = rel.findIndex((l) => l.startsWith("  estado     E (MeV)"));
   const ate = rel.findIndex((l) => l.startsWith("Resíduo alcançado"));
+  // The electromagnetic section: its conventions, the Q of each state with
+  // J >= 1 and the transitions, each table up to its blank line.
+  const secao = (cabeca) => {
+    const k = rel.findIndex((l) => l.startsWith(cabeca));
+    if (k < 0) return [];
+    const fim = rel.findIndex((l, j) => j > k && l === "");
+    return rel.slice(k + 1, fim).filter((l) => !l.startsWith("  (")).map((l) => l.trim().split(/\s+/).filter((w) => w !== "->"));
+  };
+  const em = rel.findIndex((l) => l === "Observáveis eletromagnéticos");
   return {
     linhas,
+    convencoes: em >= 0 ? rel[em + 1].trim() : "",
+    q: secao("  estado   J^pi   Ex (MeV)    Q (e fm²)"),
+    transicoes: secao("  Transições "),
     textos: rel.slice(de + 1, ate).map((l) => l.trim().split(/\s+/)),
     alteracao: rel.find((l) => l.startsWith("Hamiltoniano alterado")) || "",
   };
@@ -644,11 +697,19 @@ async function calcularAqui(page, nome, controles, parar) {
       estimativa: t("ic-estimativa"),
       r: window.paginaMedidas.ic.resultado,
       celulas: [...document.querySelectorAll("#ic-tabela tbody tr")].map((tr) => [...tr.cells].map((c) => c.textContent)),
+      q: [...document.querySelectorAll("#ic-q tbody tr")].map((tr) => [...tr.cells].map((c) => c.textContent)),
+      transicoes: [...document.querySelectorAll("#ic-transicoes tbody tr")].map((tr) => [...tr.cells].map((c) => c.textContent)),
+      convencoes: t("ic-convencoes"),
       legenda: t("ic-tabela") && document.querySelector("#ic-tabela caption").textContent,
       mostrado: t("ic-mostrado"),
       alteracao: t("ic-alteracao"),
       figura: document.querySelector("#ic-figura svg title").textContent,
-      niveis: document.querySelectorAll("#ic-figura svg .aqui line").length,
+      setas: [...document.querySelectorAll("#ic-figura svg .aqui g.e2")].map((g) => g.dataset.de + " -> " + g.dataset.para),
+      larguras: [...document.querySelectorAll("#ic-figura svg .aqui g.e2 line")].map((l) => parseFloat(l.style.strokeWidth)),
+      rotulos: [...document.querySelectorAll("#ic-figura svg .aqui text")].map((t) => t.textContent),
+      legenda_figura: document.querySelector("#ic-figura figcaption").textContent,
+      forma: t("ic-forma"),
+      niveis: document.querySelectorAll("#ic-figura svg .aqui > line").length,
       medidos: [...document.querySelectorAll("#ic-figura svg .medido text")].map((t) => t.textContent),
     };
   });
@@ -657,15 +718,58 @@ async function calcularAqui(page, nome, controles, parar) {
 // The page's numbers against the native program's: every state's energy,
 // excitation, J, parity and moment as the CSV prints them, and the table's
 // texts as the report prints them.
+// The states, their Q and the transitions in one order for both sides: the
+// states of a degenerate level of one J^pi (energies equal to 1e-6 MeV, as
+// ic::mais_baixo groups them, which leaves their order to the arithmetic of
+// the machine) by their mu and Q texts, and every state number renumbered
+// so. Elsewhere the order is the programs' own, and kept.
+function emOrdem(chaves, csv, textos, q, transicoes) {
+  const qDe = new Map(q.map((c) => [c[0], c[3]]));
+  const desempate = textos.map((c) => c[5] + "|" + (qDe.get(c[0]) || ""));
+  const ordem = chaves.map((_, k) => k);
+  ordem.sort((x, y) => {
+    const mesmo = chaves[x] === chaves[y] && (x < y ? chaves.slice(x, y + 1) : chaves.slice(y, x + 1)).every((c) => c === chaves[x]);
+    if (!mesmo) return x - y;
+    return desempate[x] < desempate[y] ? -1 : desempate[x] > desempate[y] ? 1 : x - y;
+  });
+  const novo = new Map(ordem.map((k, j) => [String(k + 1), String(j + 1)]));
+  const ren = (c, ks) => c.map((v, j) => (ks.includes(j) ? novo.get(v) : v));
+  const porNumero = (a, b) => a.map(Number).join(",").localeCompare(b.map(Number).join(","), undefined, { numeric: true });
+  return {
+    csv: ordem.map((k) => csv[k]),
+    textos: ordem.map((k) => ren(textos[k], [0])),
+    q: q.map((c) => ren(c, [0])).sort((a, b) => Number(a[0]) - Number(b[0])),
+    // A transition within one degenerate level of one J from the higher
+    // number to the lower, as elsewhere: its B is the same both ways.
+    transicoes: transicoes.map((c) => ren(c, [0, 2])).map((c) => (Number(c[0]) < Number(c[2]) ? [c[2], c[3], c[0], c[1], c[4], c[5]] : c)).sort((a, b) => Number(a[0]) - Number(b[0]) || Number(a[2]) - Number(b[2]) || porNumero(a, b)),
+  };
+}
+
 function conferirIc(rotulo, p, n) {
   confere(rotulo + ": as many states as camadas_ic", p.r.estados.length, n.linhas.length);
   const f6 = (x) => (x === null ? "" : x.toFixed(6));
-  const pagina = p.r.estados.map((e) => [f6(e.e), f6(e.ex), String(e.dois_j), e.paridade > 0 ? "+" : "-", f6(e.mu)].join(" "));
-  const nativo = n.linhas.map((l) => [l.e_mev, l.ex_mev, l.dois_j, l.paridade, l.mu].join(" "));
-  confere(rotulo + ": E, Ex, 2J, parity and mu as camadas_ic --csv", pagina.join("\n"), nativo.join("\n"));
-  confere(rotulo + ": the table's texts as camadas_ic's report", p.celulas.map((c) => c.join(" ")).join("\n"), n.textos.map((c) => c.join(" ")).join("\n"));
+  const pg = emOrdem(p.r.estados.map((e) => Math.round(e.e * 1e6) + " " + e.dois_j + " " + e.paridade),
+    p.r.estados.map((e) => [f6(e.e), f6(e.ex), String(e.dois_j), e.paridade > 0 ? "+" : "-", f6(e.mu)].join(" ")),
+    p.celulas, p.q, p.transicoes);
+  const nt = emOrdem(n.linhas.map((l) => Math.round(Number(l.e_mev) * 1e6) + " " + l.dois_j + " " + (l.paridade === "+" ? 1 : -1)),
+    n.linhas.map((l) => [l.e_mev, l.ex_mev, l.dois_j, l.paridade, l.mu].join(" ")),
+    n.textos, n.q, n.transicoes);
+  confere(rotulo + ": E, Ex, 2J, parity and mu as camadas_ic --csv", pg.csv.join("\n"), nt.csv.join("\n"));
+  confere(rotulo + ": the table's texts as camadas_ic's report", pg.textos.map((c) => c.join(" ")).join("\n"), nt.textos.map((c) => c.join(" ")).join("\n"));
   confere(rotulo + ": the label as the CSV's interaction", p.r.rotulo, n.linhas[0].interacao);
+  confere(rotulo + ": the conventions of Q and B as camadas_ic states them", p.convencoes.startsWith("Convenções: " + n.convencoes + "."), true);
+  confere(rotulo + ": Q of each state with J >= 1 as camadas_ic's report", pg.q.map((c) => c.join(" ")).join("\n"), nt.q.map((c) => c.join(" ")).join("\n"));
+  confere(rotulo + ": B(E2) and B(M1) of each transition as camadas_ic's report", pg.transicoes.map((c) => c.join(" ")).join("\n"),
+    nt.transicoes.map((c) => c.join(" ")).join("\n"));
   confere(rotulo + ": every state drawn", p.niveis, p.r.estados.length);
+  // The figure: an arrow per E2 transition of at least 1 e² fm⁴, 1 px per
+  // 10 e² fm⁴, and Q beside each J^pi with one, all as the library gave.
+  const e2 = p.r.em.transicoes.filter((t) => t.be2 !== null && t.be2 >= 1);
+  confere(rotulo + ": the E2 transitions drawn as arrows", p.setas.join(" | "), e2.map((t) => t.i - 1 + " -> " + (t.f - 1)).join(" | "));
+  confere(rotulo + ": each arrow 1 px wide per 10 e² fm⁴", p.larguras.every((w, k) => Math.abs(w - Math.max(0.5, e2[k].be2 / 10)) < 1e-3), true);
+  confere(rotulo + ": Q beside each J^pi with one", p.rotulos.slice(2).join(" | "),
+    p.r.estados.map((e) => e.textos[3] + " " + e.textos[2] + (e.q === null ? "" : " Q " + e.q_texto)).join(" | "));
+  confere(rotulo + ": the arrows' scale stated", p.legenda_figura.includes("Setas: as transições E2 entre os estados calculados aqui, de largura 1 px por 10 e² fm⁴ de B(E2)"), true);
 }
 
 async function calculoIc(page) {
@@ -681,6 +785,7 @@ async function calculoIc(page) {
   conferirIc("20Ne", ne, icNativo(["10", "20"]));
   confere("20Ne: says it was computed here, the published Hamiltonian", ne.mostrado, "Calculado aqui, neste navegador: interação USDB (a publicada).");
   confere("20Ne: no change named", ne.alteracao, "");
+  confere("20Ne: the shape read from Q(2+)", ne.forma, " Aqui Q(2+) = -13.78 e fm², negativo: prolato, se o 2+ mais baixo é da banda K = 0 do estado fundamental.");
   confere("20Ne: the measured levels beside, from the ground state", ne.medidos.slice(2, 4).join(" | "), "0+ 0.000 | 2+ 1.634");
 
   // Without the pn part, and "repor" giving the published one back.
@@ -707,7 +812,12 @@ async function calculoIc(page) {
   confere("28Si: no result", si.resultado, null);
   confere("after the stop: the search answers", await buscar(page, "24Mg"), "24Mg");
 
-  conferirIc("24Mg", await calcularAqui(page, "24Mg"), icNativo(["12", "24"]));
+  const mg = await calcularAqui(page, "24Mg");
+  conferirIc("24Mg", mg, icNativo(["12", "24"]));
+  confere("24Mg: the shape read from Q(2+)", mg.forma, " Aqui Q(2+) = -17.14 e fm², negativo: prolato, se o 2+ mais baixo é da banda K = 0 do estado fundamental.");
+  const si2 = await calcularAqui(page, "28Si");
+  conferirIc("28Si", si2, icNativo(["14", "28"]));
+  confere("28Si: the shape read from Q(2+)", si2.forma.includes("positivo: oblato, se o 2+ mais baixo é da banda K = 0"), true);
   conferirIc("7Li", await calcularAqui(page, "7Li"), icNativo(["3", "7"]));
 }
 
@@ -827,7 +937,57 @@ async function telefone(page, nome) {
   }), true);
 }
 
+// The folder served as any static server serves files (a type by the
+// extension, nothing outside the folder, no index of folders), opened in
+// each browser: the page loads, the dialogue asks its first question, the
+// worker computes 20Ne as the native program does, with no request outside
+// the server and no script error.
+async function porServidor() {
+  const tipos = {
+    ".html": "text/html; charset=utf-8", ".js": "text/javascript; charset=utf-8", ".css": "text/css; charset=utf-8",
+    ".json": "application/json", ".svg": "image/svg+xml", ".wasm": "application/wasm", ".png": "image/png",
+  };
+  const servidor = http.createServer((req, res) => {
+    const caminho = path.normalize(path.join(pasta, decodeURIComponent(new URL(req.url, "http://x").pathname)));
+    if (!caminho.startsWith(pasta + path.sep) || !fs.existsSync(caminho) || !fs.statSync(caminho).isFile()) {
+      res.writeHead(404);
+      res.end();
+      return;
+    }
+    res.writeHead(200, { "Content-Type": tipos[path.extname(caminho)] || "application/octet-stream" });
+    fs.createReadStream(caminho).pipe(res);
+  });
+  await new Promise((ok) => servidor.listen(0, "127.0.0.1", ok));
+  dentro = `http://127.0.0.1:${servidor.address().port}/`;
+  url = dentro + "index.html";
+  try {
+    for (const nome of navegadores) {
+      prefixo = nome + " (servidor): ";
+      const perfil = fs.mkdtempSync(path.join(os.tmpdir(), "mc-" + nome + "-"));
+      const browser = await lancar(nome, perfil);
+      try {
+        const erros = [];
+        const fora = [];
+        const page = await browser.newPage();
+        vigiar(page, erros, fora);
+        await page.setViewport({ width: 1300, height: 900 });
+        await abrir(page);
+        confere("the first question", (await texto(page)).trimEnd().endsWith(pedidoZ.trimEnd()), true);
+        conferirIc("20Ne", await calcularAqui(page, "20Ne"), icNativo(["10", "20"]));
+        confere("no request leaves the server's folder", fora.join(" "), "");
+        confere("no script error", erros.join("\n"), "");
+      } finally {
+        await browser.close();
+        fs.rmSync(perfil, { recursive: true, force: true });
+      }
+    }
+  } finally {
+    servidor.close();
+  }
+}
+
 async function main() {
+  if (process.env.MC_SERVIDOR) return porServidor();
   if (!tabelaCsv || !niveisCsv) throw new Error("uso: node web/verifica_pagina.js PASTA TABELA.csv NIVEIS.csv");
   const tabela = lerCsv(fs.readFileSync(tabelaCsv, "utf8"));
   const pares = lerLinhasCsv(fs.readFileSync(niveisCsv, "utf8"));

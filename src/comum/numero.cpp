@@ -1,7 +1,10 @@
 #include "comum/numero.h"
 
+#include <cerrno>
 #include <charconv>
 #include <cmath>
+#include <cstdlib>
+#include <string>
 #include <system_error>
 
 namespace medidas {
@@ -26,6 +29,20 @@ bool converter(std::string_view s, T& v) {
   v = x;
   return true;
 }
+#ifdef __EMSCRIPTEN__
+// Emscripten's libc++ has no from_chars of a double; strtod, in the C
+// locale a module runs in, reads the forms the callers have checked alike.
+template <>
+bool converter(std::string_view s, double& v) {
+  const std::string t(s);
+  char* fim = nullptr;
+  errno = 0;
+  const double x = std::strtod(t.c_str(), &fim);
+  if (errno == ERANGE || fim != t.c_str() + t.size()) return false;
+  v = x;
+  return true;
+}
+#endif
 
 // [+-] digits [. digits], from i; false when the form is broken.
 bool mantissa(std::string_view s, std::size_t& i) {

@@ -186,7 +186,8 @@ achado achar(const nomes& ns, const std::vector<std::string>& palavras, int z_mi
     r.z = ns.z_de(letras);
     if (r.z < 0) {
       std::string s;
-      for (const std::string& x : ns.proximos(letras, 3)) s += (s.empty() ? "" : ", ") + x;
+      r.proximos = ns.proximos(letras, proximos_oferecidos);
+      for (const std::string& x : r.proximos) s += (s.empty() ? "" : ", ") + x;
       r.erro = "nenhum elemento se chama " + citar(letras) + "; os mais próximos: " + s;
       return r;
     }
@@ -196,6 +197,64 @@ achado achar(const nomes& ns, const std::vector<std::string>& palavras, int z_mi
     return regra("A = " + std::to_string(r.a) + " é menor que Z = " + std::to_string(r.z) +
                  ": o número de massa conta os prótons e os nêutrons (A = Z + N, então A ≥ Z)");
   }
+  return r;
+}
+
+namespace {
+
+std::string json(std::string_view t) {
+  std::string r = "\"";
+  for (const char c : t) {
+    if (c == '"' || c == '\\') {
+      r += '\\';
+      r += c;
+    } else if (static_cast<unsigned char>(c) < 0x20) {
+      static constexpr char hex[] = "0123456789abcdef";
+      r += "\\u00";
+      r += hex[(c >> 4) & 0xf];
+      r += hex[c & 0xf];
+    } else {
+      r += c;
+    }
+  }
+  r += '"';
+  return r;
+}
+
+}  // namespace
+
+std::string resposta_busca(const nomes& ns, std::string_view texto) {
+  std::vector<std::string> ps;
+  const auto branco = [](char c) {
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v';
+  };
+  for (std::size_t i = 0; i < texto.size();) {
+    while (i < texto.size() && branco(texto[i])) ++i;
+    const std::size_t j = i;
+    while (i < texto.size() && !branco(texto[i])) ++i;
+    if (i > j) ps.emplace_back(texto.substr(j, i - j));
+  }
+  if (ps.empty() || ps.size() > 2) return "{\"erro\":\"\",\"proximos\":[]}";
+  const achado x = achar(ns, ps);
+  // Appended one piece at a time: GCC 12 warns wrongly of overlap in
+  // `a + b + c` of strings.
+  std::string r = "{";
+  if (x.ok()) {
+    r += "\"z\":";
+    r += std::to_string(x.z);
+    r += ",\"a\":";
+    r += std::to_string(x.a);
+    r += '}';
+    return r;
+  }
+  r += "\"erro\":";
+  r += json(x.so_numero ? "só um número: Z sem A" : x.erro);
+  r += ",\"proximos\":[";
+  for (std::size_t k = 0; k < x.proximos.size(); ++k) {
+    if (k > 0) r += ',';
+    r += json(x.proximos[k]);
+  }
+  r += "]}";
   return r;
 }
 

@@ -46,6 +46,9 @@ struct achado {
   // The words break a rule of the command line (a number out of its range,
   // A below Z), not a name: the programs refuse the line (status 2).
   bool uso = false;
+  // The element names nearest to letters that name none, nearest first
+  // (the message offers them); empty otherwise.
+  std::vector<std::string> proximos;
   bool ok() const { return erro.empty() && !so_numero; }
 };
 
@@ -57,5 +60,15 @@ inline constexpr int a_maximo = 999;
 // Reads one or two words as a nucleus, Z from z_minimo (0 takes the
 // neutron, "n 1"). Precondition: 1 <= palavras.size() <= 2, 0 <= z_minimo.
 achado achar(const nomes& ns, const std::vector<std::string>& palavras, int z_minimo = 0);
+
+// How many nearest element names a failed search offers, as the programs do.
+inline constexpr std::size_t proximos_oferecidos = 3;
+
+// A search's text as the page's search answers it, in JSON: the words as a
+// shell splits them (at blanks, tabs and line ends) read by achar, and
+// {"z":83,"a":209} for a nucleus; else {"erro":the lookup's message ("" for
+// no words or more than two),"proximos":["bismuto (Bi)", ...]}, the nearest
+// names when the letters name no element, [] otherwise.
+std::string resposta_busca(const nomes& ns, std::string_view texto);
 
 }  // namespace medidas

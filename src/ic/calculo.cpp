@@ -7,6 +7,7 @@
 #include <limits>
 
 #include "ic/base.h"
+#include "ic/degenerados.h"
 #include "ic/hamiltoniano.h"
 #include "ic/interacao.h"
 #include "ic/lanczos.h"
@@ -345,6 +346,8 @@ resultado calcula_com(const interacao& h, int z, int a, const opcoes& o, acoplam
   if (o.estados < 1) throw erro_calculo("o número de estados pedidos deve ser pelo menos 1");
   if (!(o.tolerancia > 0 && o.tolerancia <= 1e-6))
     throw erro_calculo("a tolerância do resíduo deve estar entre 0 e 1e-6 MeV");
+  if (!(o.penalidade_j >= 0 && o.penalidade_j < 1e6))
+    throw erro_calculo("a penalidade de J deve estar entre 0 e 1e6 MeV");
 
   resultado r;
   r.z = z;
@@ -393,17 +396,125 @@ resultado calcula_com(const interacao& h, int z, int a, const opcoes& o, acoplam
   std::vector<char> op = grupos_usados(b, true), on = grupos_usados(b, false);
   for (const setor& st : b2.setores) op[st.gp] = on[st.gn] = 1;
   const saltos sp = monta_saltos(b.p, op), sn = monta_saltos(b.n, on);
+  const operador_um_corpo jp = op_jmais(h, b), mu = op_mu(h, b, o.fator_gs, ordem);
   autos_lanczos l;
   {
     const hamiltoniano ham(h, v, b, sp, sn);
-    l = lanczos(
-        b.dim, [&](const double* x, double* y) { ham.aplica(x, y); }, o.estados, o.tolerancia,
-        o.max_iteracoes, vetores_guardados(b.dim, o.estados), o.progresso);
+    // J- = (J+)^T, from b2 back to b: the J+ matrices transposed.
+    operador_um_corpo jm;
+    jm.delta_dois_m = -jp.delta_dois_m;
+    auto transposta = [](const std::vector<double>& a, int ns) {
+      std::vector<double> t(a.size());
+      for (int i = 0; i < ns; ++i)
+        for (int k = 0; k < ns; ++k)
+          t[static_cast<std::size_t>(k) * ns + i] = a[static_cast<std::size_t>(i) * ns + k];
+      return t;
+    };
+    jm.p = transposta(jp.p, nsp);
+    jm.n = transposta(jp.n, nsn);
+    std::vector<double> u(static_cast<std::size_t>(b2.dim));
+    if (o.penalidade_j > 0) {
+      l = lanczos(
+          b.dim,
+          [&](const double* x, double* y) {
+            ham.aplica(x, y);
+            std::fill(u.begin(), u.end(), 0.0);
+            aplica_um_corpo(b, b2, sp, sn, jp, x, u.data());
+            for (double& c : u) c *= o.penalidade_j;
+            aplica_um_corpo(b2, b, sp, sn, jm, u.data(), y);
+          },
+          o.estados, o.tolerancia, o.max_iteracoes, vetores_guardados(b.dim, o.estados),
+          o.progresso);
+      // The energies and residuals of H: one more product each.
+      std::vector<double> w(static_cast<std::size_t>(b.dim));
+      l.convergiu = true;
+      for (std::size_t i = 0; i < l.e.size(); ++i) {
+        const double* x = l.x.data() + i * static_cast<std::size_t>(b.dim);
+        ham.aplica(x, w.data());
+        ++l.produtos;
+        double e = 0, q = 0;
+        for (std::int64_t k = 0; k < b.dim; ++k) e += x[k] * w[k];
+        for (std::int64_t k = 0; k < b.dim; ++k) q += (w[k] - e * x[k]) * (w[k] - e * x[k]);
+        l.e[i] = e;
+        l.residuo[i] = std::sqrt(q);
+        if (!(l.residuo[i] <= o.tolerancia)) l.convergiu = false;
+      }
+    } else {
+      l = lanczos(
+          b.dim, [&](const double* x, double* y) { ham.aplica(x, y); }, o.estados, o.tolerancia,
+          o.max_iteracoes, vetores_guardados(b.dim, o.estados), o.progresso);
+      // Degenerate levels (a Hamiltonian with a part switched off) as
+      // states of definite J: J^2 = J- J+ + M(M + 1) at M.
+      const double mm = r.dois_m / 2.0;
+      const auto aplica_h = [&](const double* x, double* y) { ham.aplica(x, y); };
+      const auto aplica_j2 = [&](const double* x, double* y) {
+        std::fill(u.begin(), u.end(), 0.0);
+        aplica_um_corpo(b, b2, sp, sn, jp, x, u.data());
+        for (std::int64_t k = 0; k < b.dim; ++k) y[k] = mm * (mm + 1) * x[k];
+        aplica_um_corpo(b2, b, sp, sn, jm, u.data(), y);
+      };
+      // Copies of one level and J put in one order in every build: the
+      // eigenstates among them of a sum of orbit occupations, proton orbit
+      // a weighing a + 1 and neutron orbit a weighing -0.37 (a + 1), so
+      // that a proton excitation and a neutron one part (20Ne without its
+      // pn part: the proton 2+ and the neutron 2+ at 1.930 MeV).
+      operador_um_corpo ocupacao;
+      ocupacao.p.assign(static_cast<std::size_t>(nsp) * nsp, 0.0);
+      ocupacao.n.assign(static_cast<std::size_t>(nsn) * nsn, 0.0);
+      for (int i = 0; i < nsp; ++i)
+        ocupacao.p[static_cast<std::size_t>(i) * nsp + i] = b.p.orbita[i] + 1.0;
+      for (int i = 0; i < nsn; ++i)
+        ocupacao.n[static_cast<std::size_t>(i) * nsn + i] = -0.37 * (b.n.orbita[i] + 1.0);
+      const auto aplica_ocupacao = [&](const double* x, double* y) {
+        std::fill(y, y + b.dim, 0.0);
+        aplica_um_corpo(b, b, sp, sn, ocupacao, x, y);
+      };
+      // Equal energies within this of each other are one level: well above
+      // the rounding of converged eigenvalues, well below any spacing a
+      // published interaction gives.
+      constexpr double janela = 1e-4;
+      estados_vetores ev{std::move(l.e), std::move(l.residuo), std::move(l.x)};
+      const fechamento f =
+          fecha_degenerados(b.dim, aplica_h, aplica_j2, aplica_ocupacao, janela, o.tolerancia, ev);
+      l.produtos += f.produtos;
+      if (f.degenerado) {
+        // The rest of the spectrum below the states found: the found ones
+        // lifted by sigma, above every state they could hide.
+        int rodada = 0;
+        const auto mais = [&](const estados_vetores& achados) {
+          const std::size_t nk = achados.e.size();
+          const double sigma = 50.0 + 4.0 * (achados.e.back() - achados.e.front());
+          std::vector<double> c(nk);
+          autos_lanczos l2 = lanczos(
+              b.dim,
+              [&](const double* x, double* y) {
+                ham.aplica(x, y);
+                for (std::size_t j = 0; j < nk; ++j) {
+                  const double* q = achados.x.data() + j * static_cast<std::size_t>(b.dim);
+                  double cj = 0;
+                  for (std::int64_t k = 0; k < b.dim; ++k) cj += q[k] * x[k];
+                  for (std::int64_t k = 0; k < b.dim; ++k) y[k] += sigma * cj * q[k];
+                }
+              },
+              o.estados, o.tolerancia, o.max_iteracoes, vetores_guardados(b.dim, o.estados),
+              o.progresso, 12345 + 7919 * static_cast<std::uint64_t>(++rodada));
+          l.produtos += l2.produtos;
+          return estados_vetores{std::move(l2.e), std::move(l2.residuo), std::move(l2.x)};
+        };
+        l.produtos += completa_degenerados(b.dim, aplica_h, aplica_j2, aplica_ocupacao, janela,
+                                           o.tolerancia, mais, 4, ev);
+      }
+      l.e = std::move(ev.e);
+      l.residuo = std::move(ev.residuo);
+      l.x = std::move(ev.x);
+      l.convergiu = true;
+      for (double x : l.residuo)
+        if (!(x <= o.tolerancia)) l.convergiu = false;
+    }
   }
   r.iteracoes = l.produtos;
   r.convergiu = l.convergiu;
 
-  const operador_um_corpo jp = op_jmais(h, b), mu = op_mu(h, b, o.fator_gs, ordem);
   const int paridade = r.paridade;
   std::vector<double> y(static_cast<std::size_t>(b2.dim)), t;
   const double m = r.dois_m / 2.0;

@@ -4,6 +4,7 @@
 #include <cassert>
 #include <charconv>
 #include <cmath>
+#include <cstdio>
 #include <functional>
 #include <locale>
 #include <numbers>
@@ -145,6 +146,49 @@ double b_quadrado(double hw) {
   return hc * hc / (mc2 * hw);
 }
 
+namespace {
+
+// printf's form, a value that rounds to zero without its sign, as the
+// report prints its numbers.
+std::string impresso(const char* forma, double x) {
+  char b[64];
+  std::snprintf(b, sizeof b, forma, x);
+  std::string s = b;
+  if (s.find_first_of("123456789") == std::string::npos && (s[0] == '-' || s[0] == '+'))
+    s = s.substr(1);
+  return s;
+}
+
+// A charge or factor with no trailing zeros: "1.5", "0".
+std::string curto(double c) {
+  std::string s = impresso("%.3f", c);
+  while (s.back() == '0') s.pop_back();
+  if (s.back() == '.') s.pop_back();
+  return s;
+}
+
+}  // namespace
+
+std::string frase_convencoes(const parametros_em& p, double hw, double b2) {
+  assert(hw > 0 && b2 > 0);
+  std::string s = "hbar omega = ";
+  if (p.hw == forma_hw::a41) s += "41 A^(-1/3) MeV = ";
+  if (p.hw == forma_hw::a45_25) s += "45 A^(-1/3) - 25 A^(-2/3) MeV = ";
+  s += impresso("%.2f", hw) + " MeV (oscilador harmônico, b = " + impresso("%.3f", std::sqrt(b2)) +
+       " fm); cargas efetivas e_p = " + curto(p.carga_p) + " e, e_n = " + curto(p.carga_n) +
+       " e; " +
+       (p.fator_gs != 1.0 ? "g de M1: g_l livres, g_s livres vezes " + curto(p.fator_gs)
+                          : std::string("g de M1 livres"));
+  return s;
+}
+
+std::string frase_forma(double q2) {
+  const std::string q = impresso("%+.2f", q2);
+  if (q.find_first_of("123456789") == std::string::npos) return "";
+  return "Aqui Q(2+) = " + q + " e fm², " + (q2 < 0 ? "negativo: prolato" : "positivo: oblato") +
+         ", se o 2+ mais baixo é da banda K = 0 do estado fundamental.";
+}
+
 double integral_r2(int n, int l, int n2, int l2) {
   assert(n >= 0 && l >= 0 && n2 >= 0 && l2 >= 0);
   return momento(n, l, n2, l2, 2) / std::sqrt(momento(n, l, n, l, 0) * momento(n2, l2, n2, l2, 0));
@@ -279,6 +323,7 @@ banda_yrast calcula_yrast(const interacao& h, int z, int a, const opcoes& o, con
   banda_yrast banda;
   banda.hw = hbar_omega(p, a);
   banda.b2 = b_quadrado(banda.hw);
+  banda.par_par = z % 2 == 0 && (a - z) % 2 == 0;
   // The counts are checked by calcula; the least J first, so that a nucleus
   // outside the space is refused with its own message.
   opcoes oj = o;
@@ -313,11 +358,17 @@ banda_yrast calcula_yrast(const interacao& h, int z, int a, const opcoes& o, con
     nv.dimensao = d;
     guardado g;
     if (d > acima) {  // some state has exactly this J
-      // The lowest of M = J may have a larger J; then more states, up to
-      // every state of the basis or 16.
-      for (int k = std::max(1, o.estados);; k *= 2) {
+      // The lowest of M = J may have a larger J (the 4+ below the 3+ of a
+      // rotor, the many states below a 1+): then again with a term that
+      // lifts every J above M, ever stronger, until the lowest is of J = M.
+      // An odd J of an even-even nucleus lies off its ground band, above
+      // the even J next to it: the lift from the first run.
+      const bool fora_da_banda = banda.par_par && dj % 4 != 0;
+      for (const double c : {0.0, 2.0, 8.0, 32.0}) {
+        if (fora_da_banda && c == 0.0) continue;
         oj.dois_m = dj;
-        oj.estados = static_cast<int>(std::min<std::int64_t>(k, d));
+        oj.estados = static_cast<int>(std::min<std::int64_t>(std::max(1, o.estados), d));
+        oj.penalidade_j = c;
         const resultado r = calcula(h, z, a, oj);
         for (std::size_t i = 0; i < r.estados.size(); ++i)
           if (r.estados[i].dois_j == dj) {
@@ -331,7 +382,7 @@ banda_yrast calcula_yrast(const interacao& h, int z, int a, const opcoes& o, con
             g.dois_j = dj;
             break;
           }
-        if (nv.achado || oj.estados >= d || k >= 16) break;
+        if (nv.achado) break;
       }
     }
     if (nv.achado) {

@@ -29,6 +29,7 @@
 // - Q = sqrt(16 pi / 5) <J, M = J| Q_20 |J, M = J>, e fm^2.
 #pragma once
 
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -60,6 +61,22 @@ double hbar_omega(const parametros_em& p, int a);
 double b_quadrado(double hw);
 // <n l | r^2 | n2 l2> / b^2, radial functions positive at the origin; n from 0.
 double integral_r2(int n, int l, int n2, int l2);
+// The conventions as one Portuguese line, "hbar omega = 41 A^(-1/3) MeV =
+// 14.92 MeV (oscilador harmônico, b = 1.668 fm); cargas efetivas e_p = 1.5 e,
+// e_n = 0.5 e; g de M1 livres": what camadas_ic's report and the page's
+// service state. Preconditions: hw > 0, b2 > 0, as calcula_em makes them.
+std::string frase_convencoes(const parametros_em& p, double hw, double b2);
+// The rule that reads an intrinsic shape from a spectroscopic Q(2+), as one
+// Portuguese sentence (docs/guia.md, exercise 5.9).
+inline constexpr const char* regra_forma =
+    "Forma intrínseca: num núcleo deformado de simetria axial, o 2+ da banda K = 0 do estado "
+    "fundamental tem Q(2+) = -(2/7) Q0, com Q0 > 0 num elipsoide alongado (prolato) e Q0 < 0 num "
+    "achatado (oblato); assim Q(2+) negativo diz prolato e positivo oblato, se esse 2+ é dessa "
+    "banda.";
+// What regra_forma reads from q2, the computed Q (e fm^2) of the lowest 2+
+// above a 0+ ground state: "Aqui Q(2+) = -13.78 e fm², negativo: prolato,
+// se ..."; "" for a q2 that rounds to zero at two decimals.
+std::string frase_forma(double q2);
 
 // The one-body E2 component Q_2mu (charges in e, r^2 in fm^2) and the M1
 // component mu_1q (muN) on the bases of b's valence counts; mu_1q with free
@@ -117,6 +134,9 @@ struct nivel_yrast {
 struct banda_yrast {
   std::vector<nivel_yrast> niveis;  // 2J from its least, by passo
   double hw = 0.0, b2 = 0.0;
+  // Even Z and N: the ground band is that of the even J, the odd J lie
+  // off it (drawn apart, left out of the ratios).
+  bool par_par = false;
   // With 0+, 2+ and 4+ found: E(4+)/E(2+) above the 0+ (rotor 10/3,
   // vibrator 2) and B(E2; 4+ -> 2+)/B(E2; 2+ -> 0+) (rotor 10/7).
   bool tem_razao_e = false, tem_razao_b = false;
@@ -125,10 +145,12 @@ struct banda_yrast {
 // Largest 2M (and 2J) the valence nucleons of Z, A reach in h's space.
 int dois_j_maximo(const interacao& h, int z, int a);
 // The band from the least J to dois_j_max (-1: the largest), every J (passo
-// 2) or every other (passo 4: 0, 2, 4 ... of an even-even ground band). A J
-// whose lowest state is not among the lowest 16 of M = J is left not found.
-// Throws erro_calculo as calcula does, and when dois_j_max exceeds the
-// largest or has the wrong parity of 2J. o.estados: states tried per J first.
+// 2) or every other (passo 4: 0, 2, 4 ... of an even-even ground band). Where
+// the lowest state of M = J has a larger J, the run is made again with
+// opcoes::penalidade_j (2, 8, 32 MeV) until the lowest is of J itself; a J
+// still not reached is left not found. Throws erro_calculo as calcula does,
+// and when dois_j_max exceeds the largest or has the wrong parity of 2J.
+// o.estados: states computed per J.
 banda_yrast calcula_yrast(const interacao& h, int z, int a, const opcoes& o, const parametros_em& p,
                           int dois_j_max, int passo = 2);
 

@@ -5,6 +5,7 @@
 // builds for WebAssembly as it does natively.
 #pragma once
 
+#include <cmath>
 #include <cstdint>
 #include <functional>
 #include <stdexcept>
@@ -77,6 +78,12 @@ struct opcoes {
   // Twice the total M of the basis; -1: the lowest (0 or 1). A basis of M = J
   // holds the states of J or more only, so that a high spin costs little.
   int dois_m = -1;
+  // MeV; > 0 adds c (J^2 - M(M + 1)) = c J- J+ to the operator Lanczos
+  // diagonalises, which leaves the states of J = M where they are and lifts
+  // every state of larger J by at least 2c(M + 1): the lowest states found
+  // are then those of J = M (the yrast state of J at M = J), however many of
+  // higher J lie below. Energies and residuals are always those of H itself.
+  double penalidade_j = 0.0;
   // Called now and then during Lanczos: products so far, largest residual of
   // the wanted states. Never required; no output of the library's own.
   std::function<void(int, double)> progresso;
@@ -92,6 +99,13 @@ struct estado {
   double mu = 0.0;       // magnetic moment at M = J, nuclear magnetons
   double residuo = 0.0;  // |H x - E x|, MeV
 };
+
+// Lowest first; the states of one level (a degenerate one: energies equal to
+// 1e-6 MeV) by J, so that rounding does not shuffle them.
+inline bool mais_baixo(double e1, int dois_j1, double e2, int dois_j2) {
+  const long long a = std::llround(e1 * 1e6), b = std::llround(e2 * 1e6);
+  return a != b ? a < b : dois_j1 < dois_j2;
+}
 
 struct resultado {
   int z = 0, a = 0;

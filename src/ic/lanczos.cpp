@@ -364,7 +364,7 @@ void combina(std::vector<double>& v, int nb, std::int64_t n, const std::vector<d
 
 autos_lanczos lanczos(std::int64_t n, const std::function<void(const double*, double*)>& h, int k,
                       double tolerancia, int max_produtos, int max_vetores,
-                      const std::function<void(int, double)>& progresso) {
+                      const std::function<void(int, double)>& progresso, std::uint64_t semente) {
   assert(n >= 0 && k >= 1 && tolerancia > 0);
   autos_lanczos r;
   if (n == 0) {
@@ -378,7 +378,7 @@ autos_lanczos lanczos(std::int64_t n, const std::function<void(const double*, do
   std::vector<double> w(n);
   const int ld = mmax + 1;
   std::vector<double> t(static_cast<std::size_t>(ld) * ld, 0.0), c(ld);
-  sorteio aleatorio{12345};
+  sorteio aleatorio{semente};
   auto vet = [&](int i) { return v.data() + static_cast<std::size_t>(i) * n; };
   auto novo_aleatorio = [&](int nb) {
     double* x = vet(nb);

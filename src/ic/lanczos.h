@@ -28,8 +28,11 @@ struct autos_lanczos {
 // eigenvalue of multiplicity > 1 comes once unless the Krylov space of the
 // start is used up (a new random direction then finds the copies); the
 // nuclear Hamiltonians at fixed M have no such degeneracy save by accident.
+// semente: the start vector's; another one starts from another direction
+// (a degenerate eigenspace's part along the first start is all one vector).
 autos_lanczos lanczos(std::int64_t dim, const std::function<void(const double*, double*)>& h, int k,
                       double tolerancia, int max_produtos, int max_vetores,
-                      const std::function<void(int, double)>& progresso);
+                      const std::function<void(int, double)>& progresso,
+                      std::uint64_t semente = 12345);
 
 }  // namespace ic

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <iterator>
 
+#include "ic/eletromagnetico.h"
 #include "ic/espaco_modelo.h"
 #include "ic/registro.h"
 
@@ -220,6 +221,7 @@ std::string servico::calcula(const pedido& p,
       o.max_dimensao = limite_navegador_dimensao;
       o.max_memoria = limite_navegador_memoria;
       o.progresso = progresso;
+      o.vetores = true;  // for the electromagnetic observables
       rs.push_back(ic::calcula(h, p.z, p.a, o));
       if (!rs.back().convergiu)
         return erro_json("o Lanczos não convergiu em " + std::to_string(rs.back().iteracoes) +
@@ -233,30 +235,91 @@ std::string servico::calcula(const pedido& p,
                     json_texto(alt ? l->nome + " " + rotulo_controles(p.c) : l->nome) +
                     ",\"alteracao\":" + json_texto(alt ? descricao_controles(p.c, l->h) : "") +
                     ",\"paridades\":[";
+    // The electromagnetic observables as camadas_ic computes them, with the
+    // conventions it states (parametros_em's defaults, free g-factors).
+    const parametros_em pem;
+    std::vector<eletromagnetico> em;
+    for (const resultado& r : rs) em.push_back(calcula_em(h, r, pem));
     struct linha {
       estado e;
       std::int64_t dimensao;
+      std::size_t k;  // which result
+      int i;          // which state of it
     };
     std::vector<linha> ls;
     for (std::size_t i = 0; i < rs.size(); ++i) {
       s += (i > 0 ? ",{\"paridade\":" : "{\"paridade\":") + std::to_string(rs[i].paridade) +
            ",\"dimensao\":" + std::to_string(rs[i].dimensao) +
            ",\"iteracoes\":" + std::to_string(rs[i].iteracoes) + "}";
-      for (const estado& e : rs[i].estados) ls.push_back({e, rs[i].dimensao});
+      for (std::size_t j = 0; j < rs[i].estados.size(); ++j)
+        ls.push_back({rs[i].estados[j], rs[i].dimensao, i, static_cast<int>(j)});
     }
-    std::stable_sort(ls.begin(), ls.end(),
-                     [](const linha& x, const linha& y) { return x.e.e < y.e.e; });
-    s += "],\"estados\":[";
+    // Lowest first, a degenerate level's states by J, as camadas_ic joins
+    // them (ic::mais_baixo): rounding does not shuffle them.
+    std::stable_sort(ls.begin(), ls.end(), [](const linha& x, const linha& y) {
+      return mais_baixo(x.e.e, x.e.dois_j, y.e.e, y.e.dois_j);
+    });
+    // The report's number of each state, from 1, as camadas_ic numbers them.
+    std::vector<std::vector<std::size_t>> numero(rs.size());
+    for (std::size_t k = 0; k < rs.size(); ++k) numero[k].resize(rs[k].estados.size());
+    for (std::size_t n = 0; n < ls.size(); ++n)
+      numero[ls[n].k][static_cast<std::size_t>(ls[n].i)] = n + 1;
+    struct trans {
+      std::size_t ni, nf;
+      std::string t;
+    };
+    std::vector<trans> ts;
+    for (std::size_t k = 0; k < rs.size(); ++k)
+      for (const transicao& t : em[k].transicoes) {
+        const std::size_t ni = numero[k][static_cast<std::size_t>(t.i)];
+        const std::size_t nf = numero[k][static_cast<std::size_t>(t.f)];
+        const estado& xi = rs[k].estados[static_cast<std::size_t>(t.i)];
+        const estado& xf = rs[k].estados[static_cast<std::size_t>(t.f)];
+        ts.push_back({ni, nf,
+                      "{\"i\":" + std::to_string(ni) + ",\"f\":" + std::to_string(nf) +
+                          ",\"be2\":" + (t.tem_e2 ? json_numero(t.be2) : "null") +
+                          ",\"bm1\":" + (t.tem_m1 ? json_numero(t.bm1) : "null") + ",\"textos\":[" +
+                          json_texto(std::to_string(ni)) + "," +
+                          json_texto(texto_j(xi.dois_j) + (xi.paridade > 0 ? "+" : "-")) + "," +
+                          json_texto(std::to_string(nf)) + "," +
+                          json_texto(texto_j(xf.dois_j) + (xf.paridade > 0 ? "+" : "-")) + "," +
+                          json_texto(t.tem_e2 ? num("%.2f", t.be2) : "-") + "," +
+                          json_texto(t.tem_m1 ? num("%.4f", t.bm1) : "-") + "]}"});
+      }
+    std::sort(ts.begin(), ts.end(), [](const trans& x, const trans& y) {
+      return x.ni != y.ni ? x.ni < y.ni : x.nf < y.nf;
+    });
+    // The shape read from the lowest 2+, when the lowest state is a 0+.
+    std::string forma;
+    if (!ls.empty() && ls[0].e.dois_j == 0 && ls[0].e.paridade > 0)
+      for (const linha& l : ls)
+        if (l.e.dois_j == 4 && l.e.paridade > 0) {
+          forma = frase_forma(em[l.k].q[static_cast<std::size_t>(l.i)]);
+          break;
+        }
+    s += "],\"em\":{\"hw\":" + json_numero(em[0].hw) +
+         ",\"b\":" + json_numero(std::sqrt(em[0].b2)) + ",\"carga_p\":" + json_numero(pem.carga_p) +
+         ",\"carga_n\":" + json_numero(pem.carga_n) +
+         ",\"convencoes\":" + json_texto(frase_convencoes(pem, em[0].hw, em[0].b2)) +
+         ",\"regra_forma\":" + json_texto(regra_forma) + ",\"forma\":" + json_texto(forma) +
+         ",\"transicoes\":[";
+    for (std::size_t n = 0; n < ts.size(); ++n) s += (n > 0 ? "," : "") + ts[n].t;
+    s += "]},\"estados\":[";
     for (std::size_t i = 0; i < ls.size(); ++i) {
       const estado& e = ls[i].e;
       const double ex = e.e - ls[0].e.e;
       const std::string jpi = texto_j(e.dois_j) + (e.paridade > 0 ? "+" : "-");
+      const eletromagnetico& x = em[ls[i].k];
+      const bool tem_q = x.tem_q[static_cast<std::size_t>(ls[i].i)] != 0;
+      const double q = x.q[static_cast<std::size_t>(ls[i].i)];
       s += (i > 0 ? ",{\"e\":" : "{\"e\":") + json_numero(e.e) + ",\"ex\":" + json_numero(ex) +
            ",\"dois_j\":" + std::to_string(e.dois_j) +
            ",\"paridade\":" + std::to_string(e.paridade) + ",\"j2\":" + json_numero(e.j2) +
            ",\"mu\":" + (e.tem_mu ? json_numero(e.mu) : "null") +
            ",\"residuo\":" + json_numero(e.residuo) +
-           ",\"dimensao\":" + std::to_string(ls[i].dimensao) + ",\"textos\":[" +
+           ",\"dimensao\":" + std::to_string(ls[i].dimensao) +
+           ",\"q\":" + (tem_q ? json_numero(q) : "null") +
+           ",\"q_texto\":" + json_texto(tem_q ? num("%+.2f", q) : "-") + ",\"textos\":[" +
            json_texto(std::to_string(i + 1)) + "," + json_texto(num("%.3f", e.e)) + "," +
            json_texto(num("%.3f", ex)) + "," + json_texto(jpi) + "," +
            json_texto(num("%.4f", e.j2)) + "," + json_texto(e.tem_mu ? num("%+.3f", e.mu) : "-") +

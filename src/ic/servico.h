@@ -13,9 +13,18 @@
 // the time, or of why it is refused}.
 // A result: {"ok":true,"z","a","interacao","titulo","alterado":bool,
 // "rotulo":"usdb alterada: pn ×0" or "usdb","alteracao":ic::descricao_controles
-// or "","paridades":[{"paridade","dimensao","iteracoes"}],"estados":[{"e",
-// "ex","dois_j","paridade","j2","mu" (null for J = 0),"residuo","dimensao"}]
-// lowest first, Ex above the lowest of all, as camadas_ic joins the parities}.
+// or "","paridades":[{"paridade","dimensao","iteracoes"}],"em":{"hw" (MeV),
+// "b" (fm),"carga_p","carga_n" (e),"convencoes":ic::frase_convencoes,
+// "regra_forma":ic::regra_forma,"forma":ic::frase_forma of the lowest 2+
+// when the lowest state is a 0+, else "",
+// "transicoes":[{"i","f" (the states' numbers from 1, E_f <= E_i),"be2"
+// (e^2 fm^4),"bm1" (muN^2), null where the rules forbid,"textos":[i, J^pi,
+// f, J^pi, B(E2), B(M1)]}] by i then f},"estados":[{"e","ex","dois_j",
+// "paridade","j2","mu" (null for J = 0),"residuo","dimensao","q" (e fm^2,
+// null for J < 1),"q_texto"}] lowest first, Ex above the lowest of all, as
+// camadas_ic joins the parities}. The electromagnetic observables are
+// ic::calcula_em's under parametros_em's defaults (camadas_ic's), their texts
+// as its report prints them.
 // A refusal or a fault: {"ok":false,"erro":Portuguese text}.
 #pragma once
 

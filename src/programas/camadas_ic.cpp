@@ -264,7 +264,9 @@ ic::resultado juntos(const std::vector<ic::resultado>& rs) {
     r.iteracoes += x.iteracoes;
   }
   std::stable_sort(r.estados.begin(), r.estados.end(),
-                   [](const ic::estado& x, const ic::estado& y) { return x.e < y.e; });
+                   [](const ic::estado& x, const ic::estado& y) {
+                     return ic::mais_baixo(x.e, x.dois_j, y.e, y.dois_j);
+                   });
   for (ic::estado& e : r.estados) e.ex = e.e - r.estados[0].e;
   return r;
 }
@@ -341,9 +343,9 @@ std::string texto_j2(int dois_j) {
   return dois_j % 2 == 0 ? std::to_string(dois_j / 2) : std::to_string(dois_j) + "/2";
 }
 
-// --yrast: the lowest state of each J up to dois_jmax (-1: the largest the
-// space allows), every J, or every even J of an even-even nucleus (its
-// ground band), beside the measured yrast levels; the figure with --svg.
+// --yrast: the lowest state of every J up to dois_jmax (-1: the largest the
+// space allows), beside the measured yrast levels; the figure with --svg
+// (for an even-even nucleus its line is the ground band, the even J).
 int banda_yrast(const ic::interacao& h, const std::string& rotulo, int z, int a,
                 const ic::opcoes& o, const std::string& paridade, const ic::parametros_em& pem,
                 int dois_jmax, const std::string& pasta, const std::string& svg, saida& out,
@@ -353,8 +355,8 @@ int banda_yrast(const ic::interacao& h, const std::string& rotulo, int z, int a,
   const int menor = (prot_valencia + neut_valencia) % 2, maior = ic::dois_j_maximo(h, z, a);
   const std::string faixa_j = "J " + std::string(menor == 0 ? "inteiro" : "meio-inteiro") + " de " +
                               texto_j2(menor) + " a " + texto_j2(maior);
-  // An even-even nucleus's band is its ground band, of even J: a J max
-  // that is odd takes the even one below it.
+  // An even-even nucleus's ground band is of even J: it asks for a J max
+  // of 2 at least, so that the band has two of them.
   const bool par_par = z % 2 == 0 && (a - z) % 2 == 0;
   const int minimo = menor + (par_par ? 4 : 2);
   if (maior < minimo) {
@@ -372,7 +374,6 @@ int banda_yrast(const ic::interacao& h, const std::string& rotulo, int z, int a,
               : ""));
     return cli::falhou;
   }
-  if (par_par && dois_jmax >= 0) dois_jmax -= dois_jmax % 4;
   ic::opcoes oy = o;
   oy.estados = 1;
   int par = 0;
@@ -388,7 +389,7 @@ int banda_yrast(const ic::interacao& h, const std::string& rotulo, int z, int a,
     return cli::falhou;
   }
   prog.ligar(oy, nome + ", banda yrast");
-  const ic::banda_yrast b = ic::calcula_yrast(h, z, a, oy, pem, dois_jmax, par_par ? 4 : 2);
+  const ic::banda_yrast b = ic::calcula_yrast(h, z, a, oy, pem, dois_jmax);
   prog.limpar();
   const int p = par != 0 ? par : paridade_unica(h, a);
   const fontes::busca_niveis niveis = fontes::buscar_niveis(pasta, z, a);
@@ -407,9 +408,11 @@ int banda_yrast(const ic::interacao& h, const std::string& rotulo, int z, int a,
   if (ic::paridade_mista(h))
     nota += std::string("  Paridade ") + (p > 0 ? "+" : "-") + ": o espaço de " + rotulo +
             " tem as duas" + (paridade.empty() ? " (--paridade escolhe)" : "") + "\n";
-  nota += std::string(par_par ? "  Núcleo par-par: os J pares (a banda do estado fundamental)"
-                              : "  Todos os J") +
-          " até " + texto_j2(b.niveis.back().dois_j) + " (" + faixa_j + " no espaço)\n";
+  nota += "  Todos os J até " + texto_j2(b.niveis.back().dois_j) + " (" + faixa_j + " no espaço)" +
+          std::string(par_par ? "; núcleo par-par: a banda do estado fundamental é a dos J pares, "
+                                "os J ímpares ficam fora dela"
+                              : "") +
+          "\n";
   // A band of a changed Hamiltonian says so above its numbers, as the
   // spectrum does.
   out.escrever((alteracao.empty() ? std::string() : alteracao + "\n") + t + nota);
@@ -579,6 +582,14 @@ int executar(int argc, char** argv) {
         if (yrast && (tabela || csv))
           throw CLI::ValidationError(std::string("--yrast pede o núcleo, sem ") +
                                      (tabela ? "--tabela" : "--csv"));
+        // The band takes the lowest state of each J and gives no magnetic
+        // moments: a count of states or a spin factor would be ignored.
+        if (yrast && !estados_texto.empty())
+          throw CLI::ValidationError(
+              "--estados não vale com --yrast: a banda é o estado mais baixo de cada J");
+        if (yrast && !fator_texto.empty())
+          throw CLI::ValidationError(
+              "--gs-efetivo não vale com --yrast: a banda não dá momentos magnéticos");
         if (!hw_texto.empty()) {
           const std::string t = com_ponto(hw_texto);
           if (t.size() > 30 || !ic::le_hw(t, pem) ||

@@ -212,8 +212,10 @@ struct figuras {
                                               "xterm.css"};
   // Copied too when the source folder has them: the page's own calculation
   // (the mixing library and its interactions, which the panel's "calcular
-  // aqui" loads) and the licences, the project's and xterm.js's.
-  static constexpr const char* se_houver[] = {"ic_pagina.js", "LICENSE.txt", "xterm-LICENSE.txt"};
+  // aqui" loads), the search's lookup and the licences, the project's and
+  // xterm.js's.
+  static constexpr const char* se_houver[] = {"ic_pagina.js", "busca_pagina.js", "LICENSE.txt",
+                                              "xterm-LICENSE.txt"};
   std::string pasta_html() const {
     const std::size_t barra = html.rfind('/');
     return barra == std::string::npos ? "" : html.substr(0, barra + 1);

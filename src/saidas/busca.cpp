@@ -125,22 +125,7 @@ std::string json_busca(const indice_busca& b) {
     const std::string d = dobrar(std::string_view(u, 2));
     dobra += d.size() == 1 ? d : ".";
   }
-  s += ",\n\"dobra\":" + json_texto(dobra) + ",\n\"nomes\":[";
-  for (std::size_t z = 1; z < elementos.size(); ++z) {
-    if (z > 1) s += ',';
-    std::string rotulo = elementos[z].nome;
-    rotulo += " (";
-    rotulo += elementos[z].simbolo;
-    rotulo += ')';
-    s += '[';
-    s += json_texto(dobrar(elementos[z].nome));
-    s += ',';
-    s += json_texto(dobrar(elementos[z].simbolo));
-    s += ',';
-    s += json_texto(rotulo);
-    s += ']';
-  }
-  s += "],\n\"quantos\":" + std::to_string(proximos_busca);
+  s += ",\n\"dobra\":" + json_texto(dobra);
   s += ",\n\"recusa\":[" + json_texto("Nenhum núcleo da tabela para “") + "," +
        json_texto(
            "”: escreva Z e A (83 209), o símbolo e A (Bi 209, 209Bi, Bi-209) ou o nome e "

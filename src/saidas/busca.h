@@ -35,15 +35,13 @@ std::size_t achar_linha(const std::vector<nucleo_comparado>& ls, const nomes& ns
 // The index of the rows ls (their positions in ls).
 indice_busca indexar(const std::vector<nucleo_comparado>& ls, const nomes& ns);
 
-// How many nearest element names a failed search offers, as the program does.
-inline constexpr std::size_t proximos_busca = 3;
-
 // The page's part of the panel data: {"exatas": [[the texts of row 0], [of
 // row 1], ...], "dobradas": the same,
-// "dobra": the 64 letters dobrar gives U+00C0..U+00FF ('.' none), "nomes":
-// [[folded name, folded symbol, "bismuto (Bi)"], ...] for Z = 1..118,
-// "quantos": proximos_busca, "recusa": [before, after] the text of a search
-// that finds nothing, "parecidos": the words before the nearest names}.
+// "dobra": the 64 letters dobrar gives U+00C0..U+00FF ('.' none), "recusa":
+// [before, after] the text of a search that finds nothing, "parecidos": the
+// words before the nearest names}. The page with the terminal asks the
+// lookup itself instead (programas/busca_pagina.cpp, its nearest names too);
+// the index serves a page without that module, which offers no names.
 std::string json_busca(const indice_busca& b);
 
 }  // namespace medidas

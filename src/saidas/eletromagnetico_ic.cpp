@@ -33,33 +33,18 @@ struct lugar {
   std::size_t k;  // which result
   int i;          // which state of it
   double e;
+  int dois_j;
 };
 std::vector<lugar> ordem(const std::vector<ic::resultado>& rs) {
   std::vector<lugar> v;
   for (std::size_t k = 0; k < rs.size(); ++k)
     for (std::size_t i = 0; i < rs[k].estados.size(); ++i)
-      v.push_back({k, static_cast<int>(i), rs[k].estados[i].e});
-  std::stable_sort(v.begin(), v.end(), [](const lugar& x, const lugar& y) { return x.e < y.e; });
+      v.push_back({k, static_cast<int>(i), rs[k].estados[i].e, rs[k].estados[i].dois_j});
+  // A degenerate level's states by J, as the report's list (ic::mais_baixo).
+  std::stable_sort(v.begin(), v.end(), [](const lugar& x, const lugar& y) {
+    return ic::mais_baixo(x.e, x.dois_j, y.e, y.dois_j);
+  });
   return v;
-}
-
-const char* forma_hw(const ic::parametros_em& p) {
-  switch (p.hw) {
-    case ic::forma_hw::a41:
-      return "41 A^(-1/3)";
-    case ic::forma_hw::a45_25:
-      return "45 A^(-1/3) - 25 A^(-2/3)";
-    case ic::forma_hw::fixo:
-      break;
-  }
-  return nullptr;
-}
-
-std::string carga(double c) {
-  std::string s = num("%.3f", c);
-  while (s.back() == '0') s.pop_back();
-  if (s.back() == '.') s.pop_back();
-  return s;
 }
 
 // What the table's sign means, when it is not a measured one.
@@ -78,16 +63,7 @@ std::string sinal(const medidas::momento& q) {
 }  // namespace
 
 std::string texto_convencoes(const ic::parametros_em& p, double hw, double b2) {
-  assert(hw > 0 && b2 > 0);
-  const char* f = forma_hw(p);
-  std::string s = "hbar omega = ";
-  if (f != nullptr) s += std::string(f) + " MeV = ";
-  s += num("%.2f", hw) + " MeV (oscilador harmônico, b = " + num("%.3f", std::sqrt(b2)) +
-       " fm); cargas efetivas e_p = " + carga(p.carga_p) + " e, e_n = " + carga(p.carga_n) +
-       " e; " +
-       (p.fator_gs != 1.0 ? "g de M1: g_l livres, g_s livres vezes " + carga(p.fator_gs)
-                          : std::string("g de M1 livres"));
-  return s;
+  return ic::frase_convencoes(p, hw, b2);
 }
 
 namespace {
@@ -116,7 +92,9 @@ std::string secao(const std::vector<ic::resultado>& rs, const std::vector<ic::el
   s += "\n  estado   J^pi   Ex (MeV)    Q (e fm²)\n";
   bool algum_q = false;
   for (std::size_t n = 0; n < v.size(); ++n) {
-    const auto [k, i, e] = v[n];
+    const std::size_t k = v[n].k;
+    const int i = v[n].i;
+    const double e = v[n].e;
     const ic::estado& x = est(k, i);
     if (!em[k].tem_q[i]) continue;
     algum_q = true;
@@ -323,7 +301,7 @@ std::string texto_yrast(const ic::banda_yrast& b, const std::string& nome,
     const ic::nivel_yrast& n = b.niveis[k];
     std::string l = dir(jpi(n.dois_j, paridade), 7) + dir(medidas::inteiro_prosa(n.dimensao), 11);
     if (!n.achado) {
-      l += medidas::preencher("   nenhum estado desse J entre os 16 mais baixos de M = J", 55);
+      l += medidas::preencher("   nenhum estado desse J achado na base de M = J", 55);
     } else {
       l += dir(num("%.3f", n.e - base->e), 11) + dir(n.dois_j >= 2 ? num("%+.2f", n.q) : "-", 12) +
            dir(n.tem_be2 ? num("%.2f", n.be2) : "-", 18);
@@ -458,11 +436,14 @@ std::string svg_yrast(const ic::banda_yrast& b, const std::string& nome, int par
   const ic::nivel_yrast* base = nullptr;
   for (const ic::nivel_yrast& n : b.niveis)
     if (n.achado && (base == nullptr || n.e < base->e)) base = &n;
-  // The measured band at the band's own J only (the even J of an even-even
-  // nucleus, none above the space's largest): a measured level of another J
+  // The line of an even-even nucleus is its ground band, the even J; its odd
+  // J (in the text) would make it zigzag. The measured band at the drawn J
+  // only (none above the space's largest): a measured level of another J
   // would join the line and its E_gamma would compare no computed one.
+  const auto na_linha = [&](int dois_j) { return !b.par_par || dois_j % 4 == 0; };
   std::set<int> js;
-  for (const ic::nivel_yrast& n : b.niveis) js.insert(n.dois_j);
+  for (const ic::nivel_yrast& n : b.niveis)
+    if (na_linha(n.dois_j)) js.insert(n.dois_j);
   std::vector<const fontes::nivel_medido*> da_banda;
   for (const fontes::nivel_medido* l : medidos)
     if (js.count(l->jp.valores[0].dois_j) > 0) da_banda.push_back(l);
@@ -472,7 +453,7 @@ std::string svg_yrast(const ic::banda_yrast& b, const std::string& nome, int par
   std::vector<ponto> ec, em, gc, gm;
   std::map<int, double> calc_e, med_e;
   for (const ic::nivel_yrast& n : b.niveis)
-    if (n.achado) calc_e[n.dois_j] = n.e - base->e;
+    if (n.achado && na_linha(n.dois_j)) calc_e[n.dois_j] = n.e - base->e;
   for (const fontes::nivel_medido* l : da_banda)
     med_e[l->jp.valores[0].dois_j] = l->energia - med0->energia;
   for (const auto& [dj, e] : calc_e) {
@@ -513,6 +494,12 @@ std::string svg_yrast(const ic::banda_yrast& b, const std::string& nome, int par
                  "Quadrados e linha tracejada: medido, o nível mais baixo de J\xcf\x80 firme de "
                  "cada J da banda calculada.");
   y += 16;
+  if (b.par_par) {
+    medidas::texto(s, 20, y,
+                   "Núcleo par-par: a linha é a banda do estado fundamental, os J pares; os J "
+                   "ímpares, fora dela, estão no texto.");
+    y += 16;
+  }
   medidas::texto(s, 20, y, "Onde Egama cai ao subir J, a banda dobra para trás (backbending).");
   y += 24;
   medidas::texto(s, 20, y,

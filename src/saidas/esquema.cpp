@@ -5,7 +5,9 @@
 #include <cmath>
 #include <cstdio>
 
+#include "ic/eletromagnetico.h"
 #include "saidas/figuras.h"
+#include "saidas/formatos.h"
 #include "saidas/svg.h"
 
 namespace saidas {
@@ -44,6 +46,7 @@ struct marca {
   double y;         // of the level
   std::string rot;  // its label
   double y_rot = 0;
+  std::string extra = {};  // drawn after the label (a computed Q)
 };
 
 // Labels of one column moved apart, lowest level first, so that close
@@ -65,7 +68,7 @@ void desenhar(std::string& s, const coluna& c, const marca& m, bool par) {
                      par ? " stroke=\"#000000\" stroke-width=\"2\""
                          : " stroke=\"#555555\" stroke-width=\"1.5\" stroke-dasharray=\"5 3\"");
   const double xr = c.rotulo_esquerda ? c.x1 - 34 : c.x2 + 34;
-  texto(s, xr, m.y_rot + 4, m.rot,
+  texto(s, xr, m.y_rot + 4, m.rot + m.extra,
         c.rotulo_esquerda ? " text-anchor=\"end\" font-size=\"12\"" : " font-size=\"12\"");
   // A thin leader from the label to its level.
   const double xa = c.rotulo_esquerda ? c.x1 - 30 : c.x2 + 30;
@@ -87,6 +90,43 @@ std::string texto_meia_vida(const fontes::meia_vida& t) {
       return "meia-vida " + t.texto + " s";
   }
   return "";
+}
+
+// The words of t in lines of at most n bytes (a word longer stays whole).
+std::vector<std::string> linhas_de(const std::string& t, std::size_t n) {
+  std::vector<std::string> ls;
+  std::string l;
+  std::size_t i = 0;
+  while (i < t.size()) {
+    std::size_t f = t.find(' ', i);
+    if (f == std::string::npos) f = t.size();
+    const std::string w = t.substr(i, f - i);
+    i = f + 1;
+    if (!l.empty() && l.size() + 1 + w.size() > n) {
+      ls.push_back(l);
+      l.clear();
+    }
+    l += (l.empty() ? "" : " ") + w;
+  }
+  if (!l.empty()) ls.push_back(l);
+  return ls;
+}
+
+// The legend's lines of the electromagnetic side.
+std::vector<std::string> legenda_em(const em_esquema& m) {
+  std::vector<std::string> ls;
+  const auto junta = [&](const std::string& t) {
+    for (const std::string& l : linhas_de(t, 130)) ls.push_back(l);
+  };
+  junta("Setas: B(E2) calculado, " + m.quais + "; largura de 1 px por " +
+        medidas::numero_impresso("%.0f", e2_por_pixel) +
+        " e\xc2\xb2 fm\xe2\x81\xb4 (no mínimo 0,5 px); sem seta abaixo de 1 e\xc2\xb2 "
+        "fm\xe2\x81\xb4. Ao lado do J\xcf\x80 calculado, Q: momento de quadrupolo "
+        "espectroscópico em e fm\xc2\xb2, em M = J.");
+  junta("Convenções: " + m.convencoes + ".");
+  junta(ic::regra_forma);
+  if (!m.forma.empty()) junta(m.forma);
+  return ls;
 }
 
 double passo_tiques(double emax) {
@@ -120,6 +160,9 @@ std::string svg_esquema(const esquema& e, bool arquivo) {
   assert(e.p.medidos.size() == e.ns.size());
   assert(e.p.parceiro.size() == e.cs.size());
   assert(e.emax >= 0.0);
+  assert(!e.em || e.em->q.size() == e.cs.size());
+  const std::vector<std::string> linhas_em = e.em ? legenda_em(*e.em) : std::vector<std::string>{};
+  const double alto = altura + 15.0 * static_cast<double>(linhas_em.size()) + (e.em ? 8 : 0);
 
   // Which measured levels are drawn: comparable ones up to emax.
   std::vector<std::size_t> desenhados;
@@ -142,13 +185,13 @@ std::string svg_esquema(const esquema& e, bool arquivo) {
   if (arquivo) s += "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
   s += "<svg xmlns=\"http://www.w3.org/2000/svg\" id=\"fig-esquema\"";
   atributo(s, "width", px(largura));
-  atributo(s, "height", px(altura));
-  atributo(s, "viewBox", "0 0 " + px(largura) + " " + px(altura));
+  atributo(s, "height", px(alto));
+  atributo(s, "viewBox", "0 0 " + px(largura) + " " + px(alto));
   s += " font-family=\"DejaVu Sans, Verdana, sans-serif\" font-size=\"13\">\n";
   const std::string titulo =
       e.nucleo + ": níveis calculados (" + e.calculo + ") e medidos (RIPL-3), energia de excitação";
   s += "<title>" + escapar(titulo) + "</title>\n";
-  s += "<rect width=\"" + px(largura) + "\" height=\"" + px(altura) + "\" fill=\"#ffffff\"/>\n";
+  s += "<rect width=\"" + px(largura) + "\" height=\"" + px(alto) + "\" fill=\"#ffffff\"/>\n";
   texto(s, largura / 2, 30, titulo,
         " text-anchor=\"middle\" font-size=\"17\" font-weight=\"bold\"");
   for (const coluna* c : {&calc_sem, &calc_par, &med_par, &med_sem}) {
@@ -176,6 +219,7 @@ std::string svg_esquema(const esquema& e, bool arquivo) {
   std::vector<std::size_t> ic_par, ic_sem;
   for (std::size_t k = 0; k < e.cs.size(); ++k) {
     marca m{y_de(e.cs[k].ex), texto_jpi_calculado(e.cs[k])};
+    if (e.em && e.em->q[k]) m.extra = " Q " + medidas::numero_impresso("%+.1f", *e.em->q[k]);
     if (e.p.parceiro[k] >= 0) {
       mc_par.push_back(m);
       ic_par.push_back(k);
@@ -196,9 +240,13 @@ std::string svg_esquema(const esquema& e, bool arquivo) {
       atributo(s, "data-indice", std::to_string(ix[j]));
       atributo(s, "data-jpi", escapar(ms[j].rot));
       atributo(s, "data-e", mev(x.ex));
+      const std::string q =
+          e.em && e.em->q[ix[j]]
+              ? ", Q = " + medidas::numero_impresso("%+.2f", *e.em->q[ix[j]]) + " e fm\xc2\xb2"
+              : "";
       s += "><title>" +
            escapar("calculado " + std::to_string(ix[j] + 1) + ": " + ms[j].rot + ", " + mev(x.ex) +
-                   " MeV" + (par ? "" : ", sem nível medido como par")) +
+                   " MeV" + q + (par ? "" : ", sem nível medido como par")) +
            "</title>\n";
       desenhar(s, c, ms[j], par);
       s += "</g>\n";
@@ -261,6 +309,36 @@ std::string svg_esquema(const esquema& e, bool arquivo) {
   }
   s += "</g>\n";
 
+  // The E2 arrows, side by side across the paired computed column, each
+  // from its state's level down to the lower one's.
+  if (e.em) {
+    s += "<g class=\"transicoes\">\n";
+    int n = 0;
+    for (const flecha_e2& f : e.em->e2) {
+      assert(f.de < e.cs.size() && f.para < e.cs.size());
+      if (f.be2 < be2_minimo_desenhado) continue;
+      const double w = std::max(largura_minima_e2, f.be2 / e2_por_pixel);
+      const double x = calc_par.x1 + 10 + 13 * (n++ % 7);
+      const double y1 = y_calc[f.de], y2 = y_calc[f.para];
+      const double ponta = 5 + w;
+      s += "<g class=\"e2\"";
+      atributo(s, "data-de", std::to_string(f.de));
+      atributo(s, "data-para", std::to_string(f.para));
+      atributo(s, "data-be2", medidas::numero_impresso("%.2f", f.be2));
+      s += "><title>" +
+           escapar("E2 " + texto_jpi_calculado(e.cs[f.de]) + " (" + std::to_string(f.de + 1) +
+                   ") -> " + texto_jpi_calculado(e.cs[f.para]) + " (" + std::to_string(f.para + 1) +
+                   "): B(E2) = " + medidas::numero_impresso("%.2f", f.be2) +
+                   " e\xc2\xb2 fm\xe2\x81\xb4") +
+           "</title>";
+      const std::string traco = " stroke=\"#000000\" stroke-width=\"" + px(w) + "\"";
+      medidas::linha_svg(s, x, y1, x, std::max(y1, y2 - ponta), traco.c_str());
+      s += "<path d=\"M" + px(x - w / 2 - 2.5) + "," + px(y2 - ponta) + " L" + px(x + w / 2 + 2.5) +
+           "," + px(y2 - ponta) + " L" + px(x) + "," + px(y2) + " Z\" fill=\"#000000\"/></g>\n";
+    }
+    s += "</g>\n";
+  }
+
   // Where the measured scheme stops being complete.
   if (!e.p.completo && e.p.completeza <= escala) {
     const double y = y_de(e.p.completeza);
@@ -307,6 +385,15 @@ std::string svg_esquema(const esquema& e, bool arquivo) {
   y += 15;
   texto(s, 20, y, "Calculado: camadas_ic, " + e.calculo + " (" + e.fonte_calculo + ").",
         " fill=\"#333333\"");
+  if (!linhas_em.empty()) {
+    y += 8;
+    s += "<g class=\"legenda-em\">\n";
+    for (const std::string& l : linhas_em) {
+      y += 15;
+      texto(s, 20, y, l);
+    }
+    s += "</g>\n";
+  }
   s += "</g>\n</svg>\n";
   return s;
 }

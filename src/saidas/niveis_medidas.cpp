@@ -9,6 +9,7 @@
 
 #include "comum/elementos.h"
 #include "comum/linhas.h"
+#include "ic/eletromagnetico.h"
 #include "saidas/esquema.h"
 #include "saidas/figuras.h"
 #include "saidas/formatos.h"
@@ -180,6 +181,40 @@ std::string secao_tabelas(int z, int a, const std::vector<tabela_lida>& tabelas,
   return s;
 }
 
+namespace {
+
+// The electromagnetic side of a table's nucleus, its rows in the order of
+// calculados_da_tabela (by Ex, the file's order among equals): each state's
+// Q and its B(E2) to the lowest, the only ones a table keeps, under the
+// defaults the tables are made with. None for rows of a format before 4.
+std::optional<em_esquema> em_da_tabela(const std::vector<medidas::estado_ic>& es, int z, int a) {
+  std::vector<const medidas::estado_ic*> ls;
+  for (const medidas::estado_ic& x : es)
+    if (x.z == z && x.a == a) ls.push_back(&x);
+  std::stable_sort(
+      ls.begin(), ls.end(),
+      [](const medidas::estado_ic* x, const medidas::estado_ic* y) { return x->ex < y->ex; });
+  if (ls.empty() || !ls[0]->com_em) return std::nullopt;
+  em_esquema m;
+  const ic::parametros_em p;
+  const double hw = ic::hbar_omega(p, a);
+  m.convencoes = ic::frase_convencoes(p, hw, ic::b_quadrado(hw));
+  m.quais = "de cada estado para o mais baixo (a tabela só guarda esses)";
+  for (std::size_t k = 0; k < ls.size(); ++k) {
+    m.q.push_back(ls[k]->q);
+    if (k > 0 && ls[k]->be2_fund) m.e2.push_back({k, 0, *ls[k]->be2_fund});
+  }
+  if (ls[0]->dois_j == 0 && ls[0]->paridade > 0)
+    for (const medidas::estado_ic* x : ls)
+      if (x->dois_j == 4 && x->paridade > 0) {
+        if (x->q) m.forma = ic::frase_forma(*x->q);
+        break;
+      }
+  return m;
+}
+
+}  // namespace
+
 std::string json_esquemas(const std::vector<tabela_lida>& tabelas,
                           const comparacao::niveis_de& niveis) {
   // Each nucleus' table: among the default interactions' tables that hold
@@ -206,6 +241,7 @@ std::string json_esquemas(const std::vector<tabela_lida>& tabelas,
     e.ns = x->niveis;
     e.p = comparacao::parear_nucleo(*t->i.espaco, e.cs, e.ns);
     e.emax = energia_mostrada(e.cs);
+    e.em = em_da_tabela(t->estados, za.first, za.second);
     if (s.size() > 1) s += ",\n";
     s += medidas::json_texto(e.nucleo) + ":{\"titulo\":" +
          medidas::json_texto("Níveis calculados (" + std::string(t->i.interacao->titulo) + ", " +

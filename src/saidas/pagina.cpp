@@ -131,7 +131,7 @@ void terminal_html(std::string& s) {
        "console, com o mesmo diálogo byte a byte; nada vai pela rede.</p>\n"
        "</section>\n"
        "<script src=\"xterm.js\"></script>\n<script src=\"modelo_camadas2a.js\"></script>\n"
-       "<script src=\"terminal.js\"></script>\n";
+       "<script src=\"terminal.js\"></script>\n<script src=\"busca_pagina.js\"></script>\n";
 }
 
 void painel_html(std::string& s, bool terminal) {
@@ -176,7 +176,10 @@ std::string pagina_html(const std::vector<nucleo_comparado>& ls, const medidos& 
   std::string s;
   s.reserve(ls.size() * 700 + 1000000);
   s += "<!DOCTYPE html>\n<html lang=\"pt-BR\">\n<head>\n<meta charset=\"utf-8\">\n"
-       "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\n";
+       "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\n"
+       // No icon: a browser would ask the server for /favicon.ico, outside
+       // the page's folder when a school serves it from one of its own.
+       "<link rel=\"icon\" href=\"data:,\">\n";
   s += terminal ? "<title>Modelo de Camadas: spin, paridade e momento magnético</title>\n"
                   "<link rel=\"stylesheet\" href=\"xterm.css\">\n"
                 : "<title>O modelo de camadas frente às medidas</title>\n";

@@ -3,13 +3,15 @@
 // panel, the search, the figures' clicks and the table, which draws only the
 // rows in view so that a sort or a filter touches a few dozen rows. It
 // computes nothing of the model, and every text it shows of the data comes
-// typeset from there; the search looks the text up in the index the C++
-// lookup made.
+// typeset from there; the search asks the programs' C++ lookup, in a small
+// WebAssembly module beside a page with the terminal, or looks the text up
+// in the index that lookup made.
 //
 // What tests and curious users can look at: window.paginaMedidas (set, and
 // "mc-pagina-pronta" told on window, once the page is in place), with
 //   mostrar(i)    shows nucleus i (its index in the data) in the panel
 //   buscar(text)  what a search finds: {i} or {aviso}
+//   busca         who answers it: "c++" (the lookup's module) or "indice"
 //   linhas()      the table's rows as they stand (sorted, filtered), each
 //                 {nome, k, celulas: [text...], v: [sort value or undefined...]}
 //   atual         the index shown in the panel, or null
@@ -90,36 +92,27 @@ function iniciar() {
   }
   // The words as a shell splits them, one blank between them.
   const chave = (t) => t.split(/[ \t\n\r\f\v]+/).filter((w) => w !== "").join(" ");
-  // Unknown letters: the elements whose name or symbol is nearest by edit
-  // distance, nearest first and by Z among equals, as the program offers
-  // them. The one computation here: the misspellings have no end.
-  function distancia(a, b) {
-    const l = Array.from({ length: b.length + 1 }, (_, j) => j);
-    for (let i = 1; i <= a.length; i++) {
-      let diagonal = l[0];
-      l[0] = i;
-      for (let j = 1; j <= b.length; j++) {
-        const acima = l[j];
-        l[j] = Math.min(l[j] + 1, l[j - 1] + 1, diagonal + (a[i - 1] !== b[j - 1] ? 1 : 0));
-        diagonal = acima;
-      }
-    }
-    return l[b.length];
-  }
-  function proximos(letras) {
-    const d = B.nomes.map(([nome, simbolo, rotulo], k) => [Math.min(distancia(letras, nome), distancia(letras, simbolo)), k, rotulo]);
-    d.sort((x, y) => x[0] - y[0] || x[1] - y[1]);
-    return d.slice(0, B.quantos).map((x) => x[2]);
-  }
+  // The lookup itself, the programs' C++ (fontes/nome.h) in the small
+  // WebAssembly module beside a page with the terminal (busca_pagina.js,
+  // programas/busca_pagina.cpp): the nucleus it reads, found among the rows
+  // by Z and A, or its nearest element names. Without the module (a page of
+  // its own), the index the same lookup made, and no names offered.
+  let moduloBusca = null;
   function buscar(t) {
     const k = chave(t);
     if (k === "") return { aviso: "" };
-    const i = exatas.has(k) ? exatas.get(k) : dobradas.get(dobrar(k));
-    if (i !== undefined) return { i };
     let aviso = B.recusa[0] + k + B.recusa[1];
-    const letras = Array.from(dobrar(k)).filter((c) => !/[0-9 -]/.test(c)).join("");
-    if (letras !== "") aviso += B.parecidos + proximos(letras).join(", ") + ".";
-    return { aviso };
+    if (moduloBusca) {
+      const r = JSON.parse(moduloBusca.ccall("mc_busca", "string", ["string"], [t]));
+      if (r.z !== undefined) {
+        const i = porZA.get(r.z * 1000 + r.a);
+        return i !== undefined ? { i } : { aviso };
+      }
+      if (r.proximos.length) aviso += B.parecidos + r.proximos.join(", ") + ".";
+      return { aviso };
+    }
+    const i = exatas.has(k) ? exatas.get(k) : dobradas.get(dobrar(k));
+    return i !== undefined ? { i } : { aviso };
   }
   function semDados(z, a) {
     return "Z = " + z + ", A = " + a + ": este núcleo não está na tabela (o modelo não o cobre ou o NUBASE2020 não tem o seu estado fundamental).";
@@ -361,14 +354,21 @@ function iniciar() {
     IC.espera.clear();
   }
 
+  // The arrows' scale of the level scheme: B(E2) in e² fm⁴ per pixel of
+  // width, the least width and the least B(E2) drawn (as the tables'
+  // figure, saidas/esquema.h).
+  const E2_POR_PIXEL = 10, LARGURA_MINIMA_E2 = 0.5, BE2_MINIMO = 1;
   // The level scheme: one column per spectrum (Ex, lowest at the bottom, J^pi
-  // and Ex beside each line), the same scale for all.
+  // and Ex beside each line), the same scale for all. A column with setas
+  // ([{de, para, be2, titulo}], indices in its levels) draws them as arrows
+  // down from level de to level para.
   function esquemaNiveis(colunas, titulo) {
     const ns = "http://www.w3.org/2000/svg";
-    const larg = 140, alto = 300, topo = 34, base = 16;
+    const alto = 300, topo = 34, base = 16;
+    const largura = (c) => (c.setas ? 190 : 140);
     const emax = Math.max(1, ...colunas.flatMap((c) => c.niveis.map((n) => n.ex)));
     const svg = document.createElementNS(ns, "svg");
-    svg.setAttribute("viewBox", "0 0 " + larg * colunas.length + " " + (alto + topo + base));
+    svg.setAttribute("viewBox", "0 0 " + colunas.reduce((s, c) => s + largura(c), 0) + " " + (alto + topo + base));
     svg.setAttribute("role", "img");
     svg.setAttribute("aria-label", titulo);
     svg.setAttribute("class", "esquema-ic");
@@ -376,10 +376,12 @@ function iniciar() {
     t.textContent = titulo;
     svg.append(t);
     const y = (ex) => topo + alto - (ex / emax) * alto;
-    colunas.forEach((c, k) => {
+    let esquerda = 0;
+    colunas.forEach((c) => {
       const g = document.createElementNS(ns, "g");
       g.setAttribute("class", "coluna " + c.classe);
-      const x0 = k * larg + 8;
+      const x0 = esquerda + 8;
+      esquerda += largura(c);
       const cab = document.createElementNS(ns, "text");
       cab.setAttribute("x", x0);
       cab.setAttribute("y", 14);
@@ -407,8 +409,31 @@ function iniciar() {
         ultimo = yt;
         r.setAttribute("x", x0 + 54);
         r.setAttribute("y", yt);
-        r.textContent = n.jpi + " " + n.rotulo;
+        r.textContent = n.jpi + " " + n.rotulo + (n.q ? " Q " + n.q : "");
         g.append(l, r);
+      }
+      let k = 0;
+      for (const f of c.setas || []) {
+        if (f.be2 < BE2_MINIMO) continue;
+        const w = Math.max(LARGURA_MINIMA_E2, f.be2 / E2_POR_PIXEL);
+        const x = x0 + 5 + 8 * (k++ % 6);
+        const y1 = y(c.niveis[f.de].ex), y2 = y(c.niveis[f.para].ex), ponta = 4 + w;
+        const s = document.createElementNS(ns, "g");
+        s.setAttribute("class", "e2");
+        s.setAttribute("data-de", String(f.de));
+        s.setAttribute("data-para", String(f.para));
+        const t = document.createElementNS(ns, "title");
+        t.textContent = f.titulo;
+        const l = document.createElementNS(ns, "line");
+        l.setAttribute("x1", x);
+        l.setAttribute("x2", x);
+        l.setAttribute("y1", y1);
+        l.setAttribute("y2", Math.max(y1, y2 - ponta));
+        l.style.strokeWidth = w + "px";
+        const p = document.createElementNS(ns, "path");
+        p.setAttribute("d", "M" + (x - w / 2 - 2) + "," + (y2 - ponta) + " L" + (x + w / 2 + 2) + "," + (y2 - ponta) + " L" + x + "," + y2 + " Z");
+        s.append(t, l, p);
+        g.append(s);
       }
       svg.append(g);
     });
@@ -513,10 +538,33 @@ function iniciar() {
       partes.push(el("table", { classe: "estados-ic", id: "ic-tabela" },
         el("caption", null, "Calculado aqui: " + rotulo + ", dimensão " + dims),
         el("thead", null, cab), el("tbody", null, ...linhas)));
+      // The electromagnetic observables, as the library computed and
+      // printed them (camadas_ic's section "Observáveis eletromagnéticos").
+      const comQ = r.estados.map((e, k) => [k, e]).filter(([, e]) => e.q !== null);
+      const tabela = (id, legenda, titulos, linhas) => el("table", { classe: "estados-ic", id },
+        el("caption", null, legenda),
+        el("thead", null, el("tr", null, ...titulos.map((t) => el("th", { scope: "col" }, t)))),
+        el("tbody", null, ...linhas.map((l) => el("tr", null, ...l.map((v) => el("td", null, v))))));
+      partes.push(el("section", { classe: "ic-em", id: "ic-em" },
+        el("h5", null, "Observáveis eletromagnéticos"),
+        el("p", { classe: "ic-frase", id: "ic-convencoes" }, "Convenções: " + r.em.convencoes +
+          ". Q: momento de quadrupolo espectroscópico, em M = J. B: de cada estado para cada um mais baixo que as regras de seleção permitem; convenção de Edmonds, B(i → f) = |<f||T||i>|² / (2 J_i + 1)."),
+        comQ.length
+          ? tabela("ic-q", "Momento de quadrupolo dos estados com J ≥ 1", ["estado", "Jπ", "Ex (MeV)", "Q (e fm²)"],
+            comQ.map(([, e]) => [e.textos[0], e.textos[3], e.textos[2], e.q_texto]))
+          : el("p", { id: "ic-q" }, "Nenhum estado com J ≥ 1: Q é zero em J = 0 e J = 1/2."),
+        r.em.transicoes.length
+          ? tabela("ic-transicoes", "Transições entre os estados calculados", ["de", "Jπ", "para", "Jπ", "B(E2) (e² fm⁴)", "B(M1) (μN²)"],
+            r.em.transicoes.map((t) => t.textos))
+          : el("p", { id: "ic-transicoes" }, "Nenhuma transição: E2 e M1 não ligam estes estados.")));
       partes.push(el("p", { classe: "ic-frase" }, produtos + " produtos H·v em " + (ms / 1000).toFixed(1).replace(".", ",") +
         " s neste navegador. E: energia dos núcleons de valência, sem a do caroço e sem a coulombiana."));
-      const colunas = [{ classe: "aqui", titulo: "Calculado aqui", sub: rotulo,
-        niveis: r.estados.map((e) => ({ ex: e.ex, jpi: e.textos[3], rotulo: e.textos[2] })) }];
+      // The E2 transitions between the states computed here as arrows, the
+      // library's B(E2) and its texts.
+      const setas = r.em.transicoes.filter((t) => t.be2 !== null).map((t) => ({ de: t.i - 1, para: t.f - 1, be2: t.be2,
+        titulo: "E2 " + t.textos[1] + " (" + t.textos[0] + ") → " + t.textos[3] + " (" + t.textos[2] + "): B(E2) = " + t.textos[4] + " e² fm⁴" }));
+      const colunas = [{ classe: "aqui", titulo: "Calculado aqui", sub: rotulo, setas,
+        niveis: r.estados.map((e) => ({ ex: e.ex, jpi: e.textos[3], rotulo: e.textos[2], q: e.q === null ? "" : e.q_texto })) }];
       if (publicado) {
         const num = (t) => Number(String(t).replace("−", "-"));
         colunas.push({ classe: "tabela", titulo: "Tabela publicada", sub: publicado.titulo.split(",")[0],
@@ -537,7 +585,10 @@ function iniciar() {
           (publicado ? "; ao lado, os da tabela publicada do repositório (o Hamiltoniano publicado)" : "") +
           (medidos && medidos.length ? "; por último, os níveis medidos até 1 MeV acima do mais alto calculado (" + window.mcNiveis.fonte +
             "), tracejados os de J^π não firme" : "; sem níveis medidos deste núcleo nos dados da página") +
-          ". Energia de excitação na vertical, a mesma escala nas colunas.")));
+          ". Energia de excitação na vertical, a mesma escala nas colunas. Setas: as transições E2 entre os estados calculados aqui, de largura 1 px por " +
+          E2_POR_PIXEL + " e² fm⁴ de B(E2) (no mínimo 0,5 px; sem seta abaixo de " + BE2_MINIMO + " e² fm⁴); ao lado do Jπ calculado, Q em e fm².",
+          el("span", { classe: "ic-frase", id: "ic-regra-forma" }, " " + r.em.regra_forma),
+          r.em.forma ? el("strong", { classe: "ic-frase", id: "ic-forma" }, " " + r.em.forma) : null)));
       resultado.replaceChildren(...partes);
     }
     calcular.addEventListener("click", () => {
@@ -802,6 +853,8 @@ function iniciar() {
     ic: IC,
     mostrar: (i) => mostrar(i, "api"),
     buscar,
+    // Who answers the search: "c++" (the lookup's module) or "indice".
+    busca: null,
     linhas: () => vistos.map((i) => ({
       nome: texto(nucleos[i], "nome"),
       k: texto(nucleos[i], "classe"),
@@ -815,5 +868,17 @@ function iniciar() {
   // nucleus of the dialogue's own example, 57Fe, when the data hold it.
   const inicial = porNome.get("57Fe");
   if (inicial !== undefined) mostrar(inicial, "inicio");
-  window.dispatchEvent(new Event("mc-pagina-pronta"));
+  // The page is ready once the lookup's module answers, when it has one.
+  const pronta = () => {
+    api.busca = moduloBusca ? "c++" : "indice";
+    window.dispatchEvent(new Event("mc-pagina-pronta"));
+  };
+  if (typeof window.criarBusca === "function") {
+    window.criarBusca({ print: () => {}, printErr: () => {} }).then((M) => {
+      moduloBusca = M;
+      pronta();
+    }, pronta);
+  } else {
+    pronta();
+  }
 }

@@ -97,7 +97,9 @@ std::vector<medidas::estado_ic> junta_paridades(std::vector<std::vector<medidas:
   std::vector<medidas::estado_ic> r;
   for (auto& p : ps)
     for (auto& e : p) r.push_back(std::move(e));
-  std::stable_sort(r.begin(), r.end(), [](const auto& x, const auto& y) { return x.e < y.e; });
+  std::stable_sort(r.begin(), r.end(), [](const auto& x, const auto& y) {
+    return ic::mais_baixo(x.e, x.dois_j, y.e, y.dois_j);
+  });
   for (std::size_t k = 0; k < r.size(); ++k) {
     r[k].indice = static_cast<int>(k);
     r[k].ex = r[k].e - r[0].e;
@@ -124,7 +126,9 @@ std::string texto_relatorio(const std::vector<ic::resultado>& rs, const espaco_u
     r.iteracoes += x.iteracoes;
   }
   std::stable_sort(r.estados.begin(), r.estados.end(),
-                   [](const ic::estado& x, const ic::estado& y) { return x.e < y.e; });
+                   [](const ic::estado& x, const ic::estado& y) {
+                     return ic::mais_baixo(x.e, x.dois_j, y.e, y.dois_j);
+                   });
   for (ic::estado& e : r.estados) e.ex = e.e - r.estados[0].e;
   assert(r.convergiu && !r.estados.empty());
   const int n = r.a - r.z;
@@ -156,6 +160,22 @@ std::string texto_relatorio(const std::vector<ic::resultado>& rs, const espaco_u
   }
   s += "Resíduo alcançado: " + num("%.1e", residuo_maximo(r)) + " MeV (no máximo " +
        num("%.0e", u.tolerancia) + "), em " + std::to_string(r.iteracoes) + " produtos H·v\n";
+  // States of one J at one energy (a Hamiltonian with a part switched off):
+  // any combination of them is a state too, so their moments are those of
+  // the combination computed, not of the level.
+  for (std::size_t i = 0; i < es.size();) {
+    std::size_t f = i + 1;
+    while (f < es.size() && es[f].dois_j == es[i].dois_j && es[f].paridade == es[i].paridade &&
+           std::abs(es[f].e - es[i].e) <= 1e-4)
+      ++f;
+    if (f - i > 1)
+      s +=
+          "Estados " + std::to_string(es[i].indice + 1) + (f - i == 2 ? " e " : " a ") +
+          std::to_string(es[f - 1].indice + 1) + ": mesmo J^pi, " + medidas::texto_jpi_ic(es[i]) +
+          ", e mesma energia (nível degenerado): qualquer combinação deles também é estado de H, e "
+          "seus mu, Q e B são os da combinação calculada\n";
+    i = f;
+  }
   s += std::string(nota_energia) + "\n";
   // With each kind of nucleon absent from the shell or filling it, there is
   // one way to place them: the closed core and nothing above it. In a space

@@ -190,6 +190,43 @@ TEST(Nome, TheTableAloneReadsTheSame) {
   }
 }
 
+// The page's search answer, as its WebAssembly module gives it: a nucleus
+// by Z and A, or the lookup's message with the nearest names when the
+// letters name no element, whole.
+TEST(Nome, RespostaDaBuscaDaPagina) {
+  const nomes ns;
+  const struct {
+    const char* canto;
+    const char* texto;
+    std::string json;
+  } casos[] = {
+      // Read: one word or two, blanks as a shell splits them.
+      {"one word", "209Bi", "{\"z\":83,\"a\":209}"},
+      {"two words apart by tabs and blanks", "\t bismuto  209 \n", "{\"z\":83,\"a\":209}"},
+      {"the neutron by its case", "1n", "{\"z\":0,\"a\":1}"},
+      // A nucleus the page's table may not hold is the page's to refuse.
+      {"read even above what the data hold", "26 300", "{\"z\":26,\"a\":300}"},
+      // Refused, with the lookup's words.
+      {"no words", " \t ", "{\"erro\":\"\",\"proximos\":[]}"},
+      {"three words", "26 57 1", "{\"erro\":\"\",\"proximos\":[]}"},
+      {"Z alone", "83", "{\"erro\":\"só um número: Z sem A\",\"proximos\":[]}"},
+      {"A below Z", "83 20",
+       "{\"erro\":\"A = 20 é menor que Z = 83: o número de massa conta os prótons e os nêutrons "
+       "(A = Z + N, então A ≥ Z)\",\"proximos\":[]}"},
+      {"a quote escaped, and the backslash citar writes for it", "Fe\"57",
+       "{\"erro\":\"o número de massa deve ser um inteiro: \\\"\\\\\\\"57\\\"\",\"proximos\":[]}"},
+      // The nearest names, when the letters name no element.
+      {"a misspelt name", "bismuti 209",
+       "{\"erro\":\"nenhum elemento se chama \\\"bismuti\\\"; os mais próximos: bismuto (Bi), "
+       "lítio (Li), silício (Si)\",\"proximos\":[\"bismuto (Bi)\",\"lítio (Li)\",\"silício "
+       "(Si)\"]}"},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.canto);
+    EXPECT_EQ(resposta_busca(ns, c.texto), c.json);
+  }
+}
+
 TEST(Nome, FoldingDropsCaseAndAccents) {
   EXPECT_EQ(dobrar("Potássio"), "potassio");
   EXPECT_EQ(dobrar("NÍQUEL"), "niquel");

@@ -315,6 +315,49 @@ TEST(Calculo, VetoresParaObservaveisDeQuemChama) {
 }
 
 // Every refusal, whole.
+// The lift of the larger J at M = J: the lowest state found is of J = M,
+// with the energy of H and a residual of H, the same as the lowest state of
+// that J among the lowest of the basis; without it the lowest is of a larger
+// J. 20Ne at M = 1: the 1+ lies 9.4 MeV above the 2+, so that a factor of 2
+// MeV (which lifts the 2+ by 2 MeV times J(J+1) - M(M+1), 8 MeV) is not
+// enough and one of 8 is; 21Ne at
+// M = 1/2 (the 3/2+ ground state lowest) and 24Mg at M = 3 (the 4+ lowest).
+TEST(Calculo, PenalidadeDeJAchaOEstadoDeJIgualAM) {
+  struct {
+    int z, a, dois_m;
+    double penalidade;
+    int estados_sem;  // enough states without the lift to hold the lowest of J = M
+  } casos[] = {{10, 20, 2, 8, 60}, {10, 21, 1, 2, 8}, {12, 24, 6, 2, 6}};
+  for (const auto& c : casos) {
+    ic::opcoes o;
+    o.dois_m = c.dois_m;
+    o.estados = 1;
+    const ic::resultado simples = ic::calcula(usdb(), c.z, c.a, o);
+    ASSERT_EQ(simples.estados.size(), 1u);
+    EXPECT_GT(simples.estados[0].dois_j, c.dois_m) << c.a;
+    o.penalidade_j = c.penalidade;
+    const ic::resultado r = ic::calcula(usdb(), c.z, c.a, o);
+    ASSERT_TRUE(r.convergiu) << c.a;
+    ASSERT_EQ(r.estados.size(), 1u);
+    EXPECT_EQ(r.estados[0].dois_j, c.dois_m) << c.a;
+    EXPECT_LE(r.estados[0].residuo, o.tolerancia);
+    ic::opcoes sem;
+    sem.dois_m = c.dois_m;
+    sem.estados = c.estados_sem;
+    const ic::resultado t = ic::calcula(usdb(), c.z, c.a, sem);
+    const auto e = std::find_if(t.estados.begin(), t.estados.end(),
+                                [&](const ic::estado& x) { return x.dois_j == c.dois_m; });
+    ASSERT_NE(e, t.estados.end()) << c.a;
+    EXPECT_NEAR(r.estados[0].e, e->e, 1e-6) << c.a;
+  }
+  // Too weak a lift leaves a state of larger J lowest (20Ne's 2+ at M = 1).
+  ic::opcoes fraca;
+  fraca.dois_m = 2;
+  fraca.estados = 1;
+  fraca.penalidade_j = 2;
+  EXPECT_EQ(ic::calcula(usdb(), 10, 20, fraca).estados[0].dois_j, 4);
+}
+
 TEST(Calculo, Recusas) {
   ic::opcoes pequena;
   pequena.max_dimensao = 500;
@@ -324,6 +367,8 @@ TEST(Calculo, Recusas) {
   zero.estados = 0;
   ic::opcoes frouxa;
   frouxa.tolerancia = 1e-3;
+  ic::opcoes negativa;
+  negativa.penalidade_j = -1;
   ic::interacao misto = usdb();
   misto.orbitas[0].l = 1;
   const ic::interacao pf = teste_ic::carrega("gxpf1a.snt");
@@ -364,6 +409,7 @@ TEST(Calculo, Recusas) {
        "memória, acima do limite de 2,0 GB, e cerca de 3 dias de um núcleo de CPU"},
       {&usdb(), 10, 20, &zero, "o número de estados pedidos deve ser pelo menos 1"},
       {&usdb(), 10, 20, &frouxa, "a tolerância do resíduo deve estar entre 0 e 1e-6 MeV"},
+      {&usdb(), 10, 20, &negativa, "a penalidade de J deve estar entre 0 e 1e6 MeV"},
       // Both parities in the space: one must be asked, and one the nucleus has.
       {&misto, 10, 20, nullptr,
        "usdb.snt: o espaço tem órbitas das duas paridades; diga qual paridade calcular"},

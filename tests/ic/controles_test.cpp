@@ -57,8 +57,8 @@ TEST(Controles, OsValoresPublicadosNaoMudamNada) {
 // pn part for one proton and one neutron, every state is a sum of
 // single-particle energies (USDB: 0d5/2 -3.9257, 1s1/2 -3.2079, 0d3/2 2.1117
 // MeV; Cohen-Kurath: 0p3/2 1.129, 0p1/2 2.419 MeV). Each sum is many times
-// degenerate, and Lanczos finds some of its copies, not all: the lowest
-// state is the lowest sum and every state found is one of the sums.
+// degenerate: the lowest state is the lowest sum and every state found is
+// one of the sums (the copies of each: calculo's and degenerados' tests).
 TEST(Controles, LimitesDeParticulaUnica) {
   struct caso {
     const char* canto;

@@ -137,6 +137,28 @@ TEST(Eletromagnetico, FormasDeHbarOmega) {
   }
 }
 
+// The shape read from Q(2+): its sign decides, as the rule says; a moment
+// that prints as zero reads none.
+TEST(Eletromagnetico, FormaDoSinalDeQ) {
+  const struct {
+    const char* canto;
+    double q2;
+    std::string frase;
+  } casos[] = {
+      {"negative: prolate (20Ne)", -13.78,
+       "Aqui Q(2+) = -13.78 e fm², negativo: prolato, se o 2+ mais baixo é da banda K = 0 do "
+       "estado fundamental."},
+      {"positive: oblate (28Si)", 18.7,
+       "Aqui Q(2+) = +18.70 e fm², positivo: oblato, se o 2+ mais baixo é da banda K = 0 do "
+       "estado fundamental."},
+      {"zero at two decimals: none", -0.004, ""},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.canto);
+    EXPECT_EQ(ic::frase_forma(c.q2), c.frase);
+  }
+}
+
 // One nucleon outside the core: Q = -e (2j - 1)/(2j + 2) (N + 3/2) b^2 with
 // e its effective charge; one hole: the opposite sign.
 TEST(Eletromagnetico, UmNucleonForaDoCaroco) {

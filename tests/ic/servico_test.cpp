@@ -89,7 +89,8 @@ TEST(Servico, Resultados) {
        {"{\"ok\":true,\"z\":8,\"a\":17,\"interacao\":\"usdb\",\"titulo\":\"USDB\",\"alterado\":"
         "false,\"rotulo\":\"usdb\",\"alteracao\":\"\",\"paridades\":[{\"paridade\":1,\"dimensao\":"
         "3,",
-        "\"textos\":[\"1\",\"-3.926\",\"0.000\",\"5/2+\",\"8.7500\",\"-1.913\"]",
+        // No 0+ below: no shape read.
+        "\"forma\":\"\"", "\"textos\":[\"1\",\"-3.926\",\"0.000\",\"5/2+\",\"8.7500\",\"-1.913\"]",
         "\"textos\":[\"2\",\"-3.208\",\"0.718\",\"1/2+\",\"0.7500\",\"-1.913\"]",
         "\"textos\":[\"3\",\"2.112\",\"6.037\",\"3/2+\",\"3.7500\",\"+1.148\"]"}},
       {"17O with 0d5/2 raised",
@@ -98,6 +99,29 @@ TEST(Servico, Resultados) {
         "\"Hamiltoniano alterado: energia de 0d5/2 = -1 MeV (publicada -3,926 MeV)\"",
         "\"textos\":[\"1\",\"-3.208\",\"0.000\",\"1/2+\",\"0.7500\",\"-1.913\"]",
         "\"textos\":[\"2\",\"-1.000\",\"2.208\",\"5/2+\",\"8.7500\",\"-1.913\"]"}},
+      // The electromagnetic observables as camadas_ic 10 20 prints them: the
+      // conventions, each transition to a lower state (B(M1) only where M1
+      // connects), Q of J >= 1 and none of J = 0.
+      {"20Ne's Q, B(E2) and B(M1)",
+       pedido(10, 20),
+       {"\"em\":{\"hw\":15.10",
+        "\"carga_p\":1.5,\"carga_n\":0.5,\"convencoes\":\"hbar omega = 41 A^(-1/3) MeV = "
+        "15.10 MeV (oscilador harmônico, b = 1.657 fm); cargas efetivas e_p = 1.5 e, e_n = 0.5 "
+        "e; g de M1 livres\",\"regra_forma\":\"Forma intrínseca: num núcleo deformado",
+        "\"forma\":\"Aqui Q(2+) = -13.78 e fm², negativo: prolato, se o 2+ mais baixo é da "
+        "banda K = 0 do estado fundamental.\",\"transicoes\":[{\"i\":2,\"f\":1,",
+        "\"bm1\":null,\"textos\":[\"2\",\"2+\",\"1\",\"0+\",\"45.77\",\"-\"]}",
+        "\"textos\":[\"3\",\"4+\",\"2\",\"2+\",\"54.02\",\"-\"]}",
+        "\"textos\":[\"4\",\"0+\",\"2\",\"2+\",\"8.18\",\"-\"]}",
+        "\"textos\":[\"5\",\"2+\",\"1\",\"0+\",\"0.03\",\"-\"]}",
+        "\"textos\":[\"5\",\"2+\",\"2\",\"2+\",\"3.33\",\"0.0001\"]}",
+        "\"textos\":[\"5\",\"2+\",\"3\",\"4+\",\"0.44\",\"-\"]}",
+        "\"textos\":[\"5\",\"2+\",\"4\",\"0+\",\"13.08\",\"-\"]}",
+        "\"textos\":[\"6\",\"6+\",\"3\",\"4+\",\"40.17\",\"-\"]}]},\"estados\":[",
+        "\"q\":null,\"q_texto\":\"-\",\"textos\":[\"1\"",
+        "\"q_texto\":\"-13.78\",\"textos\":[\"2\"", "\"q_texto\":\"-17.25\",\"textos\":[\"3\"",
+        "\"q_texto\":\"-\",\"textos\":[\"4\"", "\"q_texto\":\"+8.50\",\"textos\":[\"5\"",
+        "\"q_texto\":\"-16.62\",\"textos\":[\"6\""}},
       // A J = 0 state has no moment: null, and "-" in the texts.
       {"16O's one state",
        pedido(8, 16),

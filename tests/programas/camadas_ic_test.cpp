@@ -314,6 +314,24 @@ TEST(CamadasIc, ChangedHamiltonianNamedEverywhere) {
   limpar(pasta);
 }
 
+// A degenerate level, from a Hamiltonian with its two-body part off, says
+// which of its states share J^pi: their moments belong to the combination
+// computed, not to the level.
+TEST(CamadasIc, DegenerateLevelSaysSo) {
+  const corrida r = ic({"10", "20", "--escala-dois-corpos", "0", "--estados", "10"});
+  EXPECT_EQ(r.status, 0);
+  const std::string fim =
+      "e mesma energia (nível degenerado): qualquer combinação deles também é "
+      "estado de H, e seus mu, Q e B são os da combinação calculada\n";
+  EXPECT_NE(
+      r.saida.find("\nEstados 1 a 3: mesmo J^pi, 0+, " + fim + "Estados 4 e 5: mesmo J^pi, 1+, " +
+                   fim + "Estados 6 a 10: mesmo J^pi, 2+, " + fim),
+      std::string::npos)
+      << r.saida;
+  // The published interaction has no such level.
+  EXPECT_EQ(ic({"10", "20", "--estados", "10"}).saida.find("nível degenerado"), std::string::npos);
+}
+
 // The table of a space within a limit: the nuclei whose basis fits, in
 // order of Z then N, and how many were left out.
 TEST(CamadasIc, TableWithinALimit) {
@@ -509,6 +527,15 @@ TEST(CamadasIc, Refusals) {
        {"10", "20", "--yrast", "--csv"},
        2,
        "camadas_ic: --yrast pede o núcleo, sem --csv\n" + uso},
+      {"a count of states for the band",
+       {"10", "20", "--yrast", "--estados", "3"},
+       2,
+       "camadas_ic: --estados não vale com --yrast: a banda é o estado mais baixo de cada J\n" +
+           uso},
+      {"a spin factor for the band",
+       {"10", "20", "--yrast", "--gs-efetivo", "0.7"},
+       2,
+       "camadas_ic: --gs-efetivo não vale com --yrast: a banda não dá momentos magnéticos\n" + uso},
       {"a J above the space's",
        {"10", "20", "--yrast", "--jmax", "9"},
        1,
@@ -844,9 +871,10 @@ TEST(CamadasIc, LevelSchemeFigure) {
   limpar(pasta);
 }
 
-// --yrast: the ground band of 20Ne to the largest J four nucleons make in
-// the sd shell, beside the lowest firm level of each J; with --svg, both
-// bands and their transition energies drawn.
+// --yrast: the lowest state of every J of 20Ne to the largest four nucleons
+// make in the sd shell, beside the lowest firm level of each J; the odd J
+// found through the lift of the larger J (the 1+ lies above fifteen states of
+// M = 1); with --svg, the ground bands and their transition energies drawn.
 TEST(CamadasIc, YrastBand) {
   const std::string pasta = pasta_temporaria();
   const corrida r = ic({"10", "20", "--yrast", "--svg", pasta + "/ne20.svg"});
@@ -859,16 +887,24 @@ TEST(CamadasIc, YrastBand) {
             "\n"
             "   J^pi   dimensão   Ex (MeV)   Q (e fm²)   B(E2; J -> J-2)   Egama (MeV)   | medido: "
             "nível   Ex (MeV)   Egama (MeV)\n"
-            "     0+        640      0.000           -                 -             -   |         "
-            "   1      0.000             -\n"
-            "     2+        497      1.747      -13.78             45.77         1.747   |         "
-            "   2      1.634         1.634\n"
-            "     4+        225      4.175      -17.25             54.02         2.429   |         "
-            "   3      4.248         2.614\n"
-            "     6+         52      8.547      -16.62             40.17         4.372   |         "
-            "  17      8.778         4.530\n"
-            "     8+          4     11.514      -15.28             27.37         2.967   |         "
-            "  57     11.951         3.173\n"
+            "     0+        640      0.000           -                 -             -   |       "
+            "     1      0.000             -\n"
+            "     1+        594     11.166       +3.29                 -             -   |       "
+            "    47     11.262             -\n"
+            "     2+        497      1.747      -13.78             45.77         1.747   |       "
+            "     2      1.634         1.634\n"
+            "     3+        354     10.485       -3.59              0.00        -0.681   |       "
+            "    26      9.873        -1.389\n"
+            "     4+        225      4.175      -17.25             54.02         2.429   |       "
+            "     3      4.248         2.614\n"
+            "     5+        116     11.652       -5.87             11.90         1.167   |       "
+            "     -\n"
+            "     6+         52      8.547      -16.62             40.17         4.372   |       "
+            "    17      8.778         4.530\n"
+            "     7+         16     13.997      -11.55              7.62         2.345   |       "
+            "     -\n"
+            "     8+          4     11.514      -15.28             27.37         2.967   |       "
+            "    57     11.951         3.173\n"
             "  Egama = E(J) - E(J-2); onde Egama cai ao subir J, a banda dobra para trás "
             "(backbending): outra configuração passa a ser a mais baixa\n"
             "  E(4+)/E(2+) = 2.39 (rotor 10/3 = 3.33, vibrador 2)\n"
@@ -876,23 +912,23 @@ TEST(CamadasIc, YrastBand) {
             "  medido: E(4+)/E(2+) = 2.60\n"
             "  Medido: o nível mais baixo de J^pi firme de cada J (RIPL-3, IAEA 2023, de ENSDF); "
             "um nível de J^pi tentativo mais baixo pode ser o yrast de fato\n"
-            "  Núcleo par-par: os J pares (a banda do estado fundamental) até 8 (J inteiro de 0 a "
-            "8 no espaço)\n");
+            "  Todos os J até 8 (J inteiro de 0 a 8 no espaço); núcleo par-par: a banda do estado "
+            "fundamental é a dos J pares, os J ímpares ficam fora dela\n");
   const std::string s = ler(pasta + "/ne20.svg");
   EXPECT_NE(s.find("<title>20Ne: banda yrast calculada (usdb) e medida (RIPL-3)</title>"),
             std::string::npos);
   std::size_t pontos = 0;
   for (std::size_t p = s.find("<circle "); p != std::string::npos; p = s.find("<circle ", p + 1))
     ++pontos;
-  EXPECT_EQ(pontos, 9u);  // five energies, four transition energies
+  // The line is the ground band: five energies, four transition energies;
+  // the odd J are in the text only.
+  EXPECT_EQ(pontos, 9u);
   limpar(pasta);
-  // The ground band has even J: an odd J max takes the even one below.
+  // Every J, the odd ones of an even-even nucleus too: an odd J max is kept.
   const corrida sete = ic({"10", "20", "--yrast", "--jmax", "7"});
   EXPECT_EQ(sete.status, 0);
-  EXPECT_EQ(sete.saida, ic({"10", "20", "--yrast", "--jmax", "6"}).saida);
-  EXPECT_NE(sete.saida.find("  Núcleo par-par: os J pares (a banda do estado fundamental) até 6 (J "
-                            "inteiro de 0 a 8 no espaço)\n"),
-            std::string::npos);
+  EXPECT_NE(sete.saida.find("     7+         16     13.997"), std::string::npos);
+  EXPECT_EQ(sete.saida.find("     8+"), std::string::npos);
 }
 
 // The conventions as asked: the moment scales with b^2 (45-25 gives a lower

@@ -844,7 +844,7 @@ TEST(CamadasMedidas, TablesBesideTheMeasuredLevels) {
 }
 
 // The page with the terminal loads four files beside it, and the panel's own
-// calculation a fifth: the program copies them, byte for byte, with the
+// calculation and its search two more: the program copies them, byte for byte, with the
 // licences, from the installed page's folder when the page's folder lacks
 // them, with the data script it writes itself.
 TEST(CamadasMedidas, TerminalPageGetsEveryFileItLoads) {
@@ -855,14 +855,14 @@ TEST(CamadasMedidas, TerminalPageGetsEveryFileItLoads) {
   }
   ASSERT_EQ(rodar_programa("/bin/mkdir", {dados + "/web"}).status, 0);
   for (const char* f : {"terminal.js", "modelo_camadas2a.js", "xterm.js", "xterm.css",
-                        "ic_pagina.js", "LICENSE.txt", "xterm-LICENSE.txt"}) {
+                        "ic_pagina.js", "busca_pagina.js", "LICENSE.txt", "xterm-LICENSE.txt"}) {
     escrever(dados + "/web/" + f, std::string("conteúdo de ") + f + "\n");
   }
   const std::string saida = pasta_temporaria();
   const corrida r = rodar({"--html", saida + "/index.html", "--terminal", "--dados", dados});
   EXPECT_EQ(r.status, 0) << r.erro;
   for (const char* f : {"terminal.js", "modelo_camadas2a.js", "xterm.js", "xterm.css",
-                        "ic_pagina.js", "LICENSE.txt", "xterm-LICENSE.txt"}) {
+                        "ic_pagina.js", "busca_pagina.js", "LICENSE.txt", "xterm-LICENSE.txt"}) {
     EXPECT_EQ(ler(saida + "/" + f), std::string("conteúdo de ") + f + "\n") << f;
   }
   EXPECT_NE(ler(saida + "/dados_pagina.js"), "<ausente>");

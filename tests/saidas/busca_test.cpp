@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -79,6 +80,42 @@ TEST(Busca, TheTableOfCasesOnTheShippedData) {
   for (const caso& c : cs) {
     SCOPED_TRACE("busca_casos.tsv line " + std::to_string(c.linha) + ": " + c.texto);
     EXPECT_EQ(resposta(d, c.texto), c.esperado);
+  }
+}
+
+// The page's search as its WebAssembly module answers it (fontes/nome.h's
+// resposta_busca on the table of names alone, the data not in the module):
+// the nucleus read, then the page's row of that Z and A, or the nearest
+// names; the same table of cases.
+std::string resposta_do_modulo(const dados& d, const std::string& texto) {
+  static const nomes sem_dados;
+  const std::string j = resposta_busca(sem_dados, texto);
+  int z = 0, a = 0;
+  if (std::sscanf(j.c_str(), "{\"z\":%d,\"a\":%d}", &z, &a) == 2) {
+    for (const nucleo_comparado& l : d.j.nucleos)
+      if (l.previsao.z == z && l.previsao.a == a) return l.nubase->nome;
+    return "recusa";
+  }
+  const std::string marca = "\"proximos\":[";
+  std::string lista = j.substr(j.find(marca) + marca.size());
+  lista.erase(lista.size() - 2);  // "]}"
+  if (lista.empty()) return "recusa";
+  std::string r;
+  for (const char c : lista)
+    if (c != '"') r += c;
+  std::string com_espaco;
+  for (std::size_t i = 0; i < r.size(); ++i) {
+    com_espaco += r[i];
+    if (r[i] == ',' && r.substr(i + 1, 1) != " ") com_espaco += ' ';
+  }
+  return "recusa: " + com_espaco;
+}
+
+TEST(Busca, TheTableOfCasesAsThePagesModuleAnswers) {
+  const dados& d = enviados();
+  for (const caso& c : casos()) {
+    SCOPED_TRACE("busca_casos.tsv line " + std::to_string(c.linha) + ": " + c.texto);
+    EXPECT_EQ(resposta_do_modulo(d, c.texto), c.esperado);
   }
 }
 

@@ -93,6 +93,20 @@ TEST(SecaoEm, StatesOfBothParitiesNumberedAsTheReportNumbersThem) {
   EXPECT_EQ(s.find("B(E2; 2+ -> 0+)"), std::string::npos) << "an odd nucleus has no such line";
 }
 
+// A degenerate level (energies equal to 1e-6 MeV) of states of both
+// parities: numbered by J, as the report's list (ic::mais_baixo) numbers
+// them, whichever is lower in the last digits.
+TEST(SecaoEm, ADegenerateLevelNumberedByJAsTheReport) {
+  const std::vector<ic::resultado> rs = {res(21, 43, {est(-10, 7, 1), est(-9.0000002, 5, 1)}),
+                                         res(21, 43, {est(-9.0000001, 3, -1)})};
+  const std::vector<ic::eletromagnetico> ems = {em({-5.25, 3.5}, {}), em({-1.0}, {})};
+  EXPECT_EQ(bloco(secao_em(rs, ems, {}, {}), "  estado   J^pi"),
+            "  estado   J^pi   Ex (MeV)    Q (e fm²)\n"
+            "       1   7/2+      0.000        -5.25\n"
+            "       2   3/2-      1.000        -1.00\n"
+            "       3   5/2+      1.000        +3.50\n");
+}
+
 TEST(SecaoEm, MeasuredMomentsAsPublished) {
   const std::vector<ic::resultado> rs = {
       res(11, 23, {est(-10, 3, 1), est(-9, 5, 1), est(-8, 3, 1)})};
@@ -326,7 +340,7 @@ TEST(Yrast, BandBesideTheMeasuredLevels) {
       "     4+         60      3.000      -20.00             40.00         2.000   |            3  "
       "    2.400         1.600\n"
       "     6+         40      5.500      -30.00             40.00         2.500   |            -\n"
-      "     8+         20   nenhum estado desse J entre os 16 mais baixos de M = J   |            "
+      "     8+         20   nenhum estado desse J achado na base de M = J          |            "
       "-\n"
       "  Egama = E(J) - E(J-2); onde Egama cai ao subir J, a banda dobra para trás (backbending): "
       "outra configuração passa a ser a mais baixa\n"

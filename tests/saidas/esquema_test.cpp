@@ -44,6 +44,21 @@ esquema fixture() {
   return e;
 }
 
+// The fixture with its electromagnetic side: Q of the J >= 1 states, and
+// E2 arrows of 150 (15 px wide), 3 (the least width) and 0.4 e^2 fm^4 (below
+// what is drawn).
+esquema com_em() {
+  esquema e = fixture();
+  em_esquema m;
+  m.q = {std::nullopt, -13.78, -17.2, 8.5, 0.0};
+  m.e2 = {{1, 0, 150.0}, {3, 0, 3.0}, {2, 1, 0.4}};
+  m.quais = "de cada estado para o mais baixo";
+  m.convencoes = "hbar omega = 14.00 MeV";
+  m.forma = "Aqui Q(2+) = -13.78 e fm², negativo: prolato.";
+  e.em = m;
+  return e;
+}
+
 std::size_t contar(const std::string& s, const std::string& t) {
   std::size_t n = 0;
   for (std::size_t p = s.find(t); p != std::string::npos; p = s.find(t, p + 1)) ++n;
@@ -151,9 +166,47 @@ TEST(Esquema, LabelsOfOneColumnDoNotOverlap) {
   }
 }
 
+// The electromagnetic side: one arrow per B(E2) at or above the least
+// drawn, as wide as the legend's scale says, from the upper state's level
+// down; Q beside each J^pi that has one and in its title; the rule of the
+// shape and its reading in the legend, the figure taller by those lines.
+// Without it, none of these.
+TEST(Esquema, SetasE2EQ) {
+  const std::string s = svg_esquema(com_em(), false);
+  EXPECT_EQ(contar(s, "<g class=\"e2\""), 2u);
+  EXPECT_NE(s.find("<g class=\"e2\" data-de=\"1\" data-para=\"0\" data-be2=\"150.00\"><title>E2 "
+                   "2+ (2) -&gt; 0+ (1): B(E2) = 150.00 e² fm⁴</title><line x1=\"272.00\" "
+                   "y1=\"525.00\" x2=\"272.00\" y2=\"640.00\" stroke=\"#000000\" "
+                   "stroke-width=\"15.00\"/>\n<path d=\"M262.00,640.00 L282.00,640.00 "
+                   "L272.00,660.00 Z\" fill=\"#000000\"/></g>"),
+            std::string::npos)
+      << s;
+  EXPECT_NE(s.find("data-de=\"3\" data-para=\"0\" data-be2=\"3.00\">"), std::string::npos);
+  EXPECT_NE(s.find("x2=\"285.00\" y2=\"654.50\" stroke=\"#000000\" stroke-width=\"0.50\"/>"),
+            std::string::npos);
+  EXPECT_EQ(contar(s, "data-be2=\"0.40\""), 0u);
+  EXPECT_NE(s.find(">2+ Q -13.8</text>"), std::string::npos);
+  EXPECT_NE(s.find("calculado 2: 2+, 1.500 MeV, Q = -13.78 e fm²</title>"), std::string::npos);
+  EXPECT_NE(s.find(">4+ Q -17.2</text>"), std::string::npos);
+  EXPECT_NE(s.find(">3+ Q 0.0</text>"), std::string::npos);
+  EXPECT_EQ(contar(s, ">0+ Q"), 0u);
+  EXPECT_NE(s.find(">Aqui Q(2+) = -13.78 e fm², negativo: prolato.</text>"), std::string::npos);
+  EXPECT_NE(
+      s.find(">Forma intrínseca: num núcleo deformado de simetria axial, o 2+ da banda K = 0 do "
+             "estado fundamental tem Q(2+) = -(2/7) Q0,"),
+      std::string::npos);
+  EXPECT_EQ(s.find("height=\"816.00\""), std::string::npos);
+
+  const std::string sem = svg_esquema(fixture(), false);
+  EXPECT_EQ(contar(sem, "class=\"e2\""), 0u);
+  EXPECT_EQ(contar(sem, " Q "), 0u);
+  EXPECT_EQ(contar(sem, "Forma intrínseca"), 0u);
+  EXPECT_NE(sem.find("height=\"816.00\""), std::string::npos);
+}
+
 // Every colour is a grey: nothing is told by hue alone.
 TEST(Esquema, GreysOnly) {
-  const std::string s = svg_esquema(fixture(), true);
+  const std::string s = svg_esquema(com_em(), true);
   const std::regex cor("#([0-9a-fA-F]{2})([0-9a-fA-F]{2})([0-9a-fA-F]{2})");
   std::size_t n = 0;
   for (auto i = std::sregex_iterator(s.begin(), s.end(), cor); i != std::sregex_iterator(); ++i) {
@@ -172,7 +225,7 @@ TEST(Esquema, WellFormed) {
   const std::string caminho = testing::TempDir() + "esquema_test.svg";
   {
     std::ofstream f(caminho, std::ios::binary);
-    f << svg_esquema(fixture(), true);
+    f << svg_esquema(com_em(), true);
   }
   EXPECT_EQ(std::system(("xmllint --noout '" + caminho + "'").c_str()), 0);
   std::remove(caminho.c_str());

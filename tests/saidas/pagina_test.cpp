@@ -75,11 +75,15 @@ TEST(Pagina, HoldsEverythingItShows) {
   EXPECT_EQ(p.rfind("<!DOCTYPE html>\n", 0), 0u);
   EXPECT_NE(p.find("<meta charset=\"utf-8\">"), std::string::npos);
   // Nothing to fetch: no stylesheet, script or image from elsewhere; every
-  // reference points inside the page. The only address is the SVG namespace.
-  EXPECT_EQ(contar(p, "<link"), 0u);
+  // reference points inside the page, and the icon is an empty one in the
+  // page itself, so that no browser asks for the server's /favicon.ico. The
+  // only address is the SVG namespace.
+  EXPECT_EQ(contar(p, "<link"), 1u);
+  EXPECT_EQ(contar(p, "<link rel=\"icon\" href=\"data:,\">"), 1u);
   EXPECT_EQ(contar(p, " src="), 0u);
   EXPECT_EQ(contar(p, "@import"), 0u);
-  for (const std::string& h : valores(p, "href")) EXPECT_EQ(h.rfind('#', 0), 0u) << h;
+  for (const std::string& h : valores(p, "href"))
+    EXPECT_TRUE(h.rfind('#', 0) == 0 || h == "data:,") << h;
   EXPECT_EQ(contar(p, "url("), contar(p, "url(#"));
   EXPECT_EQ(contar(p, "://"), contar(p, "http://www.w3.org/2000/svg"));
   EXPECT_EQ(contar(p, "<svg "), 2u);
