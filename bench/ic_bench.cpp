@@ -100,10 +100,10 @@ void copia(benchmark::State& st) {
 BENCHMARK(copia)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // What the machine gives threads apart from the engine: each thread runs
-// the same private loop, so the time stays that of one thread as far as the
-// machine runs them side by side (Threads(2) beside Threads(1)). conta is
-// arithmetic on 4 KB (each core's own), copia is 64 MB read and written a
-// thread (the memory's, shared), its GB/s the threads' total.
+// the same private loop and the time shown is the run's over all the
+// threads' iterations, so that it halves on Threads(2) as far as the machine
+// runs two side by side. conta is arithmetic on 4 KB (each core's own),
+// copia 64 MB read and written a thread (the memory's, shared).
 void paralelo_conta(benchmark::State& st) {
   std::vector<double> a(512, 1.0);
   for (auto _ : st) {
@@ -123,8 +123,6 @@ void paralelo_copia(benchmark::State& st) {
     benchmark::DoNotOptimize(b.data());
     benchmark::ClobberMemory();
   }
-  st.counters["GB/s"] = benchmark::Counter(2.0 * 8 * static_cast<double>(a.size()) / 1e9,
-                                           benchmark::Counter::kIsIterationInvariantRate);
 }
 BENCHMARK(paralelo_copia)->Unit(benchmark::kMillisecond)->UseRealTime()->Threads(1)->Threads(2);
 
