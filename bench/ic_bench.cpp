@@ -99,6 +99,33 @@ void copia(benchmark::State& st) {
 }
 BENCHMARK(copia)->Unit(benchmark::kMillisecond)->UseRealTime();
 
+// What the machine gives threads apart from the engine: each thread runs
+// the same private loop and the time shown is the run's over all the
+// threads' iterations, so that it halves on Threads(2) as far as the machine
+// runs two side by side. conta is arithmetic on 4 KB (each core's own),
+// copia 64 MB read and written a thread (the memory's, shared).
+void paralelo_conta(benchmark::State& st) {
+  std::vector<double> a(512, 1.0);
+  for (auto _ : st) {
+    double s[8] = {};
+    for (int r = 0; r < 20000; ++r)
+      for (std::size_t i = 0; i < a.size(); i += 8)
+        for (int t = 0; t < 8; ++t) s[t] = s[t] * 0.999 + a[i + t];
+    benchmark::DoNotOptimize(s);
+  }
+}
+BENCHMARK(paralelo_conta)->Unit(benchmark::kMillisecond)->UseRealTime()->Threads(1)->Threads(2);
+
+void paralelo_copia(benchmark::State& st) {
+  std::vector<double> a(4 << 20, 1.0), b(4 << 20);
+  for (auto _ : st) {
+    for (std::size_t i = 0; i < a.size(); ++i) b[i] = a[i];
+    benchmark::DoNotOptimize(b.data());
+    benchmark::ClobberMemory();
+  }
+}
+BENCHMARK(paralelo_copia)->Unit(benchmark::kMillisecond)->UseRealTime()->Threads(1)->Threads(2);
+
 }  // namespace
 
 BENCHMARK_MAIN();

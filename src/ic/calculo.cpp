@@ -261,16 +261,21 @@ double estimativa(const interacao& h, int p, int n, int k, int paridade) {
     }
   }
   const double tn = tabelas(h, 1, n, un, dn, p > 0 && n > 0 ? &ops : nullptr, cn);
-  int linhas_extra = 1;
+  int linhas_extra = 1, linhas_de_folga = 1;
 #ifdef MC_OPENMP
-  // One more sum of y per thread.
+  // One more sum of y per thread, and its own work arrays of the kernel.
   linhas_extra += omp_get_max_threads() - 1;
+  linhas_de_folga = omp_get_max_threads();
 #endif
+  // The block kernel's four work arrays of 8 lanes a neutron pattern of
+  // the largest neutron group of a sector (63Cu with JUN45: 5 MB each).
+  std::int64_t maior_n = 0;
+  for (std::int64_t u : un) maior_n = std::max(maior_n, u);
   // 4 MB for the program's own code and libraries, resident before it reads
   // anything (3.2 to 3.4 MB measured with a small driver of this library).
   return 4.0 * 1024 * 1024 + 8.0 * ((vetores + linhas_extra - 1) * dim + 2 * acima) +
          8.0 * norb * norb * norb * norb * (jmax + 1) + tp + tn + 8.0 * nsp * nsp * nsn * nsn +
-         16.0 * linhas;
+         16.0 * linhas + 4.0 * 8 * 8 * static_cast<double>(maior_n) * linhas_de_folga;
 }
 
 void confere_valencia([[maybe_unused]] const interacao& h, [[maybe_unused]] int p,
@@ -293,7 +298,7 @@ std::string com_milhar(std::int64_t n) {
 double segundos_estimados(std::int64_t dim, int estados) {
   assert(dim >= 0 && estados >= 1);
   const double produtos = 20.0 * estados + 30.0;
-  return produtos * 3.4 / 150 * std::pow(static_cast<double>(dim) / 93710.0, 1.17);
+  return produtos * 2.0 / 150 * std::pow(static_cast<double>(dim) / 93710.0, 1.18);
 }
 
 int vetores_guardados(std::int64_t dim, int k) {

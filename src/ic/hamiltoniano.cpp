@@ -305,42 +305,96 @@ namespace {
 // AVX2 one.
 typedef double quatro __attribute__((vector_size(32), aligned(8)));
 
+// Four rows of four as four columns: out[q] = {a[q], b[q], c[q], d[q]}.
+[[gnu::always_inline]] inline void transpoe(const quatro& a, const quatro& b, const quatro& c,
+                                            const quatro& d, quatro* out) {
+  const quatro t0 = __builtin_shufflevector(a, b, 0, 4, 2, 6);
+  const quatro t1 = __builtin_shufflevector(a, b, 1, 5, 3, 7);
+  const quatro t2 = __builtin_shufflevector(c, d, 0, 4, 2, 6);
+  const quatro t3 = __builtin_shufflevector(c, d, 1, 5, 3, 7);
+  out[0] = __builtin_shufflevector(t0, t2, 0, 1, 4, 5);
+  out[1] = __builtin_shufflevector(t1, t3, 0, 1, 4, 5);
+  out[2] = __builtin_shufflevector(t0, t2, 2, 3, 6, 7);
+  out[3] = __builtin_shufflevector(t1, t3, 2, 3, 6, 7);
+}
+
+// g[j * tb + t] = sinal[t] * r[t][j] for j < n, tb a multiple of 4: four
+// rows at a time, four numbers of each, turned into four lanes in registers
+// (one strided store each was most of the copy's time).
+template <int tb>
+[[gnu::always_inline]] inline void entra(const double* const* r, const double* sinal,
+                                         std::int64_t n, double* __restrict g) {
+  for (int u = 0; u < tb / 4; ++u) {
+    const double* a = r[4 * u];
+    const double* b = r[4 * u + 1];
+    const double* c = r[4 * u + 2];
+    const double* d = r[4 * u + 3];
+    const quatro s = {sinal[4 * u], sinal[4 * u + 1], sinal[4 * u + 2], sinal[4 * u + 3]};
+    std::int64_t j = 0;
+    for (; j + 4 <= n; j += 4) {
+      quatro o[4];
+      transpoe(*reinterpret_cast<const quatro*>(a + j), *reinterpret_cast<const quatro*>(b + j),
+               *reinterpret_cast<const quatro*>(c + j), *reinterpret_cast<const quatro*>(d + j), o);
+      for (int q = 0; q < 4; ++q) *reinterpret_cast<quatro*>(g + (j + q) * tb + 4 * u) = s * o[q];
+    }
+    for (; j < n; ++j) {
+      const quatro o = {a[j], b[j], c[j], d[j]};
+      *reinterpret_cast<quatro*>(g + j * tb + 4 * u) = s * o;
+    }
+  }
+}
+
+// r[t][j] += z[j * tb + t] for j < n and t < nt, tb a multiple of 4: the
+// reverse of entra, with the same four-by-four turn where four lanes are
+// rows, one number at a time for the lanes of a last partial four.
+template <int tb>
+[[gnu::always_inline]] inline void sai(double* const* r, int nt, std::int64_t n,
+                                       const double* __restrict z) {
+  for (int u = 0; u < tb / 4 && 4 * u < nt; ++u) {
+    if (4 * u + 4 > nt) {
+      for (int t = 4 * u; t < nt; ++t)
+        for (std::int64_t j = 0; j < n; ++j) r[t][j] += z[j * tb + t];
+      continue;
+    }
+    std::int64_t j = 0;
+    for (; j + 4 <= n; j += 4) {
+      quatro o[4];
+      transpoe(*reinterpret_cast<const quatro*>(z + j * tb + 4 * u),
+               *reinterpret_cast<const quatro*>(z + (j + 1) * tb + 4 * u),
+               *reinterpret_cast<const quatro*>(z + (j + 2) * tb + 4 * u),
+               *reinterpret_cast<const quatro*>(z + (j + 3) * tb + 4 * u), o);
+      for (int q = 0; q < 4; ++q) *reinterpret_cast<quatro*>(r[4 * u + q] + j) += o[q];
+    }
+    for (; j < n; ++j)
+      for (int q = 0; q < 4; ++q) r[4 * u + q][j] += z[j * tb + 4 * u + q];
+  }
+}
+
 // One block's rows, tb at a time: the rows x(jp, .) (and x(ip, .) for the
 // transpose) copied with their signs into tb interleaved columns, so that
 // each element of the neutron matrix is a multiply-add over tb contiguous
-// numbers; then added into y(ip, .) (and y(jp, .)).
+// numbers; then added into y(ip, .) (and y(jp, .)). The lanes past nt copy
+// lane 0's row, whatever they hold is never added to y.
 template <int tb, bool transposta>
-[[gnu::always_inline]] inline void nucleo(const std::int32_t* ip, const std::int32_t* jp,
-                                          const double* sinal, int nt, const double* x, double* y,
-                                          std::int64_t ini, std::int64_t padroes_n,
-                                          std::int64_t ini2, std::int64_t padroes_n2,
-                                          const std::int64_t* inicio, const std::int32_t* alvo,
-                                          const double* valor, double* __restrict g,
-                                          double* __restrict h, double* __restrict yh) {
-  for (int t = 0; t < tb; ++t) {
-    if (t < nt) {
-      const double* xr = x + ini2 + jp[t] * padroes_n2;
-      for (std::int64_t j = 0; j < padroes_n2; ++j) g[j * tb + t] = sinal[t] * xr[j];
-    } else {
-      for (std::int64_t j = 0; j < padroes_n2; ++j) g[j * tb + t] = 0.0;
+[[gnu::always_inline]] inline void nucleo(
+    const std::int32_t* ip, const std::int32_t* jp, const double* sinal, int nt, const double* x,
+    double* y, std::int64_t ini, std::int64_t padroes_n, std::int64_t ini2, std::int64_t padroes_n2,
+    const std::int64_t* inicio, const std::int32_t* alvo, const double* valor, double* __restrict g,
+    double* __restrict h, double* __restrict yh, double* __restrict ya) {
+  // The tb lanes as tb / 4 vectors of four where tb allows: written out,
+  // because the compiler left the transpose's scatter-add scalar.
+  constexpr int nv = tb % 4 == 0 ? tb / 4 : 0;
+  if constexpr (nv > 0) {
+    const double* r[tb];
+    double* w[tb];
+    for (int t = 0; t < tb; ++t) r[t] = x + ini2 + jp[t < nt ? t : 0] * padroes_n2;
+    entra<tb>(r, sinal, padroes_n2, g);
+    if constexpr (transposta) {
+      for (int t = 0; t < tb; ++t) r[t] = x + ini + ip[t < nt ? t : 0] * padroes_n;
+      entra<tb>(r, sinal, padroes_n, h);
+      std::fill(yh, yh + padroes_n2 * tb, 0.0);
     }
-  }
-  if constexpr (transposta) {
-    for (int t = 0; t < tb; ++t) {
-      if (t < nt) {
-        const double* xr = x + ini + ip[t] * padroes_n;
-        for (std::int64_t j = 0; j < padroes_n; ++j) h[j * tb + t] = sinal[t] * xr[j];
-      } else {
-        for (std::int64_t j = 0; j < padroes_n; ++j) h[j * tb + t] = 0.0;
-      }
-    }
-    std::fill(yh, yh + padroes_n2 * tb, 0.0);
-  }
-  for (std::int64_t in = 0; in < padroes_n; ++in) {
-    // The tb lanes as tb / 4 vectors of four where tb allows: written out,
-    // because the compiler left the transpose's scatter-add scalar.
-    constexpr int nv = tb % 4 == 0 ? tb / 4 : 0;
-    if constexpr (nv > 0) {
+    for (std::int64_t in = 0; in < padroes_n; ++in) {
       quatro acc[nv] = {}, hi[nv];
       if constexpr (transposta)
         for (int u = 0; u < nv; ++u) hi[u] = *reinterpret_cast<const quatro*>(h + in * tb + 4 * u);
@@ -354,8 +408,37 @@ template <int tb, bool transposta>
           for (int u = 0; u < nv; ++u) yj[u] += vv * hi[u];
         }
       }
-      for (int t = 0; t < nt; ++t) y[ini + ip[t] * padroes_n + in] += acc[t / 4][t % 4];
-    } else {
+      for (int u = 0; u < nv; ++u) *reinterpret_cast<quatro*>(ya + in * tb + 4 * u) = acc[u];
+    }
+    // y(ip, .) first, then y(jp, .): each element of y gets its additions
+    // in the order of the row-by-row version.
+    for (int t = 0; t < nt; ++t) w[t] = y + ini + ip[t] * padroes_n;
+    sai<tb>(w, nt, padroes_n, ya);
+    if constexpr (transposta) {
+      for (int t = 0; t < nt; ++t) w[t] = y + ini2 + jp[t] * padroes_n2;
+      sai<tb>(w, nt, padroes_n2, yh);
+    }
+  } else {
+    for (int t = 0; t < tb; ++t) {
+      if (t < nt) {
+        const double* xr = x + ini2 + jp[t] * padroes_n2;
+        for (std::int64_t j = 0; j < padroes_n2; ++j) g[j * tb + t] = sinal[t] * xr[j];
+      } else {
+        for (std::int64_t j = 0; j < padroes_n2; ++j) g[j * tb + t] = 0.0;
+      }
+    }
+    if constexpr (transposta) {
+      for (int t = 0; t < tb; ++t) {
+        if (t < nt) {
+          const double* xr = x + ini + ip[t] * padroes_n;
+          for (std::int64_t j = 0; j < padroes_n; ++j) h[j * tb + t] = sinal[t] * xr[j];
+        } else {
+          for (std::int64_t j = 0; j < padroes_n; ++j) h[j * tb + t] = 0.0;
+        }
+      }
+      std::fill(yh, yh + padroes_n2 * tb, 0.0);
+    }
+    for (std::int64_t in = 0; in < padroes_n; ++in) {
       double acc[tb] = {};
       double hi[tb];
       if constexpr (transposta)
@@ -371,12 +454,12 @@ template <int tb, bool transposta>
       }
       for (int t = 0; t < nt; ++t) y[ini + ip[t] * padroes_n + in] += acc[t];
     }
+    if constexpr (transposta)
+      for (int t = 0; t < nt; ++t) {
+        double* yr = y + ini2 + jp[t] * padroes_n2;
+        for (std::int64_t j = 0; j < padroes_n2; ++j) yr[j] += yh[j * tb + t];
+      }
   }
-  if constexpr (transposta)
-    for (int t = 0; t < nt; ++t) {
-      double* yr = y + ini2 + jp[t] * padroes_n2;
-      for (std::int64_t j = 0; j < padroes_n2; ++j) yr[j] += yh[j * tb + t];
-    }
 }
 
 constexpr int largura = 8;  // rows per pass of the block kernel
@@ -395,6 +478,7 @@ void hamiltoniano::aplica_blocos(const double* x, double* y, std::int64_t b0, st
   double* g = folga;
   double* h = g + maior_padroes_n_ * largura;
   double* yh = h + maior_padroes_n_ * largura;
+  double* ya = yh + maior_padroes_n_ * largura;
   std::int32_t ip[largura], jp[largura];
   double sinal[largura];
   for (std::int64_t k = b0; k < b1; ++k) {
@@ -412,18 +496,26 @@ void hamiltoniano::aplica_blocos(const double* x, double* y, std::int64_t b0, st
       const std::int64_t* mi = m.inicio.data();
       const std::int32_t* ma = m.alvo.data();
       const double* mv = m.valor.data();
-      if (nt <= 2 && bl.transposta)
+      // One pair (one valence proton: each operator moves one pattern) on
+      // a lane of its own, without the idle second one.
+      if (nt == 1 && bl.transposta)
+        nucleo<1, true>(ip, jp, sinal, nt, x, y, st.inicio, st.padroes_n, st2.inicio, st2.padroes_n,
+                        mi, ma, mv, g, h, yh, ya);
+      else if (nt == 1)
+        nucleo<1, false>(ip, jp, sinal, nt, x, y, st.inicio, st.padroes_n, st2.inicio,
+                         st2.padroes_n, mi, ma, mv, g, h, yh, ya);
+      else if (nt <= 2 && bl.transposta)
         nucleo<2, true>(ip, jp, sinal, nt, x, y, st.inicio, st.padroes_n, st2.inicio, st2.padroes_n,
-                        mi, ma, mv, g, h, yh);
+                        mi, ma, mv, g, h, yh, ya);
       else if (nt <= 2)
         nucleo<2, false>(ip, jp, sinal, nt, x, y, st.inicio, st.padroes_n, st2.inicio,
-                         st2.padroes_n, mi, ma, mv, g, h, yh);
+                         st2.padroes_n, mi, ma, mv, g, h, yh, ya);
       else if (bl.transposta)
         nucleo<largura, true>(ip, jp, sinal, nt, x, y, st.inicio, st.padroes_n, st2.inicio,
-                              st2.padroes_n, mi, ma, mv, g, h, yh);
+                              st2.padroes_n, mi, ma, mv, g, h, yh, ya);
       else
         nucleo<largura, false>(ip, jp, sinal, nt, x, y, st.inicio, st.padroes_n, st2.inicio,
-                               st2.padroes_n, mi, ma, mv, g, h, yh);
+                               st2.padroes_n, mi, ma, mv, g, h, yh, ya);
     }
   }
 }
@@ -466,7 +558,7 @@ void hamiltoniano::aplica(const double* x, double* y) const {
         somas_[eu - 1].assign(static_cast<std::size_t>(dim), 0.0);
         yy = somas_[eu - 1].data();
       }
-      std::vector<double> folga(static_cast<std::size_t>(3 * maior_padroes_n_ * largura));
+      std::vector<double> folga(static_cast<std::size_t>(4 * maior_padroes_n_ * largura));
 #pragma omp for schedule(static, 1)
       for (int s = 0; s < nsetores; ++s) aplica_iguais_p(x, yy, s);
 #pragma omp for schedule(static, 1)
@@ -479,7 +571,7 @@ void hamiltoniano::aplica(const double* x, double* y) const {
   }
 #endif
   for (int s = 0; s < nsetores; ++s) aplica_iguais_p(x, y, s);
-  std::vector<double> folga(static_cast<std::size_t>(3 * maior_padroes_n_ * largura));
+  std::vector<double> folga(static_cast<std::size_t>(4 * maior_padroes_n_ * largura));
   aplica_blocos(x, y, 0, nblocos, folga.data());
 }
 

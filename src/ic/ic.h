@@ -132,12 +132,12 @@ std::int64_t memoria(const interacao& h, int prot_valencia, int neut_valencia, c
 // Seconds of one core (x86-64 with AVX2, shared with other work) a run of
 // that dimension takes for the lowest `estados` states, roughly: the
 // products they usually take, 20 per state and 30 more (117 to 200 measured
-// for 6), times the cost of one, (d / 93,710)^1.17 times 3.4 s / 150, the
-// power through 28Si (USDB, 162 products, 3.4 s) and 48Cr (GXPF1A,
-// 1,963,461 states, 176 products, 120 s). The one estimate of the library
+// for 6), times the cost of one, (d / 93,710)^1.18 times 2.0 s / 150, the
+// power through 28Si (USDB, 162 products, 2.0 s) and 48Cr (GXPF1A,
+// 1,963,461 states, 176 products, 72 s). The one estimate of the library
 // and of the program. Good to a factor of about 2 in sd and pf; f5pg9 runs
-// cost more per state (63Cu, 61,698 states, 6.2 s against 2.1; 67Cu,
-// 486,154 states, 63 s against 23). Preconditions: dimensao >= 0, estados >= 1.
+// cost more per state (63Cu, 61,698 states, 4.5 s against 1.2). Preconditions:
+// dimensao >= 0, estados >= 1.
 double segundos_estimados(std::int64_t dimensao, int estados);
 
 // A count in the programs' prose: groups of three digits apart by a space

@@ -5,6 +5,10 @@
 #include <cmath>
 #include <numeric>
 
+#ifdef MC_OPENMP
+#include <omp.h>
+#endif
+
 namespace ic {
 
 void autos_densos(int n, std::vector<double>& a, std::vector<double>& valores,
@@ -139,8 +143,9 @@ namespace {
 // The dot product in eight interleaved partial sums: one running sum waits
 // for each addition before the next (four cycles each), eight keep the
 // adder busy and let the compiler pack them. The order is fixed, so runs
-// still repeat exactly.
-double produto(const double* x, const double* y, std::int64_t n) {
+// still repeat exactly. Inlined, so that the sweeps' AVX2 copies get AVX2
+// products (called, it ran SSE2 code, the only one it had).
+[[gnu::always_inline]] inline double produto(const double* x, const double* y, std::int64_t n) {
   constexpr int l = 8;
   double p[l] = {};
   std::int64_t i = 0;
@@ -156,18 +161,102 @@ constexpr std::int64_t bloco_gs = 512;
 
 // The products of w's rows [r0, r0 + m) with the same rows of the first nb
 // stored vectors, added to d.
-void produtos_bloco(const double* v, int nb, std::int64_t n, const double* w, std::int64_t r0,
-                    std::int64_t m, double* d) {
+[[gnu::always_inline]] inline void produtos_bloco(const double* v, int nb, std::int64_t n,
+                                                  const double* w, std::int64_t r0, std::int64_t m,
+                                                  double* d) {
   for (int i = 0; i < nb; ++i) d[i] += produto(v + static_cast<std::size_t>(i) * n + r0, w + r0, m);
 }
 
 // w's rows [r0, r0 + m) minus sum_i d[i] times the same rows of stored vector i.
-void subtrai_bloco(const double* v, int nb, std::int64_t n, double* w, std::int64_t r0,
-                   std::int64_t m, const double* d) {
+[[gnu::always_inline]] inline void subtrai_bloco(const double* v, int nb, std::int64_t n, double* w,
+                                                 std::int64_t r0, std::int64_t m, const double* d) {
   for (int i = 0; i < nb; ++i) {
     const double* vi = v + static_cast<std::size_t>(i) * n + r0;
     for (std::int64_t r = 0; r < m; ++r) w[r0 + r] -= d[i] * vi[r];
   }
+}
+
+// The sweeps below go over the rows [lo, hi) only (lo a multiple of
+// bloco_gs), so that with threads each takes a run of rows; their sums are
+// added part by part in a fixed order, and one part is the whole sweep.
+
+// d += the products of the first nb stored vectors with w, rows [lo, hi).
+MC_AVX2 void produtos_faixa(const double* v, int nb, std::int64_t n, const double* w,
+                            std::int64_t lo, std::int64_t hi, double* d) {
+  for (std::int64_t r0 = lo; r0 < hi; r0 += bloco_gs)
+    produtos_bloco(v, nb, n, w, r0, std::min(bloco_gs, hi - r0), d);
+}
+
+// w -= sum_i d[i] v_i on rows [lo, hi); with d2, the products of the new
+// rows with the stored vectors added to d2 in the same sweep.
+MC_AVX2 void subtrai_faixa(const double* v, int nb, std::int64_t n, double* w, std::int64_t lo,
+                           std::int64_t hi, const double* d, double* d2) {
+  for (std::int64_t r0 = lo; r0 < hi; r0 += bloco_gs) {
+    const std::int64_t m = std::min(bloco_gs, hi - r0);
+    subtrai_bloco(v, nb, n, w, r0, m, d);
+    if (d2) produtos_bloco(v, nb, n, w, r0, m, d2);
+  }
+}
+
+// ortogonaliza_passo's first sweep on rows [lo, hi): w -= beta v_(nb-2),
+// then alfa += v_(nb-1) . w.
+MC_AVX2 void passo_a(const double* v, int nb, std::int64_t n, double beta, double* w,
+                     std::int64_t lo, std::int64_t hi, double* alfa) {
+  const double* anterior = v + static_cast<std::size_t>(nb - 2) * n;
+  const double* ultimo = v + static_cast<std::size_t>(nb - 1) * n;
+  for (std::int64_t r0 = lo; r0 < hi; r0 += bloco_gs) {
+    const std::int64_t m = std::min(bloco_gs, hi - r0);
+    for (std::int64_t r = r0; r < r0 + m; ++r) w[r] -= beta * anterior[r];
+    *alfa += produto(ultimo + r0, w + r0, m);
+  }
+}
+
+// Its second: w -= alfa v_(nb-1), then d += the products, antes += |w|^2.
+MC_AVX2 void passo_b(const double* v, int nb, std::int64_t n, double alfa, double* w,
+                     std::int64_t lo, std::int64_t hi, double* d, double* antes) {
+  const double* ultimo = v + static_cast<std::size_t>(nb - 1) * n;
+  for (std::int64_t r0 = lo; r0 < hi; r0 += bloco_gs) {
+    const std::int64_t m = std::min(bloco_gs, hi - r0);
+    for (std::int64_t r = r0; r < r0 + m; ++r) w[r] -= alfa * ultimo[r];
+    produtos_bloco(v, nb, n, w, r0, m, d);
+    *antes += produto(w + r0, w + r0, m);
+  }
+}
+
+// The parts of a sweep over n rows: the threads there are (MC_OPENMP) for
+// a long vector, one part otherwise.
+int partes_de(std::int64_t n) {
+#ifdef MC_OPENMP
+  if (n >= 16 * bloco_gs) return std::max(1, omp_get_max_threads());
+#endif
+  (void)n;
+  return 1;
+}
+
+// f(t, lo, hi) for each part t of the rows, in parallel with threads: part
+// t holds the row blocks [nbl t / partes, nbl (t + 1) / partes).
+template <class F>
+void em_partes(std::int64_t n, int partes, const F& f) {
+  const std::int64_t nbl = (n + bloco_gs - 1) / bloco_gs;
+  auto faixa = [&](int t) {
+    const std::int64_t lo = std::min(n, nbl * t / partes * bloco_gs);
+    const std::int64_t hi = std::min(n, nbl * (t + 1) / partes * bloco_gs);
+    f(t, lo, hi);
+  };
+  if (partes == 1) {
+    faixa(0);
+    return;
+  }
+#ifdef MC_OPENMP
+#pragma omp parallel for num_threads(partes) schedule(static, 1)
+#endif
+  for (int t = 0; t < partes; ++t) faixa(t);
+}
+
+// The per-part sums (partes rows of m) added part by part into the first.
+void soma_partes(std::vector<double>& p, int partes, int m) {
+  for (int t = 1; t < partes; ++t)
+    for (int i = 0; i < m; ++i) p[i] += p[static_cast<std::size_t>(t) * m + i];
 }
 
 // Removes from w its components along the first nb stored vectors:
@@ -176,18 +265,21 @@ void subtrai_bloco(const double* v, int nb, std::int64_t n, double* w, std::int6
 // stream by. A block's first update is final before the second pass reads
 // it, so the second pass's products are taken in the same sweep: three
 // sweeps over the stored vectors instead of four. Adds the components to c.
-MC_AVX2 void ortogonaliza(const std::vector<double>& v, int nb, std::int64_t n, double* w,
-                          double* c) {
-  std::vector<double> d(nb, 0.0), d2(nb, 0.0);
-  for (std::int64_t r0 = 0; r0 < n; r0 += bloco_gs)
-    produtos_bloco(v.data(), nb, n, w, r0, std::min(bloco_gs, n - r0), d.data());
-  for (std::int64_t r0 = 0; r0 < n; r0 += bloco_gs) {
-    const std::int64_t m = std::min(bloco_gs, n - r0);
-    subtrai_bloco(v.data(), nb, n, w, r0, m, d.data());
-    produtos_bloco(v.data(), nb, n, w, r0, m, d2.data());
-  }
-  for (std::int64_t r0 = 0; r0 < n; r0 += bloco_gs)
-    subtrai_bloco(v.data(), nb, n, w, r0, std::min(bloco_gs, n - r0), d2.data());
+void ortogonaliza(const std::vector<double>& v, int nb, std::int64_t n, double* w, double* c) {
+  const int partes = partes_de(n);
+  const std::size_t m = static_cast<std::size_t>(std::max(nb, 1));
+  std::vector<double> d(partes * m, 0.0), d2(partes * m, 0.0);
+  em_partes(n, partes, [&](int t, std::int64_t lo, std::int64_t hi) {
+    produtos_faixa(v.data(), nb, n, w, lo, hi, d.data() + t * m);
+  });
+  soma_partes(d, partes, nb);
+  em_partes(n, partes, [&](int t, std::int64_t lo, std::int64_t hi) {
+    subtrai_faixa(v.data(), nb, n, w, lo, hi, d.data(), d2.data() + t * m);
+  });
+  soma_partes(d2, partes, nb);
+  em_partes(n, partes, [&](int, std::int64_t lo, std::int64_t hi) {
+    subtrai_faixa(v.data(), nb, n, w, lo, hi, d2.data(), nullptr);
+  });
   if (c)
     for (int i = 0; i < nb; ++i) c[i] += d[i] + d2[i];
 }
@@ -200,31 +292,28 @@ MC_AVX2 void ortogonaliza(const std::vector<double>& v, int nb, std::int64_t n, 
 // the stored vectors instead of three: the first takes v_(nb-1)'s component
 // and the products of the pass, the second subtracts them. Precondition:
 // nb >= 2. Adds the components to c; returns |w|^2 before the pass.
-MC_AVX2 double ortogonaliza_passo(const std::vector<double>& v, int nb, std::int64_t n, double beta,
-                                  double* w, double* c) {
+double ortogonaliza_passo(const std::vector<double>& v, int nb, std::int64_t n, double beta,
+                          double* w, double* c) {
   assert(nb >= 2);
-  const double* anterior = v.data() + static_cast<std::size_t>(nb - 2) * n;
-  const double* ultimo = v.data() + static_cast<std::size_t>(nb - 1) * n;
-  double alfa = 0;
-  for (std::int64_t r0 = 0; r0 < n; r0 += bloco_gs) {
-    const std::int64_t m = std::min(bloco_gs, n - r0);
-    for (std::int64_t r = r0; r < r0 + m; ++r) w[r] -= beta * anterior[r];
-    alfa += produto(ultimo + r0, w + r0, m);
-  }
-  std::vector<double> d(nb, 0.0);
-  double antes = 0;
-  for (std::int64_t r0 = 0; r0 < n; r0 += bloco_gs) {
-    const std::int64_t m = std::min(bloco_gs, n - r0);
-    for (std::int64_t r = r0; r < r0 + m; ++r) w[r] -= alfa * ultimo[r];
-    produtos_bloco(v.data(), nb, n, w, r0, m, d.data());
-    antes += produto(w + r0, w + r0, m);
-  }
-  for (std::int64_t r0 = 0; r0 < n; r0 += bloco_gs)
-    subtrai_bloco(v.data(), nb, n, w, r0, std::min(bloco_gs, n - r0), d.data());
+  const int partes = partes_de(n);
+  const std::size_t m = static_cast<std::size_t>(nb) + 1;
+  std::vector<double> alfa(partes, 0.0), d(partes * m, 0.0);
+  em_partes(n, partes, [&](int t, std::int64_t lo, std::int64_t hi) {
+    passo_a(v.data(), nb, n, beta, w, lo, hi, &alfa[t]);
+  });
+  soma_partes(alfa, partes, 1);
+  // d[nb] of each part: its |w|^2.
+  em_partes(n, partes, [&](int t, std::int64_t lo, std::int64_t hi) {
+    passo_b(v.data(), nb, n, alfa[0], w, lo, hi, d.data() + t * m, d.data() + t * m + nb);
+  });
+  soma_partes(d, partes, nb + 1);
+  em_partes(n, partes, [&](int, std::int64_t lo, std::int64_t hi) {
+    subtrai_faixa(v.data(), nb, n, w, lo, hi, d.data(), nullptr);
+  });
   for (int i = 0; i < nb; ++i) c[i] += d[i];
   c[nb - 2] += beta;
-  c[nb - 1] += alfa;
-  return antes;
+  c[nb - 1] += alfa[0];
+  return d[nb];
 }
 
 // A fixed pseudo-random sequence (splitmix64), so that runs repeat exactly.
@@ -240,14 +329,16 @@ struct sorteio {
 };
 
 // Replaces the first nb stored vectors by the first k combinations
-// sum_j v_j s[i * ld + j], in place, row block by row block.
-MC_AVX2 void combina(std::vector<double>& v, int nb, std::int64_t n, const std::vector<double>& s,
-                     int ld, int k) {
+// sum_j v_j s[i * ld + j], in place, rows [lo, hi) (lo a multiple of 256)
+// row block by row block.
+MC_AVX2 void combina_faixa(std::vector<double>& v, int nb, std::int64_t n,
+                           const std::vector<double>& s, int ld, int k, std::int64_t lo,
+                           std::int64_t hi) {
   constexpr std::int64_t bloco = 256;
   std::vector<double> entra(static_cast<std::size_t>(nb) * bloco),
       sai(static_cast<std::size_t>(k) * bloco);
-  for (std::int64_t r0 = 0; r0 < n; r0 += bloco) {
-    const std::int64_t m = std::min(bloco, n - r0);
+  for (std::int64_t r0 = lo; r0 < hi; r0 += bloco) {
+    const std::int64_t m = std::min(bloco, hi - r0);
     for (int j = 0; j < nb; ++j)
       std::copy_n(v.data() + static_cast<std::size_t>(j) * n + r0, m, entra.data() + j * bloco);
     std::fill(sai.begin(), sai.end(), 0.0);
@@ -259,6 +350,14 @@ MC_AVX2 void combina(std::vector<double>& v, int nb, std::int64_t n, const std::
     for (int i = 0; i < k; ++i)
       std::copy_n(sai.data() + i * bloco, m, v.data() + static_cast<std::size_t>(i) * n + r0);
   }
+}
+
+// The same over all rows, a run of them a thread.
+void combina(std::vector<double>& v, int nb, std::int64_t n, const std::vector<double>& s, int ld,
+             int k) {
+  em_partes(n, partes_de(n), [&](int, std::int64_t lo, std::int64_t hi) {
+    combina_faixa(v, nb, n, s, ld, k, lo, hi);
+  });
 }
 
 }  // namespace

@@ -229,14 +229,14 @@ TEST(Calculo, MemoriaEstimadaPertoDaMedida) {
 }
 
 // The one time estimate: nothing for an empty basis, the two runs it was
-// drawn through within 10% (one core: 28Si in 3.4 s, 48Cr in 120 s), more
+// drawn through within 10% (one core: 28Si in 2.0 s, 48Cr in 72 s), more
 // for more states.
 TEST(Calculo, TempoEstimado) {
   EXPECT_EQ(ic::segundos_estimados(0, 6), 0.0);
   struct {
     std::int64_t dim;
     double medido_s;
-  } medidos[] = {{93710, 3.4}, {1963461, 120.0}};
+  } medidos[] = {{93710, 2.0}, {1963461, 72.0}};
   for (const auto& m : medidos)
     EXPECT_NEAR(ic::segundos_estimados(m.dim, 6) / m.medido_s, 1.0, 0.1) << m.dim;
   EXPECT_LT(ic::segundos_estimados(1963461, 1), ic::segundos_estimados(1963461, 6));
@@ -400,13 +400,13 @@ TEST(Calculo, Recusas) {
        "memória e cerca de 1 s de um núcleo de CPU)"},
       {&pf, 24, 48, &pouca,
        "a base de Z = 24, A = 48 tem 1 963 461 estados e o cálculo precisaria de 718 MB de "
-       "memória, acima do limite de 1 MB, e cerca de 2 min de um núcleo de CPU"},
+       "memória, acima do limite de 1 MB, e cerca de 72 s de um núcleo de CPU"},
       {&jun45, 29, 67, &pouca_impar,
        "a base de Z = 29, A = 67 de paridade - tem 486 154 estados e o cálculo precisaria de "
-       "1,8 GB de memória, acima do limite de 1 MB, e cerca de 23 s de um núcleo de CPU"},
+       "1,8 GB de memória, acima do limite de 1 MB, e cerca de 14 s de um núcleo de CPU"},
       {&pf, 30, 60, nullptr,
        "a base de Z = 30, A = 60 tem 2 292 604 744 estados e o cálculo precisaria de 689,6 GB de "
-       "memória, acima do limite de 2,0 GB, e cerca de 5 dias de um núcleo de CPU"},
+       "memória, acima do limite de 2,0 GB, e cerca de 3 dias de um núcleo de CPU"},
       {&usdb(), 10, 20, &zero, "o número de estados pedidos deve ser pelo menos 1"},
       {&usdb(), 10, 20, &frouxa, "a tolerância do resíduo deve estar entre 0 e 1e-6 MeV"},
       {&usdb(), 10, 20, &negativa, "a penalidade de J deve estar entre 0 e 1e6 MeV"},

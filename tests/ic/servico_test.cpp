@@ -39,8 +39,8 @@ TEST(Servico, Estimativas) {
        "{\"ok\":true,\"z\":8,\"a\":17,\"espaco\":\"sd\",\"interacao\":\"usdb\",\"titul"
        "o\":\"USDB\",\"orbitas\":[{\"nome\":\"0d5/2\",\"mev\":-3.9257},{\"nome\":\"1s1"
        "/2\",\"mev\":-3.2079},{\"nome\":\"0d3/2\",\"mev\":2.1116999999999999}],\"parid"
-       "ades\":[{\"paridade\":0,\"dimensao\":3,\"memoria\":4755612}],\"dimensao\":3,\""
-       "segundos\":1.8737913843645613e-05,\"cabe\":true,\"texto\":\"Dimensão da base: "
+       "ades\":[{\"paridade\":0,\"dimensao\":3,\"memoria\":4756380}],\"dimensao\":3,\""
+       "segundos\":9.9386104738492388e-06,\"cabe\":true,\"texto\":\"Dimensão da base: "
        "3; tempo estimado: menos de 1 s de um núcleo de CPU no programa nativo (no nav"
        "egador, em geral mais).\"}"},
       // f5pg9 from A = 63: both parities, each its own basis.
@@ -49,21 +49,21 @@ TEST(Servico, Estimativas) {
        "titulo\":\"JUN45\",\"orbitas\":[{\"nome\":\"1p3/2\",\"mev\":-9.827999999999999"
        "4},{\"nome\":\"0f5/2\",\"mev\":-8.7087000000000003},{\"nome\":\"1p1/2\",\"mev\""
        ":-7.8388},{\"nome\":\"0g9/2\",\"mev\":-6.2617000000000003}],\"paridades\":[{\""
-       "paridade\":1,\"dimensao\":18477,\"memoria\":100875946},{\"paridade\":-1,\"dime"
-       "nsao\":18521,\"memoria\":101153600}],\"dimensao\":18521,\"segundos\":1.0187857"
-       "969579088,\"cabe\":true,\"texto\":\"Dimensão da base: 18 477 (paridade +) e 18"
-       " 521 (paridade -); tempo estimado: cerca de 1 s de um núcleo de CPU no program"
+       "paridade\":1,\"dimensao\":18477,\"memoria\":105606058},{\"paridade\":-1,\"dime"
+       "nsao\":18521,\"memoria\":105894976}],\"dimensao\":18521,\"segundos\":0.589640"
+       "88272458892,\"cabe\":true,\"texto\":\"Dimensão da base: 18 477 (paridade +) e 18"
+       " 521 (paridade -); tempo estimado: menos de 1 s de um núcleo de CPU no program"
        "a nativo (no navegador, em geral mais).\"}"},
       {"above the browser's limit", 24, 48,
        "{\"ok\":true,\"z\":24,\"a\":48,\"espaco\":\"pf\",\"interacao\":\"gxpf1a\",\"ti"
        "tulo\":\"GXPF1A\",\"orbitas\":[{\"nome\":\"0f7/2\",\"mev\":-8.6240000000000006"
        "},{\"nome\":\"1p3/2\",\"mev\":-5.6792999999999996},{\"nome\":\"0f5/2\",\"mev\""
        ":-1.3829},{\"nome\":\"1p1/2\",\"mev\":-4.1369999999999996}],\"paridades\":[{\""
-       "paridade\":0,\"dimensao\":1963461,\"memoria\":752643098}],\"dimensao\":1963461"
-       ",\"segundos\":119.48831492424995,\"cabe\":false,\"texto\":\"A base de Z = 24, "
+       "paridade\":0,\"dimensao\":1963461,\"memoria\":752787738}],\"dimensao\":1963461"
+       ",\"segundos\":72.458423145729284,\"cabe\":false,\"texto\":\"A base de Z = 24, "
        "A = 48 tem 1 963 461 estados, acima do limite do navegador (700 000 estados e "
        "2,0 GB de memória estimada): camadas_ic 24 48 a calcula fora do navegador (cer"
-       "ca de 2 min de um núcleo de CPU).\"}"},
+       "ca de 72 s de um núcleo de CPU).\"}"},
       {"outside every space", 26, 86,
        "{\"ok\":false,\"erro\":\"Z = 26, A = 86: fora dos espaços de valência que a página "
        "calcula (ckpot, usdb, gxpf1a, jun45)\"}"},
@@ -160,7 +160,7 @@ TEST(Servico, Recusas) {
        "0d3/2\"}"},
       {"above the browser's limit", pedido(24, 48),
        "{\"ok\":false,\"erro\":\"a base de Z = 24, A = 48 tem 1 963 461 estados, acima do "
-       "limite de 700 000 (precisaria de 718 MB de memória e cerca de 2 min de um núcleo de "
+       "limite de 700 000 (precisaria de 718 MB de memória e cerca de 72 s de um núcleo de "
        "CPU)\"}"},
   };
   for (const caso& k : casos) {
