@@ -747,7 +747,7 @@ async function calculoIc(page) {
   // Above the browser's limit: refused before anything is built.
   const cr = await calcularAqui(page, "48Cr");
   confere("48Cr: refused with its dimension", cr.estimativa,
-    "A base de Z = 24, A = 48 tem 1 963 461 estados, acima do limite do navegador (700 000 estados e 2,0 GB de memória estimada): camadas_ic 24 48 a calcula fora do navegador (cerca de 2 min de um núcleo de CPU).");
+    "A base de Z = 24, A = 48 tem 1 963 461 estados, acima do limite do navegador (700 000 estados e 2,0 GB de memória estimada): camadas_ic 24 48 a calcula fora do navegador (cerca de 72 s de um núcleo de CPU).");
   confere("48Cr: nothing to start", cr.desligado, true);
 
   const ne = await calcularAqui(page, "20Ne");
