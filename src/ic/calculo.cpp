@@ -474,8 +474,8 @@ resultado calcula_com(const interacao& h, int z, int a, const opcoes& o, acoplam
       // published interaction gives.
       constexpr double janela = 1e-4;
       estados_vetores ev{std::move(l.e), std::move(l.residuo), std::move(l.x)};
-      const fechamento f =
-          fecha_degenerados(b.dim, aplica_h, aplica_j2, aplica_ocupacao, janela, o.tolerancia, ev);
+      const fechamento f = fecha_degenerados(b.dim, aplica_h, aplica_j2, aplica_ocupacao, janela,
+                                             o.tolerancia, vetores_guardados(b.dim, o.estados), ev);
       l.produtos += f.produtos;
       if (f.degenerado) {
         // The rest of the spectrum below the states found: the found ones
@@ -501,8 +501,9 @@ resultado calcula_com(const interacao& h, int z, int a, const opcoes& o, acoplam
           l.produtos += l2.produtos;
           return estados_vetores{std::move(l2.e), std::move(l2.residuo), std::move(l2.x)};
         };
-        l.produtos += completa_degenerados(b.dim, aplica_h, aplica_j2, aplica_ocupacao, janela,
-                                           o.tolerancia, mais, 4, ev);
+        l.produtos +=
+            completa_degenerados(b.dim, aplica_h, aplica_j2, aplica_ocupacao, janela, o.tolerancia,
+                                 vetores_guardados(b.dim, o.estados), mais, 4, ev);
       }
       l.e = std::move(ev.e);
       l.residuo = std::move(ev.residuo);

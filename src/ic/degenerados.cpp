@@ -25,15 +25,25 @@ bool j_definido(double v) {
 }
 
 // The largest space a group may grow to under J^2: a degenerate level of
-// these spaces holds a few J, each a few times.
-constexpr std::size_t maior_fecho = 48;
+// these spaces holds a few J, each a few times; and the space with its
+// images (five copies at most) in the memory the Lanczos basis used before,
+// about max_vetores vectors, or in 64 MB. A level larger than that is
+// closed in part: its states keep a <J^2> that is no J(J + 1), which the
+// reports print.
+std::size_t maior_fecho(std::int64_t dim, int max_vetores) {
+  const std::int64_t por_memoria =
+      (std::int64_t{64} << 20) / (5 * 8 * std::max<std::int64_t>(dim, 1));
+  return static_cast<std::size_t>(
+      std::clamp<std::int64_t>(std::max<std::int64_t>((max_vetores + 1) / 5, por_memoria), 2, 48));
+}
 
 }  // namespace
 
 fechamento fecha_degenerados(std::int64_t dim, const std::function<void(const double*, double*)>& h,
                              const std::function<void(const double*, double*)>& j2,
                              const std::function<void(const double*, double*)>& canonico,
-                             double janela, double tolerancia, estados_vetores& s) {
+                             double janela, double tolerancia, int max_vetores,
+                             estados_vetores& s) {
   assert(janela > 0 && s.x.size() == s.e.size() * static_cast<std::size_t>(dim));
   const std::size_t n = s.e.size();
   const std::size_t d = static_cast<std::size_t>(dim);
@@ -85,7 +95,7 @@ fechamento fecha_degenerados(std::int64_t dim, const std::function<void(const do
       std::copy_n(s.x.begin() + static_cast<std::ptrdiff_t>(i * d), d, v.begin());
       junta(v);
     }
-    for (std::size_t k = 0; k < q.size() / d && q.size() / d < maior_fecho; ++k) {
+    for (std::size_t k = 0; k < q.size() / d && q.size() / d < maior_fecho(dim, max_vetores); ++k) {
       j2(q.data() + k * d, v.data());
       junta(v);
     }
@@ -230,7 +240,7 @@ fechamento fecha_degenerados(std::int64_t dim, const std::function<void(const do
 int completa_degenerados(std::int64_t dim, const std::function<void(const double*, double*)>& h,
                          const std::function<void(const double*, double*)>& j2,
                          const std::function<void(const double*, double*)>& canonico, double janela,
-                         double tolerancia,
+                         double tolerancia, int max_vetores,
                          const std::function<estados_vetores(const estados_vetores&)>& mais,
                          int rodadas, estados_vetores& s) {
   const std::size_t n = s.e.size();
@@ -270,7 +280,8 @@ int completa_degenerados(std::int64_t dim, const std::function<void(const double
       o.x.insert(o.x.end(), u.x.begin() + static_cast<std::ptrdiff_t>(i * d),
                  u.x.begin() + static_cast<std::ptrdiff_t>((i + 1) * d));
     }
-    produtos += fecha_degenerados(dim, h, j2, canonico, janela, tolerancia, o).produtos;
+    produtos +=
+        fecha_degenerados(dim, h, j2, canonico, janela, tolerancia, max_vetores, o).produtos;
     const std::size_t fica = std::min(n, o.e.size());
     o.e.resize(fica);
     o.residuo.resize(fica);

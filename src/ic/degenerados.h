@@ -35,7 +35,9 @@ struct estados_vetores {
 // make, are the eigenstates of `canonico` among them, lowest first (a
 // scalar that commutes with neither choice: the programs take weighted
 // orbit occupations; empty: as found). h: y = H x, j2: y = J^2 x, canonico:
-// y = O x, all over dim components. Preconditions: s.x holds
+// y = O x, all over dim components. A group grows under J^2 to at most
+// about max_vetores / 5 vectors (the memory the Lanczos basis of that many
+// vectors used) or what fits in 64 MB, at most 48.  Preconditions: s.x holds
 // s.e.size() vectors of dim, energies ascending; janela > 0.
 struct fechamento {
   int produtos = 0;         // of h
@@ -44,7 +46,7 @@ struct fechamento {
 fechamento fecha_degenerados(std::int64_t dim, const std::function<void(const double*, double*)>& h,
                              const std::function<void(const double*, double*)>& j2,
                              const std::function<void(const double*, double*)>& canonico,
-                             double janela, double tolerancia, estados_vetores& s);
+                             double janela, double tolerancia, int max_vetores, estados_vetores& s);
 
 // A degenerate level may hold more states than Lanczos returned (a second
 // 0+ of one configuration, whose J^2 closure the first does not reach).
@@ -58,7 +60,7 @@ fechamento fecha_degenerados(std::int64_t dim, const std::function<void(const do
 int completa_degenerados(std::int64_t dim, const std::function<void(const double*, double*)>& h,
                          const std::function<void(const double*, double*)>& j2,
                          const std::function<void(const double*, double*)>& canonico, double janela,
-                         double tolerancia,
+                         double tolerancia, int max_vetores,
                          const std::function<estados_vetores(const estados_vetores&)>& mais,
                          int rodadas, estados_vetores& s);
 

@@ -87,7 +87,7 @@ TEST(Degenerados, SemDegenerescenciaNadaMuda) {
         const double jj = r.estados[i].dois_j / 2.0 * (r.estados[i].dois_j / 2.0 + 1);
         for (std::int64_t k = 0; k < r.dimensao; ++k) y[k] = jj * x[k];
       },
-      {}, 1e-4, o.tolerancia, s);
+      {}, 1e-4, o.tolerancia, 30, s);
   EXPECT_FALSE(f.degenerado);
   EXPECT_EQ(f.produtos, 0);
   EXPECT_EQ(chamadas, 0);
