@@ -300,14 +300,28 @@ hamiltoniano::hamiltoniano(const interacao& h, const tabela_v& v, const base& b,
 namespace {
 
 // Four doubles as one value of the compiler's vector extension (GCC and
-// Clang), read and written in place at any double's alignment (the
-// compilers let a vector alias its element type): two SSE2 registers or one
-// AVX2 one.
+// Clang): two SSE2 registers or one AVX2 one. Read and written only through
+// carrega and guarda, at any double's alignment.
 typedef double quatro __attribute__((vector_size(32), aligned(8)));
 
-// Four rows of four as four columns: out[q] = {a[q], b[q], c[q], d[q]}.
-[[gnu::always_inline]] inline void transpoe(const quatro& a, const quatro& b, const quatro& c,
-                                            const quatro& d, quatro* out) {
+// Four doubles from any double's address, through memcpy: a vector read
+// through a reference or a pointer of the vector type may be taken as
+// aligned to 32 (clang's sanitizer build faulted on the rows' addresses).
+[[gnu::always_inline]] inline void carrega(quatro& v, const double* p) {
+  __builtin_memcpy(&v, p, sizeof v);
+}
+[[gnu::always_inline]] inline void guarda(double* p, const quatro& v) {
+  __builtin_memcpy(p, &v, sizeof v);
+}
+
+// Four rows of four as four columns: out[q] = {pa[q], pb[q], pc[q], pd[q]}.
+[[gnu::always_inline]] inline void transpoe(const double* pa, const double* pb, const double* pc,
+                                            const double* pd, quatro* out) {
+  quatro a, b, c, d;
+  carrega(a, pa);
+  carrega(b, pb);
+  carrega(c, pc);
+  carrega(d, pd);
   const quatro t0 = __builtin_shufflevector(a, b, 0, 4, 2, 6);
   const quatro t1 = __builtin_shufflevector(a, b, 1, 5, 3, 7);
   const quatro t2 = __builtin_shufflevector(c, d, 0, 4, 2, 6);
@@ -333,13 +347,12 @@ template <int tb>
     std::int64_t j = 0;
     for (; j + 4 <= n; j += 4) {
       quatro o[4];
-      transpoe(*reinterpret_cast<const quatro*>(a + j), *reinterpret_cast<const quatro*>(b + j),
-               *reinterpret_cast<const quatro*>(c + j), *reinterpret_cast<const quatro*>(d + j), o);
-      for (int q = 0; q < 4; ++q) *reinterpret_cast<quatro*>(g + (j + q) * tb + 4 * u) = s * o[q];
+      transpoe(a + j, b + j, c + j, d + j, o);
+      for (int q = 0; q < 4; ++q) guarda(g + (j + q) * tb + 4 * u, s * o[q]);
     }
     for (; j < n; ++j) {
       const quatro o = {a[j], b[j], c[j], d[j]};
-      *reinterpret_cast<quatro*>(g + j * tb + 4 * u) = s * o;
+      guarda(g + j * tb + 4 * u, s * o);
     }
   }
 }
@@ -359,11 +372,13 @@ template <int tb>
     std::int64_t j = 0;
     for (; j + 4 <= n; j += 4) {
       quatro o[4];
-      transpoe(*reinterpret_cast<const quatro*>(z + j * tb + 4 * u),
-               *reinterpret_cast<const quatro*>(z + (j + 1) * tb + 4 * u),
-               *reinterpret_cast<const quatro*>(z + (j + 2) * tb + 4 * u),
-               *reinterpret_cast<const quatro*>(z + (j + 3) * tb + 4 * u), o);
-      for (int q = 0; q < 4; ++q) *reinterpret_cast<quatro*>(r[4 * u + q] + j) += o[q];
+      transpoe(z + j * tb + 4 * u, z + (j + 1) * tb + 4 * u, z + (j + 2) * tb + 4 * u,
+               z + (j + 3) * tb + 4 * u, o);
+      for (int q = 0; q < 4; ++q) {
+        quatro v;
+        carrega(v, r[4 * u + q] + j);
+        guarda(r[4 * u + q] + j, v + o[q]);
+      }
     }
     for (; j < n; ++j)
       for (int q = 0; q < 4; ++q) r[4 * u + q][j] += z[j * tb + 4 * u + q];
@@ -397,18 +412,26 @@ template <int tb, bool transposta>
     for (std::int64_t in = 0; in < padroes_n; ++in) {
       quatro acc[nv] = {}, hi[nv];
       if constexpr (transposta)
-        for (int u = 0; u < nv; ++u) hi[u] = *reinterpret_cast<const quatro*>(h + in * tb + 4 * u);
+        for (int u = 0; u < nv; ++u) carrega(hi[u], h + in * tb + 4 * u);
       for (std::int64_t q = inicio[in]; q < inicio[in + 1]; ++q) {
         const double v = valor[q];
         const quatro vv = {v, v, v, v};
         const double* gj = g + static_cast<std::int64_t>(alvo[q]) * tb;
-        for (int u = 0; u < nv; ++u) acc[u] += vv * reinterpret_cast<const quatro*>(gj)[u];
+        for (int u = 0; u < nv; ++u) {
+          quatro t;
+          carrega(t, gj + 4 * u);
+          acc[u] += vv * t;
+        }
         if constexpr (transposta) {
-          quatro* yj = reinterpret_cast<quatro*>(yh + static_cast<std::int64_t>(alvo[q]) * tb);
-          for (int u = 0; u < nv; ++u) yj[u] += vv * hi[u];
+          double* yj = yh + static_cast<std::int64_t>(alvo[q]) * tb;
+          for (int u = 0; u < nv; ++u) {
+            quatro t;
+            carrega(t, yj + 4 * u);
+            guarda(yj + 4 * u, t + vv * hi[u]);
+          }
         }
       }
-      for (int u = 0; u < nv; ++u) *reinterpret_cast<quatro*>(ya + in * tb + 4 * u) = acc[u];
+      for (int u = 0; u < nv; ++u) guarda(ya + in * tb + 4 * u, acc[u]);
     }
     // y(ip, .) first, then y(jp, .): each element of y gets its additions
     // in the order of the row-by-row version.
