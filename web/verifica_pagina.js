@@ -910,6 +910,26 @@ async function telefone(page, nome) {
   }), true);
 }
 
+// One browser with a fresh profile and the page opened in it, watched for
+// script errors and requests outside the folder; corpo checks it.
+async function emNavegador(nome, onde, corpo) {
+  prefixo = nome + onde + ": ";
+  const perfil = fs.mkdtempSync(path.join(os.tmpdir(), "mc-" + nome + "-"));
+  const browser = await lancar(nome, perfil);
+  try {
+    const erros = [];
+    const fora = [];
+    const page = await browser.newPage();
+    vigiar(page, erros, fora);
+    await page.setViewport({ width: 1300, height: 900 });
+    await abrir(page);
+    await corpo(browser, page, erros, fora);
+  } finally {
+    await browser.close();
+    fs.rmSync(perfil, { recursive: true, force: true });
+  }
+}
+
 // The folder served as any static server serves files (a type by the
 // extension, nothing outside the folder, no index of folders), opened in
 // each browser: the page loads, the dialogue asks its first question, the
@@ -935,24 +955,12 @@ async function porServidor() {
   url = dentro + "index.html";
   try {
     for (const nome of navegadores) {
-      prefixo = nome + " (servidor): ";
-      const perfil = fs.mkdtempSync(path.join(os.tmpdir(), "mc-" + nome + "-"));
-      const browser = await lancar(nome, perfil);
-      try {
-        const erros = [];
-        const fora = [];
-        const page = await browser.newPage();
-        vigiar(page, erros, fora);
-        await page.setViewport({ width: 1300, height: 900 });
-        await abrir(page);
+      await emNavegador(nome, " (servidor)", async (browser, page, erros, fora) => {
         confere("the first question", (await texto(page)).trimEnd().endsWith(pedidoZ.trimEnd()), true);
         conferirIc("20Ne", await calcularAqui(page, "20Ne"), icNativo(["10", "20"]));
         confere("no request leaves the server's folder", fora.join(" "), "");
         confere("no script error", erros.join("\n"), "");
-      } finally {
-        await browser.close();
-        fs.rmSync(perfil, { recursive: true, force: true });
-      }
+      });
     }
   } finally {
     servidor.close();
@@ -965,16 +973,7 @@ async function main() {
   const tabela = lerCsv(fs.readFileSync(tabelaCsv, "utf8"));
   const pares = lerLinhasCsv(fs.readFileSync(niveisCsv, "utf8"));
   for (const nome of navegadores) {
-    prefixo = nome + ": ";
-    const perfil = fs.mkdtempSync(path.join(os.tmpdir(), "mc-" + nome + "-"));
-    const browser = await lancar(nome, perfil);
-    try {
-      const erros = [];
-      const fora = [];
-      const page = await browser.newPage();
-      vigiar(page, erros, fora);
-      await page.setViewport({ width: 1300, height: 900 });
-      await abrir(page);
+    await emNavegador(nome, "", async (browser, page, erros, fora) => {
       const primeiro = await dialogo(page);
       await painel(page, tabela);
       await esquemas(page, pares);
@@ -987,10 +986,7 @@ async function main() {
       confere("no request leaves the folder", fora.join(" "), "");
       confere("no script error", erros.join("\n"), "");
       console.log(`${nome}: first question after ${primeiro === null ? "?" : primeiro.toFixed(0)} ms`);
-    } finally {
-      await browser.close();
-      fs.rmSync(perfil, { recursive: true, force: true });
-    }
+    });
   }
   let bytes = 0;
   for (const f of fs.readdirSync(pasta)) bytes += fs.statSync(path.join(pasta, f)).size;

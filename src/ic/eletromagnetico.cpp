@@ -146,10 +146,6 @@ double b_quadrado(double hw) {
   return hc * hc / (mc2 * hw);
 }
 
-namespace {
-
-// printf's form, a value that rounds to zero without its sign, as the
-// report prints its numbers.
 std::string impresso(const char* forma, double x) {
   char b[64];
   std::snprintf(b, sizeof b, forma, x);
@@ -158,6 +154,8 @@ std::string impresso(const char* forma, double x) {
     s = s.substr(1);
   return s;
 }
+
+namespace {
 
 // A charge or factor with no trailing zeros: "1.5", "0".
 std::string curto(double c) {

@@ -66,6 +66,9 @@ double integral_r2(int n, int l, int n2, int l2);
 // e_n = 0.5 e; g de M1 livres": what camadas_ic's report and the page's
 // service state. Preconditions: hw > 0, b2 > 0, as calcula_em makes them.
 std::string frase_convencoes(const parametros_em& p, double hw, double b2);
+// printf's form of one number (forma takes one double), a value that rounds
+// to zero without its sign, as the reports print their numbers.
+std::string impresso(const char* forma, double x);
 // The rule that reads an intrinsic shape from a spectroscopic Q(2+), as one
 // Portuguese sentence (docs/guia.md, exercise 5.9).
 inline constexpr const char* regra_forma =

@@ -38,16 +38,8 @@ std::string json_numero(double x) {
   return b;
 }
 
-// printf's form, a value that rounds to zero without its sign: the report
-// of camadas_ic prints its numbers so.
-std::string num(const char* forma, double x) {
-  char b[64];
-  std::snprintf(b, sizeof b, forma, x);
-  std::string s = b;
-  if (s.find_first_of("123456789") == std::string::npos && (s[0] == '-' || s[0] == '+'))
-    s = s.substr(1);
-  return s;
-}
+// The numbers as the report of camadas_ic prints them.
+std::string num(const char* forma, double x) { return impresso(forma, x); }
 
 std::string texto_j(int dois_j) {
   return dois_j % 2 == 0 ? std::to_string(dois_j / 2) : std::to_string(dois_j) + "/2";
