@@ -230,12 +230,7 @@ std::string svg_cobertura(const carta_cobertura& c) {
   s += " fill=\"#ffffff\"/>\n";
   texto(s, c.largura / 2, 30, titulo,
         " text-anchor=\"middle\" font-size=\"18\" font-weight=\"bold\"");
-  s += "<rect";
-  atributo(s, "x", px(a.esquerda));
-  atributo(s, "y", px(a.topo));
-  atributo(s, "width", px(a.largura));
-  atributo(s, "height", px(a.altura));
-  s += " fill=\"none\" stroke=\"#000000\"/>\n";
+  moldura(s, a);
   for (const classe_contada& k : c.classes) {
     s += "<g class=\"cobertura " + std::to_string(k.classe) + "\">\n";
     for (const celula_coberta& x : c.celulas) {

@@ -82,12 +82,7 @@ void painel(std::string& s, const painel_schmidt& p) {
               t.valor == 0.0 ? " stroke=\"#888888\" stroke-width=\"1\""
                              : " stroke=\"#e4e4e4\" stroke-width=\"1\"");
   }
-  s += "<rect";
-  atributo(s, "x", px(a.esquerda));
-  atributo(s, "y", px(a.topo));
-  atributo(s, "width", px(a.largura));
-  atributo(s, "height", px(a.altura));
-  s += " fill=\"none\" stroke=\"#000000\"/>\n";
+  moldura(s, a);
   tiques_x(s, "tique-j", p.tiques_j, base);
   tiques_y(s, "tique-mu", p.tiques_mu, a.esquerda);
   texto(s, a.esquerda + a.largura / 2, base + 42, "J, spin medido (\xc4\xa7)",
@@ -209,6 +204,15 @@ void tiques_y(std::string& s, const char* classe, const std::vector<tique>& ts, 
   }
 }
 
+void moldura(std::string& s, const area& a) {
+  s += "<rect";
+  atributo(s, "x", texto_pixel(a.esquerda));
+  atributo(s, "y", texto_pixel(a.topo));
+  atributo(s, "width", texto_pixel(a.largura));
+  atributo(s, "height", texto_pixel(a.altura));
+  s += " fill=\"none\" stroke=\"#000000\"/>\n";
+}
+
 void linha_svg(std::string& s, double x1, double y1, double x2, double y2, const char* extra) {
   s += "<line";
   atributo(s, "x1", texto_pixel(x1));
@@ -308,12 +312,7 @@ std::string svg_carta(const carta_nuclideos& c, bool arquivo) {
          "Carta de nuclídeos: o J\xcf\x80 previsto pelo modelo frente ao medido (NUBASE2020)");
   const area& a = c.a;
   const double direita = a.esquerda + a.largura, base = a.topo + a.altura;
-  s += "<rect";
-  atributo(s, "x", px(a.esquerda));
-  atributo(s, "y", px(a.topo));
-  atributo(s, "width", px(a.largura));
-  atributo(s, "height", px(a.altura));
-  s += " fill=\"none\" stroke=\"#000000\"/>\n";
+  moldura(s, a);
   const std::string lado = px(c.lado);
   for (std::size_t k = 0; k < n_classes; ++k) {
     const auto kf = static_cast<classe_figura>(k);

@@ -35,6 +35,8 @@ std::string escapar(const std::string& s);
 void atributo(std::string& s, const char* nome, const std::string& valor);  // ` nome="valor"`
 void texto(std::string& s, double x, double y, const std::string& t, const char* extra = "");
 void linha_svg(std::string& s, double x1, double y1, double x2, double y2, const char* extra);
+// The black frame of a plot's area.
+void moldura(std::string& s, const area& a);
 // The ticks of a horizontal axis below the plot at `base`, and of a vertical
 // one left of it at `esquerda`, each labelled; `classe` names their lines.
 void tiques_x(std::string& s, const char* classe, const std::vector<tique>& ts, double base);
