@@ -361,12 +361,18 @@ banda_yrast calcula_yrast(const interacao& h, int z, int a, const opcoes& o, con
       // lifts every J above M, ever stronger, until the lowest is of J = M.
       // An odd J of an even-even nucleus lies off its ground band, above
       // the even J next to it: the lift from the first run.
+      // The term c (J^2 - M(M + 1)) lifts J = M + 1 by 2c(M + 1) = c (2J + 2)
+      // and the largest J of the space by far more, which spreads the
+      // spectrum and slows Lanczos (24Mg, M = 1: 51 products without it, 137
+      // with c = 2, 249 with c = 8). So c is set by the lift of J = M + 1,
+      // 8, 32, then 128 MeV: a weaker c at high M, as strong as before at
+      // M = 1 (24Mg at M = 5: 65 products against 104 with c = 2).
       const bool fora_da_banda = banda.par_par && dj % 4 != 0;
-      for (const double c : {0.0, 2.0, 8.0, 32.0}) {
-        if (fora_da_banda && c == 0.0) continue;
+      for (const double elevacao : {0.0, 8.0, 32.0, 128.0}) {
+        if (fora_da_banda && elevacao == 0.0) continue;
         oj.dois_m = dj;
         oj.estados = static_cast<int>(std::min<std::int64_t>(std::max(1, o.estados), d));
-        oj.penalidade_j = c;
+        oj.penalidade_j = elevacao / (dj + 2.0);
         const resultado r = calcula(h, z, a, oj);
         for (std::size_t i = 0; i < r.estados.size(); ++i)
           if (r.estados[i].dois_j == dj) {
