@@ -752,7 +752,7 @@ async function calculoIc(page) {
 
   const ne = await calcularAqui(page, "20Ne");
   confere("20Ne: the dimension and the time before the run", ne.estimativa,
-    "Dimensão da base: 640; tempo estimado: menos de 1 s de um núcleo de CPU no programa nativo (no navegador, em geral mais).");
+    "Dimensão da base: 640; tempo estimado: menos de 1 s no navegador (menos de 1 s de um núcleo de CPU com camadas_ic).");
   conferirIc("20Ne", ne, icNativo(["10", "20"]));
   confere("20Ne: says it was computed here, the published Hamiltonian", ne.mostrado, "Calculado aqui, neste navegador: interação USDB (a publicada).");
   confere("20Ne: no change named", ne.alteracao, "");

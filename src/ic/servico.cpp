@@ -183,8 +183,9 @@ std::string servico::estima(const pedido& p) const {
   }
   std::string texto;
   if (cabe) {
-    texto = "Dimensão da base: " + dims + "; tempo estimado: " + duracao(segundos) +
-            " de um núcleo de CPU no programa nativo (no navegador, em geral mais).";
+    texto = "Dimensão da base: " + dims + "; tempo estimado: " +
+            duracao(fator_navegador * segundos) + " no navegador (" + duracao(segundos) +
+            " de um núcleo de CPU com camadas_ic).";
   } else {
     texto = "A base de " + quem + " tem " + dims + " estados, acima do limite do navegador (" +
             com_milhar(limite_navegador_dimensao) + " estados e " +
@@ -193,6 +194,7 @@ std::string servico::estima(const pedido& p) const {
             " a calcula fora do navegador (" + duracao(segundos) + " de um núcleo de CPU).";
   }
   s += "],\"dimensao\":" + std::to_string(maior) + ",\"segundos\":" + json_numero(segundos) +
+       ",\"segundos_navegador\":" + json_numero(fator_navegador * segundos) +
        ",\"cabe\":" + (cabe ? "true" : "false") + ",\"texto\":" + json_texto(texto) + "}";
   return s;
 }

@@ -36,34 +36,46 @@ TEST(Servico, Estimativas) {
     std::string json;
   } casos[] = {
       {"one neutron above 16O", 8, 17,
-       "{\"ok\":true,\"z\":8,\"a\":17,\"espaco\":\"sd\",\"interacao\":\"usdb\",\"titul"
-       "o\":\"USDB\",\"orbitas\":[{\"nome\":\"0d5/2\",\"mev\":-3.9257},{\"nome\":\"1s1"
-       "/2\",\"mev\":-3.2079},{\"nome\":\"0d3/2\",\"mev\":2.1116999999999999}],\"parid"
-       "ades\":[{\"paridade\":0,\"dimensao\":3,\"memoria\":4756380}],\"dimensao\":3,\""
-       "segundos\":9.9386104738492388e-06,\"cabe\":true,\"texto\":\"Dimensão da base: "
-       "3; tempo estimado: menos de 1 s de um núcleo de CPU no programa nativo (no nav"
-       "egador, em geral mais).\"}"},
+       "{\"ok\":true,\"z\":8,\"a\":17,\"espaco\":\"sd\",\"interacao\":\"usdb\",\"tit"
+       "ulo\":\"USDB\",\"orbitas\":[{\"nome\":\"0d5/2\",\"mev\":-3.9257},{\"nome\":"
+       "\"1s1/2\",\"mev\":-3.2079},{\"nome\":\"0d3/2\",\"mev\":2.1116999999999999}],"
+       "\"paridades\":[{\"paridade\":0,\"dimensao\":3,\"memoria\":4756380}],\"dimens"
+       "ao\":3,\"segundos\":9.9386104738492388e-06,\"segundos_navegador\":1.49079157"
+       "10773858e-05,\"cabe\":true,\"texto\":\"Dimensão da base: 3; tempo estimado:"
+       " menos de 1 s no navegador (menos de 1 s de um núcleo de CPU com camadas_ic"
+       ").\"}"},
       // f5pg9 from A = 63: both parities, each its own basis.
       {"nine neutrons above 56Ni, both parities", 28, 65,
-       "{\"ok\":true,\"z\":28,\"a\":65,\"espaco\":\"f5pg9\",\"interacao\":\"jun45\",\""
-       "titulo\":\"JUN45\",\"orbitas\":[{\"nome\":\"1p3/2\",\"mev\":-9.827999999999999"
-       "4},{\"nome\":\"0f5/2\",\"mev\":-8.7087000000000003},{\"nome\":\"1p1/2\",\"mev\""
-       ":-7.8388},{\"nome\":\"0g9/2\",\"mev\":-6.2617000000000003}],\"paridades\":[{\""
-       "paridade\":1,\"dimensao\":18477,\"memoria\":105606058},{\"paridade\":-1,\"dime"
-       "nsao\":18521,\"memoria\":105894976}],\"dimensao\":18521,\"segundos\":0.589640"
-       "88272458892,\"cabe\":true,\"texto\":\"Dimensão da base: 18 477 (paridade +) e 18"
-       " 521 (paridade -); tempo estimado: menos de 1 s de um núcleo de CPU no program"
-       "a nativo (no navegador, em geral mais).\"}"},
+       "{\"ok\":true,\"z\":28,\"a\":65,\"espaco\":\"f5pg9\",\"interacao\":\"jun45\","
+       "\"titulo\":\"JUN45\",\"orbitas\":[{\"nome\":\"1p3/2\",\"mev\":-9.82799999999"
+       "99994},{\"nome\":\"0f5/2\",\"mev\":-8.7087000000000003},{\"nome\":\"1p1/2\","
+       "\"mev\":-7.8388},{\"nome\":\"0g9/2\",\"mev\":-6.2617000000000003}],\"paridad"
+       "es\":[{\"paridade\":1,\"dimensao\":18477,\"memoria\":105606058},{\"paridade"
+       "\":-1,\"dimensao\":18521,\"memoria\":105894976}],\"dimensao\":18521,\"segund"
+       "os\":0.58964088272458892,\"segundos_navegador\":0.88446132408688338,\"cabe\""
+       ":true,\"texto\":\"Dimensão da base: 18 477 (paridade +) e 18 521 (paridade "
+       "-); tempo estimado: menos de 1 s no navegador (menos de 1 s de um núcleo de"
+       " CPU com camadas_ic).\"}"},
+      // The browser's time is the native estimate times fator_navegador.
+      {"the middle of the sd shell, over a second", 14, 28,
+       "{\"ok\":true,\"z\":14,\"a\":28,\"espaco\":\"sd\",\"interacao\":\"usdb\",\"ti"
+       "tulo\":\"USDB\",\"orbitas\":[{\"nome\":\"0d5/2\",\"mev\":-3.9257},{\"nome\":"
+       "\"1s1/2\",\"mev\":-3.2079},{\"nome\":\"0d3/2\",\"mev\":2.1116999999999999}],"
+       "\"paridades\":[{\"paridade\":0,\"dimensao\":93710,\"memoria\":42156739}],\"d"
+       "imensao\":93710,\"segundos\":2,\"segundos_navegador\":3,\"cabe\":true,\"text"
+       "o\":\"Dimensão da base: 93 710; tempo estimado: cerca de 3 s no navegador ("
+       "cerca de 2 s de um núcleo de CPU com camadas_ic).\"}"},
       {"above the browser's limit", 24, 48,
-       "{\"ok\":true,\"z\":24,\"a\":48,\"espaco\":\"pf\",\"interacao\":\"gxpf1a\",\"ti"
-       "tulo\":\"GXPF1A\",\"orbitas\":[{\"nome\":\"0f7/2\",\"mev\":-8.6240000000000006"
-       "},{\"nome\":\"1p3/2\",\"mev\":-5.6792999999999996},{\"nome\":\"0f5/2\",\"mev\""
-       ":-1.3829},{\"nome\":\"1p1/2\",\"mev\":-4.1369999999999996}],\"paridades\":[{\""
-       "paridade\":0,\"dimensao\":1963461,\"memoria\":752787738}],\"dimensao\":1963461"
-       ",\"segundos\":72.458423145729284,\"cabe\":false,\"texto\":\"A base de Z = 24, "
-       "A = 48 tem 1 963 461 estados, acima do limite do navegador (700 000 estados e "
-       "2,0 GB de memória estimada): camadas_ic 24 48 a calcula fora do navegador (cer"
-       "ca de 72 s de um núcleo de CPU).\"}"},
+       "{\"ok\":true,\"z\":24,\"a\":48,\"espaco\":\"pf\",\"interacao\":\"gxpf1a\",\""
+       "titulo\":\"GXPF1A\",\"orbitas\":[{\"nome\":\"0f7/2\",\"mev\":-8.624000000000"
+       "0006},{\"nome\":\"1p3/2\",\"mev\":-5.6792999999999996},{\"nome\":\"0f5/2\","
+       "\"mev\":-1.3829},{\"nome\":\"1p1/2\",\"mev\":-4.1369999999999996}],\"paridad"
+       "es\":[{\"paridade\":0,\"dimensao\":1963461,\"memoria\":752787738}],\"dimensa"
+       "o\":1963461,\"segundos\":72.458423145729284,\"segundos_navegador\":108.68763"
+       "471859393,\"cabe\":false,\"texto\":\"A base de Z = 24, A = 48 tem 1 963 461 "
+       "estados, acima do limite do navegador (700 000 estados e 2,0 GB de memória "
+       "estimada): camadas_ic 24 48 a calcula fora do navegador (cerca de 72 s de um"
+       " núcleo de CPU).\"}"},
       {"outside every space", 26, 86,
        "{\"ok\":false,\"erro\":\"Z = 26, A = 86: fora dos espaços de valência que a página "
        "calcula (ckpot, usdb, gxpf1a, jun45)\"}"},
