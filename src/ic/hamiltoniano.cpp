@@ -295,6 +295,19 @@ hamiltoniano::hamiltoniano(const interacao& h, const tabela_v& v, const base& b,
   for (const bloco& bl : blocos_)
     produtos_ += (bl.par1 - bl.par0) * static_cast<std::int64_t>(matrizes_[bl.matriz].alvo.size()) *
                  (bl.transposta ? 2 : 1);
+  antes_setor_.assign(1, 0.0);
+  for (const setor& st : b.setores)
+    antes_setor_.push_back(antes_setor_.back() + static_cast<double>(pp_[st.gp].alvo.size() + 1) *
+                                                     static_cast<double>(st.padroes_n));
+  antes_bloco_.assign(1, 0.0);
+  for (const bloco& bl : blocos_) {
+    const double copias =
+        static_cast<double>(b.setores[bl.s].padroes_n + b.setores[bl.s2].padroes_n);
+    const double elementos =
+        static_cast<double>(matrizes_[bl.matriz].alvo.size()) * (bl.transposta ? 2.0 : 1.0);
+    antes_bloco_.push_back(antes_bloco_.back() +
+                           static_cast<double>(bl.par1 - bl.par0) * (elementos + copias));
+  }
 }
 
 namespace {
@@ -573,6 +586,18 @@ void hamiltoniano::aplica(const double* x, double* y) const {
     // a fixed share of the work, so that the sums repeat run after run; the
     // copies are added at the end.
     somas_.resize(nt - 1);
+    // Thread t takes the sectors and the blocks from the first whose work
+    // before reaches t / nt of the whole to the first of thread t + 1: runs
+    // of about equal work. 48Cr's product on two threads took 1/1.75 of one
+    // thread's time with the blocks dealt round-robin, 1/2.06 with these runs
+    // (ic_bench produto/cr48, OMP_NUM_THREADS=1 and 2).
+    const auto de = [nt](const std::vector<double>& antes, int t) {
+      const std::int64_t n = static_cast<std::int64_t>(antes.size()) - 1;
+      if (t >= nt) return n;
+      const double alvo = antes.back() * t / nt;
+      return std::min<std::int64_t>(
+          n, std::lower_bound(antes.begin(), antes.end(), alvo) - antes.begin());
+    };
 #pragma omp parallel num_threads(nt)
     {
       const int eu = omp_get_thread_num();
@@ -582,10 +607,10 @@ void hamiltoniano::aplica(const double* x, double* y) const {
         yy = somas_[eu - 1].data();
       }
       std::vector<double> folga(static_cast<std::size_t>(4 * maior_padroes_n_ * largura));
-#pragma omp for schedule(static, 1)
-      for (int s = 0; s < nsetores; ++s) aplica_iguais_p(x, yy, s);
-#pragma omp for schedule(static, 1)
-      for (std::int64_t k = 0; k < nblocos; ++k) aplica_blocos(x, yy, k, k + 1, folga.data());
+      for (std::int64_t s = de(antes_setor_, eu); s < de(antes_setor_, eu + 1); ++s)
+        aplica_iguais_p(x, yy, static_cast<int>(s));
+      aplica_blocos(x, yy, de(antes_bloco_, eu), de(antes_bloco_, eu + 1), folga.data());
+#pragma omp barrier
 #pragma omp for schedule(static)
       for (std::int64_t i = 0; i < dim; ++i)
         for (int t = 0; t + 1 < nt; ++t) y[i] += somas_[t][i];

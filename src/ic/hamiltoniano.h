@@ -84,6 +84,11 @@ class hamiltoniano {
   std::vector<par> pares_;
   std::int64_t maior_padroes_n_ = 0;
   std::int64_t produtos_ = 0;
+  // The work before each like-proton sector and each block (prefix sums of
+  // an estimate: elements visited and rows copied), one more entry than
+  // there are of them: threads take runs of equal work, fixed by the count
+  // of threads alone, so that the sums still repeat run after run.
+  std::vector<double> antes_setor_, antes_bloco_;
   // With threads (MC_OPENMP, a definition of the library's own build only,
   // so the member is there in every build): one y per extra thread.
   mutable std::vector<std::vector<double>> somas_;
