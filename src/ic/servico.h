@@ -44,10 +44,10 @@ namespace ic {
 inline constexpr std::int64_t limite_navegador_dimensao = 700000;
 inline constexpr std::int64_t limite_navegador_memoria = std::int64_t{2} << 30;
 // The page's worker takes about this times the native program's time for the
-// same run (chromium, wasm with SIMD, against camadas_ic on the same machine:
-// bench/ic_pagina_bench.mjs, 24Mg 1.5, 28Si 1.5, 48Ti 1.3; the small nuclei,
-// under a second either way, more); the estimate shown before a run in the
-// page is the library's native one times this.
+// same run (chromium, wasm with SIMD, against camadas_ic on the same machine,
+// `node bench/ic_pagina_bench.mjs`: 24Mg 1.7, 28Si 1.5, 48Ti 1.3; the small
+// nuclei, under a second either way, more); the estimate shown before a run
+// in the page is the library's native one times this.
 inline constexpr double fator_navegador = 1.5;
 
 struct pedido {
