@@ -183,9 +183,9 @@ std::string servico::estima(const pedido& p) const {
   }
   std::string texto;
   if (cabe) {
-    texto = "Dimensão da base: " + dims + "; tempo estimado: " +
-            duracao(fator_navegador * segundos) + " no navegador (" + duracao(segundos) +
-            " de um núcleo de CPU com camadas_ic).";
+    texto = "Dimensão da base: " + dims +
+            "; tempo estimado: " + duracao(fator_navegador * segundos) + " no navegador (" +
+            duracao(segundos) + " de um núcleo de CPU com camadas_ic).";
   } else {
     texto = "A base de " + quem + " tem " + dims + " estados, acima do limite do navegador (" +
             com_milhar(limite_navegador_dimensao) + " estados e " +
