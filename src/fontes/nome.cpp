@@ -4,6 +4,7 @@
 #include <cassert>
 #include <cctype>
 
+#include "comum/json.h"
 #include "comum/linhas.h"
 #include "comum/numero.h"
 
@@ -200,29 +201,6 @@ achado achar(const nomes& ns, const std::vector<std::string>& palavras, int z_mi
   return r;
 }
 
-namespace {
-
-std::string json(std::string_view t) {
-  std::string r = "\"";
-  for (const char c : t) {
-    if (c == '"' || c == '\\') {
-      r += '\\';
-      r += c;
-    } else if (static_cast<unsigned char>(c) < 0x20) {
-      static constexpr char hex[] = "0123456789abcdef";
-      r += "\\u00";
-      r += hex[(c >> 4) & 0xf];
-      r += hex[c & 0xf];
-    } else {
-      r += c;
-    }
-  }
-  r += '"';
-  return r;
-}
-
-}  // namespace
-
 std::string resposta_busca(const nomes& ns, std::string_view texto) {
   std::vector<std::string> ps;
   const auto branco = [](char c) {
@@ -248,11 +226,11 @@ std::string resposta_busca(const nomes& ns, std::string_view texto) {
     return r;
   }
   r += "\"erro\":";
-  r += json(x.so_numero ? "só um número: Z sem A" : x.erro);
+  r += json_texto(x.so_numero ? "só um número: Z sem A" : x.erro);
   r += ",\"proximos\":[";
   for (std::size_t k = 0; k < x.proximos.size(); ++k) {
     if (k > 0) r += ',';
-    r += json(x.proximos[k]);
+    r += json_texto(x.proximos[k]);
   }
   r += "]}";
   return r;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cassert>
 
+#include "comum/json.h"
 #include "saidas/formatos.h"
 
 namespace medidas {

@@ -1,5 +1,5 @@
 // The texts the outputs share for the pieces of a compared nucleus and for
-// counts, and the two encodings the page needs: its typesetting and JSON.
+// counts, and the page's typesetting (its JSON strings: comum/json.h).
 #pragma once
 
 #include <cstddef>
@@ -45,10 +45,5 @@ std::string contagem(std::size_t n, std::string_view singular, std::string_view 
 // as "μN", and a hyphen-minus that starts a number (at the start, after a
 // blank, '(' or ',') as the minus sign.
 std::string tipografar(std::string_view s);
-
-// A JSON string literal for s (UTF-8 passes as it is) that is safe inside an
-// HTML <script> element: quotes, backslashes, control characters and '<'
-// are escaped.
-std::string json_texto(std::string_view s);
 
 }  // namespace medidas

@@ -8,6 +8,7 @@
 #include <map>
 
 #include "comum/elementos.h"
+#include "comum/json.h"
 #include "comum/linhas.h"
 #include "ic/eletromagnetico.h"
 #include "saidas/esquema.h"

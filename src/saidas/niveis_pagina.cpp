@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <map>
 
+#include "comum/json.h"
 #include "fontes/niveis.h"
 #include "saidas/formatos.h"
 

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "comum/json.h"
 #include "saidas/campos.h"
 #include "saidas/figuras_ic.h"
 #include "saidas/formatos.h"

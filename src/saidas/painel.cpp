@@ -6,6 +6,7 @@
 #include <map>
 #include <tuple>
 
+#include "comum/json.h"
 #include "fontes/nome.h"
 #include "modelo/levels.h"
 #include "saidas/busca.h"

@@ -1,6 +1,5 @@
 // The texts the outputs share: the second source of moments as the rows
-// show it, the page's typesetting, counts that agree in number, shares, and
-// JSON strings that stay whole inside an HTML script element.
+// show it, the page's typesetting, counts that agree in number, and shares.
 #include "saidas/formatos.h"
 
 #include <gtest/gtest.h>
@@ -66,30 +65,6 @@ TEST(Formatos, SecondSourceUsedOnlyWhereTheIaeaHasNoGroundStateAndTheSpinAgrees)
   ASSERT_NE(j.nucleos[3].momento, nullptr);
   EXPECT_EQ(j.nucleos[3].momento->referencia, "INDC(NDS)-0658");
   EXPECT_TRUE(j.nucleos[3].veredito.linhas->entre);
-}
-
-// Escaping: a string comes back whole, and nothing in it can end the
-// script element that holds the data.
-TEST(Formatos, JsonTextStaysOneStringInAScript) {
-  struct caso {
-    const char* canto;
-    std::string de, para;
-  };
-  const caso casos[] = {
-      {"empty", "", "\"\""},
-      {"plain", "57Fe", "\"57Fe\""},
-      {"a quote", "a\"b", "\"a\\\"b\""},
-      {"a backslash", "a\\b", "\"a\\\\b\""},
-      {"a line end", "a\nb", "\"a\\nb\""},
-      {"another control character",
-       std::string("a\x01"
-                   "b\tc"),
-       "\"a\\u0001b\\u0009c\""},
-      {"the end of the script element", "</script>", "\"\\u003c/script>\""},
-      {"an HTML comment's opening", "<!--", "\"\\u003c!--\""},
-      {"UTF-8 as it is", "n\xc3\xaautron J\xcf\x80", "\"n\xc3\xaautron J\xcf\x80\""},
-  };
-  for (const caso& c : casos) EXPECT_EQ(json_texto(c.de), c.para) << c.canto;
 }
 
 // The page's typesetting: J^pi and the unit muN, and a hyphen-minus that

@@ -15,6 +15,7 @@
 
 #include "comparacao/dados_teste.h"
 #include "comparacao/mistura.h"
+#include "comum/json.h"
 #include "fontes/dados_medidos.h"
 #include "modelo/moments.h"
 #include "saidas/campos.h"
