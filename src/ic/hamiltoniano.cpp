@@ -455,23 +455,22 @@ template <int tb, bool transposta>
       sai<tb>(w, nt, padroes_n2, yh);
     }
   } else {
-    for (int t = 0; t < tb; ++t) {
-      if (t < nt) {
-        const double* xr = x + ini2 + jp[t] * padroes_n2;
-        for (std::int64_t j = 0; j < padroes_n2; ++j) g[j * tb + t] = sinal[t] * xr[j];
-      } else {
-        for (std::int64_t j = 0; j < padroes_n2; ++j) g[j * tb + t] = 0.0;
-      }
-    }
-    if constexpr (transposta) {
+    // Rows x(linha[t], .) of n numbers from ini, signed, into tb interleaved
+    // columns of z; the lanes past nt zero.
+    const auto entra_linhas = [&](const std::int32_t* linha, std::int64_t ini_, std::int64_t n,
+                                  double* z) {
       for (int t = 0; t < tb; ++t) {
         if (t < nt) {
-          const double* xr = x + ini + ip[t] * padroes_n;
-          for (std::int64_t j = 0; j < padroes_n; ++j) h[j * tb + t] = sinal[t] * xr[j];
+          const double* xr = x + ini_ + linha[t] * n;
+          for (std::int64_t j = 0; j < n; ++j) z[j * tb + t] = sinal[t] * xr[j];
         } else {
-          for (std::int64_t j = 0; j < padroes_n; ++j) h[j * tb + t] = 0.0;
+          for (std::int64_t j = 0; j < n; ++j) z[j * tb + t] = 0.0;
         }
       }
+    };
+    entra_linhas(jp, ini2, padroes_n2, g);
+    if constexpr (transposta) {
+      entra_linhas(ip, ini, padroes_n, h);
       std::fill(yh, yh + padroes_n2 * tb, 0.0);
     }
     for (std::int64_t in = 0; in < padroes_n; ++in) {
