@@ -24,8 +24,15 @@ set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
 
 set(CMAKE_EXE_LINKER_FLAGS_INIT "-static -static-libgcc -static-libstdc++")
 
-# CTest runs the Windows test programs through Wine when it is there.
+# CTest runs the Windows test programs through Wine when it is there, with
+# the address space's randomisation off (setarch -R): Debian's Wine has no
+# preloader to reserve the addresses a Windows process needs, and a
+# randomised library placed on one makes a start fail now and then with
+# "failed to map the shared user data" and status 1.
 find_program(MC_WINE NAMES wine64 wine PATHS /usr/lib/wine NO_CMAKE_FIND_ROOT_PATH)
-if(MC_WINE)
+find_program(MC_SETARCH NAMES setarch NO_CMAKE_FIND_ROOT_PATH)
+if(MC_WINE AND MC_SETARCH)
+  set(CMAKE_CROSSCOMPILING_EMULATOR ${MC_SETARCH} x86_64 -R ${MC_WINE})
+elseif(MC_WINE)
   set(CMAKE_CROSSCOMPILING_EMULATOR ${MC_WINE})
 endif()

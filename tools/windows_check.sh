@@ -48,6 +48,13 @@ for w in /usr/lib/wine/wineserver wineserver; do
   fi
 done
 [[ -n $wineserver ]] || falta wineserver wine64
+# Every Windows process starts with the address space's randomisation off:
+# Debian's Wine has no preloader to reserve the addresses a Windows process
+# needs first, and a randomised library placed on one of them makes the start
+# fail, about once in two thousand runs on a loaded machine, with status 1
+# and "failed to map the shared user data" (hidden by WINEDEBUG=-all).
+command -v setarch >/dev/null || falta setarch util-linux
+lancar=(setarch x86_64 -R "$wine")
 
 passo() { echo "== windows_check [$((SECONDS - inicio)) s] $*"; }
 
@@ -94,8 +101,8 @@ mkdir -p "$WINEPREFIX"
 "$wineserver" -k >/dev/null 2>&1 || true
 "$wineserver" -p
 trap '"$wineserver" -k >/dev/null 2>&1 || true' EXIT
-"$wine" wineboot -i </dev/null >/dev/null 2>&1
-"$wine" "$exe" </dev/null >/dev/null 2>&1 || true
+"${lancar[@]}" wineboot -i </dev/null >/dev/null 2>&1
+"${lancar[@]}" "$exe" </dev/null >/dev/null 2>&1 || true
 
 falhas=0
 
@@ -107,11 +114,11 @@ fi
 passo "executable tests against the .exe under Wine"
 for t in $testes; do
   echo "-- $t"
-  MC_LAUNCHER=$wine MC_PROGRAMA_PATH=$exe "$host/tests/$t" --gtest_brief=1 || falhas=1
+  MC_LAUNCHER="${lancar[*]}" MC_PROGRAMA_PATH=$exe "$host/tests/$t" --gtest_brief=1 || falhas=1
 done
 
 passo "standard output and error into files, .exe against the Linux executable"
-bash "$raiz/tools/mesmos_bytes.sh" "under Wine" "$host/src/modelo_camadas2a" -- "$wine" "$exe" || falhas=1
+bash "$raiz/tools/mesmos_bytes.sh" "under Wine" "$host/src/modelo_camadas2a" -- "${lancar[@]}" "$exe" || falhas=1
 
 passo "done"
 if [[ $falhas != 0 ]]; then
