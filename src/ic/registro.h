@@ -58,7 +58,7 @@ inline constexpr espaco_conhecido espacos[] = {
      {{"gxpf1a", "gxpf1a.snt", "GXPF1A",
        "energias de núcleos de A = 47 a 66, o ajuste de GXPF1 retocado",
        "M. Honma, T. Otsuka, B. A. Brown, T. Mizusaki, Eur. Phys. J. A 25, Suppl. 1, 499 (2005)",
-       "ic_gxpf1a.csv", 200000},
+       "ic_gxpf1a.csv", 2000000},
       {"kb3g", "kb3g.snt", "KB3G",
        "a camada pf inferior: a interação realista de Kuo e Brown, o monopolo corrigido",
        "A. Poves, J. Sánchez-Solano, E. Caurier, F. Nowacki, Nucl. Phys. A 694, 157 (2001)",
@@ -68,7 +68,7 @@ inline constexpr espaco_conhecido espacos[] = {
      63,
      {{"jun45", "jun45.snt", "JUN45", "energias de núcleos de A = 63 a 96",
        "M. Honma, T. Otsuka, T. Mizusaki, M. Hjorth-Jensen, Phys. Rev. C 80, 064323 (2009)",
-       "ic_jun45.csv", 20000}}},
+       "ic_jun45.csv", 200000}}},
 };
 
 // The interaction of that name and its space, or null.

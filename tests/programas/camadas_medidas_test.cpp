@@ -875,12 +875,12 @@ TEST(CamadasMedidas, TerminalPageGetsEveryFileItLoads) {
 // A pf nucleus that the committed mixing table leaves out gets a word why
 // and the command that computes it; a nucleus in the table, its numbers.
 TEST(CamadasMedidas, NucleusOutsideTheMixingTable) {
-  const corrida ti = rodar({"Ti", "47"});
+  const corrida ti = rodar({"Ti", "51"});
   EXPECT_EQ(ti.status, 0);
   const std::string fim =
-      "\nMistura de configurações: 47Ti não está na tabela gxpf1a, que guarda só os núcleos da "
-      "camada pf com até 200 000 estados na base (data/ic_tabelas.md); calcule-o com: "
-      "camadas_ic 22 47\n";
+      "\nMistura de configurações: 51Ti não está na tabela gxpf1a, que guarda só os núcleos da "
+      "camada pf com até 2 000 000 estados na base (data/ic_tabelas.md); calcule-o com: "
+      "camadas_ic 22 51\n";
   // The measured levels' list follows the report.
   EXPECT_NE(ti.saida.find(fim + "\nNíveis medidos mais baixos (RIPL-3"), std::string::npos)
       << ti.saida;

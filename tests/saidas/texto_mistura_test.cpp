@@ -90,7 +90,7 @@ TEST(TextoMistura, NoteOnANucleusATableLeavesOut) {
   l.fora_da_tabela = &pf;
   EXPECT_EQ(texto_nucleo_ic(l),
             "\nMistura de configurações: 40K não está na tabela gxpf1a, que guarda só os núcleos "
-            "da camada pf com até 200 000 estados na base (data/ic_tabelas.md); calcule-o com: "
+            "da camada pf com até 2 000 000 estados na base (data/ic_tabelas.md); calcule-o com: "
             "camadas_ic 19 40\n");
 }
 
