@@ -14,6 +14,9 @@ namespace ic {
 
 namespace {
 
+// The library's own JSON string writer, not comum's: mc_ic builds alone for
+// the page (standard library only), and its answers go to JSON.parse in a
+// worker, never into an HTML <script> element, so '<' needs no escape here.
 std::string json_texto(std::string_view s) {
   std::string r = "\"";
   for (const char c : s) {
