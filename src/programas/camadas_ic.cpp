@@ -4,13 +4,18 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
 #include <cmath>
 #include <csignal>
 #include <cstdio>
 #include <filesystem>
+#include <functional>
+#include <memory>
+#include <mutex>
 #include <optional>
 #include <string>
+#include <thread>
 #include <tuple>
 #include <utility>
 
@@ -20,6 +25,7 @@
 #include "comparacao/transicoes.h"
 #include "comum/arquivo.h"
 #include "comum/elementos.h"
+#include "comum/em_ordem.h"
 #include "comum/linhas.h"
 #include "comum/numero.h"
 #include "comum/prosa.h"
@@ -71,8 +77,8 @@ const std::string uso =
     "     camadas_ic --tabela --interacao NOME [--paridade +|-] [--estados K] [--gs-efetivo "
     "FATOR]\n"
     "                [--max-dimensao N] [--max-memoria GB] [--csv [--planilha]] [--saida ARQUIVO]\n"
-    "                [--dados PASTA] [--escala-dois-corpos F] [--escala-pn F]\n"
-    "                [--escala-pares F] [--energia ÓRBITA=MEV]...\n"
+    "                [--dados PASTA] [--paralelos N] [--escala-dois-corpos F]\n"
+    "                [--escala-pn F] [--escala-pares F] [--energia ÓRBITA=MEV]...\n"
     "     camadas_ic --help | --version\n"
     "NÚCLEO: Z e A (8 17), o símbolo e A (O 17, 17O) ou o nome e A (oxigênio 17)\n"
     "NOME: " +
@@ -90,14 +96,21 @@ std::string motivo(const CLI::ParseError& e) {
   if (dynamic_cast<const CLI::RequiresError*>(&e)) {
     const std::string m = e.what();
     if (m.starts_with("--jmax")) return "--jmax só vale com --yrast";
+    if (m.starts_with("--paralelos")) return "--paralelos só vale com --tabela";
     return "--planilha só vale com --csv";
   }
   return "";
 }
 
+// A table's nucleus computed after a failure before it: its rows would
+// never be written, so its calculation stops at the next report.
+struct parado {};
+
 // Progress on a terminal only, once the run has lasted a second: a quick
 // run or a pipe sees nothing extra. The line says, in words, how far the
-// calculation is and how long it still takes.
+// calculation is and how long it still takes. A table computed several
+// nuclei at a time calls it from their threads: one lock keeps the lines
+// whole, and only the nucleus whose rows come next shows its line.
 class progresso {
  public:
   progresso() : ativo_(::isatty(2) == 1), inicio_(agora()) {}
@@ -107,27 +120,54 @@ class progresso {
 
   // Follows one calculation, named by `prefixo` ("48Cr", "núcleo 3 de 41, 24Mg").
   // A reader of standard output that has left ends the run at once, even in
-  // the middle of a long calculation.
-  void ligar(ic::opcoes& o, const std::string& prefixo) {
+  // the middle of a long calculation. v: the calculation's turn in a table
+  // computed in parallel (nullptr otherwise); one that a failure before it
+  // made useless ends by throwing parado.
+  void ligar(ic::opcoes& o, const std::string& prefixo, const medidas::vez* v = nullptr) {
     const auto comeco = agora();
-    ritmo_.emplace(o.tolerancia);
-    if (ativo_ && segundos(inicio_) >= 1) mostrar(prefixo);
-    o.progresso = [this, prefixo, comeco, meta = o.tolerancia](int produtos, double residuo) {
+    auto ritmo = std::make_shared<saidas::ritmo>(o.tolerancia);
+    {
+      const std::lock_guard<std::mutex> t(m_);
+      if (ativo_ && segundos(inicio_) >= 1 && (!v || v->primeiro())) mostrar(prefixo);
+    }
+    o.progresso = [this, prefixo, comeco, meta = o.tolerancia, ritmo, v](int produtos,
+                                                                         double residuo) {
       if (cli::leitor_foi_embora(1)) cli::leitor_saiu();
+      if (v && v->parar()) throw parado{};
       if (!ativo_) return;
       const double t = segundos(comeco);
-      ritmo_->marcar(t, produtos, residuo);
-      if (segundos(inicio_) < 1) return;
-      mostrar(saidas::texto_progresso(prefixo, produtos, residuo, meta, t, ritmo_->restante()));
+      ritmo->marcar(t, produtos, residuo);
+      if (segundos(inicio_) < 1 || (v && !v->primeiro())) return;
+      const std::lock_guard<std::mutex> trava(m_);
+      mostrar(saidas::texto_progresso(prefixo, produtos, residuo, meta, t, ritmo->restante()));
     };
   }
 
   void limpar() {
-    if (escrito_) cli::escrever_erro("\r\x1b[K");
-    escrito_ = false;
+    const std::lock_guard<std::mutex> t(m_);
+    apagar();
+  }
+
+  // A message of its own line on standard error, the progress line gone.
+  void avisar(const std::string& m) {
+    const std::lock_guard<std::mutex> t(m_);
+    apagar();
+    erro(m);
+  }
+
+  // Results on standard output with the progress line gone, and none drawn
+  // until they are written: on a terminal the two streams share the screen.
+  void escrever(const std::function<void()>& f) {
+    const std::lock_guard<std::mutex> t(m_);
+    apagar();
+    f();
   }
 
  private:
+  void apagar() {
+    if (escrito_) cli::escrever_erro("\r\x1b[K");
+    escrito_ = false;
+  }
   using relogio = std::chrono::steady_clock;
   static relogio::time_point agora() { return relogio::now(); }
   static double segundos(relogio::time_point de) {
@@ -140,7 +180,7 @@ class progresso {
   bool ativo_;
   bool escrito_ = false;
   relogio::time_point inicio_;
-  std::optional<saidas::ritmo> ritmo_;
+  std::mutex m_;
 };
 
 // Where the results go: standard output piece by piece, as they are made
@@ -322,12 +362,13 @@ std::optional<std::string> acima_do_limite(const ic::interacao& h, int z, int a,
 }
 
 // Says before a long run how long it will be, so that a student can stop it.
-void anunciar(const std::string& nome, const ic::interacao& h, int prot_valencia, int neut_valencia,
-              const ic::opcoes& o) {
+void anunciar(progresso& prog, const std::string& nome, const ic::interacao& h, int prot_valencia,
+              int neut_valencia, const ic::opcoes& o) {
   const std::int64_t d = ic::dimensao(h, prot_valencia, neut_valencia, o.paridade);
   const double s = ic::segundos_estimados(d, o.estados);
   if (s >= saidas::segundos_para_avisar) {
-    erro(saidas::texto_estimativa(nome, d, ic::memoria(h, prot_valencia, neut_valencia, o), s));
+    prog.avisar(
+        saidas::texto_estimativa(nome, d, ic::memoria(h, prot_valencia, neut_valencia, o), s));
   }
 }
 
@@ -465,6 +506,12 @@ int executar(int argc, char** argv) {
       ->option_text("GB");
   app.add_option("--saida", arquivo, "Grava num arquivo em vez da saída padrão")
       ->option_text("ARQUIVO");
+  std::string paralelos_texto;
+  auto* opar = app.add_option("--paralelos", paralelos_texto,
+                              "Com --tabela, quantos núcleos calcular ao mesmo tempo (1 a 64; sem "
+                              "a opção, um por processador), a memória somada dentro de "
+                              "--max-memoria")
+                   ->option_text("N");
   app.add_option("--dados", dados, "Pasta com as interações e os dados medidos")
       ->option_text("PASTA");
   app.add_option("--svg", svg,
@@ -513,8 +560,12 @@ int executar(int argc, char** argv) {
 
   on->excludes(ot);
   on2->excludes(ot)->needs(on);
+  opar->needs(ot);
 
   int estados = 6;
+  // One nucleus a processor: each runs on one thread, and the rows come out
+  // in the same order and with the same bytes whatever the count.
+  int paralelos = static_cast<int>(std::clamp(std::thread::hardware_concurrency(), 1u, 64u));
   double fator_gs = 1.0;
   std::int64_t max_dimensao = 0;  // 0: what fits in the memory limit
   double max_memoria_gb = 0.0;    // 0: the library's default
@@ -575,6 +626,11 @@ int executar(int argc, char** argv) {
           throw CLI::ValidationError(
               "--max-memoria precisa de um número de GB acima de 0 e até 1 000 000 (2.5 ou 2,5): " +
               medidas::citar(memoria_texto));
+        }
+        if (!paralelos_texto.empty() && (!medidas::ler_natural(paralelos_texto, paralelos, 2) ||
+                                         paralelos < 1 || paralelos > 64)) {
+          throw CLI::ValidationError("--paralelos precisa de um inteiro de 1 a 64: " +
+                                     medidas::citar(paralelos_texto));
         }
         if (!paridade.empty() && paridade != "+" && paridade != "-") {
           throw CLI::ValidationError("--paridade é + ou -, não " + medidas::citar(paridade));
@@ -744,6 +800,7 @@ int executar(int argc, char** argv) {
     struct nucleo {
       int prot_valencia, neut_valencia;
       std::vector<int> paridades;  // those it has, each computed apart
+      double memoria;              // bytes, the larger parity's
     };
     std::vector<nucleo> nucleos;
     std::size_t omitidos = 0;
@@ -755,22 +812,27 @@ int executar(int argc, char** argv) {
         // limit applies to the larger basis.
         std::vector<int> tem;
         bool cabe = true;
-        double segundos = 0;
+        double segundos = 0, bytes = 0;
         for (int par : paridades) {
           ic::opcoes op = o;
           op.paridade = par;
           const std::int64_t d = ic::dimensao(h, prot_valencia, neut_valencia, par);
           if (d == 0 && par != 0) continue;
           tem.push_back(par);
-          cabe = cabe && !(max_dimensao > 0 && d > max_dimensao) &&
-                 ic::memoria(h, prot_valencia, neut_valencia, op) <= op.max_memoria;
+          // The memory's estimate walks the patterns: only for a basis
+          // within the limit (the f5pg9 space holds bases of 10^11 states).
+          cabe = cabe && !(max_dimensao > 0 && d > max_dimensao);
+          if (!cabe) break;
+          const std::int64_t m = ic::memoria(h, prot_valencia, neut_valencia, op);
+          cabe = m <= op.max_memoria;
+          bytes = std::max(bytes, static_cast<double>(m));
           segundos += ic::segundos_estimados(d, estados);
         }
         if (!cabe || tem.empty()) {
           omitidos += !cabe;
           continue;
         }
-        nucleos.push_back({prot_valencia, neut_valencia, std::move(tem)});
+        nucleos.push_back({prot_valencia, neut_valencia, std::move(tem), bytes});
         total += segundos;
       }
     }
@@ -780,7 +842,11 @@ int executar(int argc, char** argv) {
            " núcleos; tempo estimado: cerca de " + saidas::texto_duracao(total) +
            " (estimativa grosseira)");
     }
-    for (std::size_t k = 0; k < nucleos.size(); ++k) {
+    // The rows of nucleus k, computed on the thread that calls (v: its turn
+    // when several are computed at once).
+    const auto linhas = [&](std::size_t k, const medidas::vez* v) {
+      // The extended precision of the moment formulas is each thread's own.
+      camadas::modo_fp();
       const nucleo& nu = nucleos[k];
       const int zz = h.nucleo_z + nu.prot_valencia, aa = zz + h.nucleo_n + nu.neut_valencia;
       const std::string nome = medidas::nome_nucleo(zz, aa);
@@ -791,16 +857,37 @@ int executar(int argc, char** argv) {
         ic::opcoes op = o;
         op.paridade = par;
         op.vetores = true;  // for Q and the B to the lowest state
-        anunciar(prefixo, h, nu.prot_valencia, nu.neut_valencia, op);
-        prog.ligar(op, prefixo);
+        anunciar(prog, prefixo, h, nu.prot_valencia, nu.neut_valencia, op);
+        prog.ligar(op, prefixo, v);
         const ic::resultado r = ic::calcula(h, zz, aa, op);
         if (!r.convergiu) nao_convergiu(r, op);
         por_paridade.push_back(saidas::linhas_ic(r, esc.rotulo, ic::calcula_em(h, r, pem)));
       }
       const std::vector<medidas::estado_ic> es = saidas::junta_paridades(std::move(por_paridade));
-      prog.limpar();
-      out.escrever(csv ? medidas::linhas_csv_ic(es, planilha) : saidas::linhas_tabela_ic(es));
-    }
+      return csv ? medidas::linhas_csv_ic(es, planilha) : saidas::linhas_tabela_ic(es);
+    };
+    // Several at a time, each admitted while the memory of those running
+    // stays within the limit; the rows are written in the table's order as
+    // soon as those before them are.
+    std::vector<double> memorias;
+    for (const nucleo& nu : nucleos) memorias.push_back(nu.memoria);
+    medidas::em_ordem(
+        paralelos, memorias, static_cast<double>(o.max_memoria),
+        [&](std::size_t k, const medidas::vez& v) {
+          return linhas(k, paralelos > 1 ? &v : nullptr);
+        },
+        [&](std::size_t, std::string&& t) {
+          prog.escrever([&] {
+            try {
+              out.escrever(t);
+            } catch (const medidas::erro_saida& e) {
+              // A reader that has left ends the program now, not once
+              // the nuclei being computed have stopped.
+              if (e.codigo() == EPIPE) cli::leitor_saiu();
+              throw;
+            }
+          });
+        });
     prog.limpar();
     if (!csv) out.escrever(saidas::rodape_tabela_ic(omitidos, max_dimensao));
     // A CSV holds rows only; the nuclei left out are said on standard error,
@@ -838,7 +925,7 @@ int executar(int argc, char** argv) {
   const std::string nome = medidas::nome_nucleo(z, a);
   std::vector<ic::resultado> rs;
   for (const ic::opcoes& op : pedidas) {
-    anunciar(nome, h, z - h.nucleo_z, a - z - h.nucleo_n, op);
+    anunciar(prog, nome, h, z - h.nucleo_z, a - z - h.nucleo_n, op);
     ic::opcoes com_progresso = op;
     com_progresso.vetores = true;  // for the electromagnetic observables
     prog.ligar(com_progresso, nome);

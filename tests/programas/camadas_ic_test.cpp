@@ -35,8 +35,8 @@ const std::string uso =
     "     camadas_ic --tabela --interacao NOME [--paridade +|-] [--estados K] [--gs-efetivo "
     "FATOR]\n"
     "                [--max-dimensao N] [--max-memoria GB] [--csv [--planilha]] [--saida ARQUIVO]\n"
-    "                [--dados PASTA] [--escala-dois-corpos F] [--escala-pn F]\n"
-    "                [--escala-pares F] [--energia ÓRBITA=MEV]...\n"
+    "                [--dados PASTA] [--paralelos N] [--escala-dois-corpos F]\n"
+    "                [--escala-pn F] [--escala-pares F] [--energia ÓRBITA=MEV]...\n"
     "     camadas_ic --help | --version\n"
     "NÚCLEO: Z e A (8 17), o símbolo e A (O 17, 17O) ou o nome e A (oxigênio 17)\n"
     "NOME: ckpot, usdb, usda, w, gxpf1a, kb3g ou jun45, em qualquer caixa, ou o caminho\n"
@@ -409,6 +409,22 @@ TEST(CamadasIc, Refusals) {
        {"8", "17", "--tabela", "--interacao", "usdb"},
        2,
        "camadas_ic: o núcleo e --tabela se excluem\n" + uso},
+      {"nuclei at a time without the table",
+       {"8", "17", "--paralelos", "2"},
+       2,
+       "camadas_ic: --paralelos só vale com --tabela\n" + uso},
+      {"no nucleus at a time",
+       {"--tabela", "--interacao", "usdb", "--paralelos", "0"},
+       2,
+       "camadas_ic: --paralelos precisa de um inteiro de 1 a 64: \"0\"\n" + uso},
+      {"more nuclei at a time than allowed",
+       {"--tabela", "--interacao", "usdb", "--paralelos", "65"},
+       2,
+       "camadas_ic: --paralelos precisa de um inteiro de 1 a 64: \"65\"\n" + uso},
+      {"nuclei at a time that is no count",
+       {"--tabela", "--interacao", "usdb", "--paralelos", "2x"},
+       2,
+       "camadas_ic: --paralelos precisa de um inteiro de 1 a 64: \"2x\"\n" + uso},
       {"the spreadsheet without the CSV",
        {"8", "17", "--planilha"},
        2,
@@ -799,6 +815,34 @@ TEST(CamadasIc, OneStateSaysWhy) {
         << r.saida;
   }
   EXPECT_EQ(ic({"8", "17"}).saida.find("Um só estado"), std::string::npos);
+}
+
+// Several nuclei at a time: the same rows in the same order, byte for byte,
+// as one nucleus after another, whether the threads or the memory limit
+// bound how many run at once, in both forms of the table.
+TEST(CamadasIc, TableTheSameWhateverRunsAtOnce) {
+  for (const std::vector<std::string>& forma :
+       {std::vector<std::string>{"--interacao", "usdb", "--max-dimensao", "300"},
+        {"--interacao", "usdb", "--max-dimensao", "300", "--csv"},
+        {"--interacao", "jun45", "--max-dimensao", "50", "--csv", "--estados", "3"}}) {
+    std::vector<std::string> um{"--tabela", "--paralelos", "1"};
+    um.insert(um.end(), forma.begin(), forma.end());
+    const corrida r1 = ic(um);
+    ASSERT_EQ(r1.status, 0) << r1.erro;
+    for (const std::vector<std::string>& quantos :
+         {std::vector<std::string>{"--paralelos", "64"},
+          {},
+          // 0.01 GB: about two of these nuclei (4.5 to 5 MB each) at once.
+          {"--paralelos", "4", "--max-memoria", "0.01"}}) {
+      std::vector<std::string> args{"--tabela"};
+      args.insert(args.end(), quantos.begin(), quantos.end());
+      args.insert(args.end(), forma.begin(), forma.end());
+      const corrida r = ic(args);
+      EXPECT_EQ(r.status, 0) << r.erro;
+      EXPECT_EQ(r.saida, r1.saida) << forma[1] << " " << (quantos.empty() ? "" : quantos[1]);
+      EXPECT_EQ(r.erro, r1.erro);
+    }
+  }
 }
 
 // `camadas_ic --tabela | head -1`: the header is written first and each
