@@ -6,7 +6,6 @@
 #include <exception>
 #include <limits>
 #include <mutex>
-#include <optional>
 #include <thread>
 
 namespace medidas {
@@ -20,7 +19,7 @@ constexpr std::size_t nenhuma = std::numeric_limits<std::size_t>::max();
 struct estado {
   std::mutex m;
   std::condition_variable mudou;
-  std::vector<std::optional<std::string>> feitos;
+  std::vector<char> feitos;
   std::vector<std::exception_ptr> erros;
   std::size_t proximo = 0;  // the next job to start
   int rodando = 0;
@@ -30,7 +29,7 @@ struct estado {
 };
 
 void trabalhador(estado& e, const std::vector<double>& memoria, double limite,
-                 const std::function<std::string(std::size_t, const vez&)>& trabalho) {
+                 const std::function<void(std::size_t, const vez&)>& trabalho) {
   const std::size_t n = memoria.size();
   std::unique_lock<std::mutex> trava(e.m);
   for (;;) {
@@ -45,10 +44,9 @@ void trabalhador(estado& e, const std::vector<double>& memoria, double limite,
     ++e.rodando;
     e.em_uso += memoria[i];
     trava.unlock();
-    std::optional<std::string> r;
     std::exception_ptr x;
     try {
-      r = trabalho(i, vez(i, e.entregues, e.falha));
+      trabalho(i, vez(i, e.entregues, e.falha));
     } catch (...) {
       x = std::current_exception();
     }
@@ -59,7 +57,7 @@ void trabalhador(estado& e, const std::vector<double>& memoria, double limite,
       e.erros[i] = x;
       if (i < e.falha.load()) e.falha.store(i);
     } else {
-      e.feitos[i] = std::move(r);
+      e.feitos[i] = 1;
     }
     e.mudou.notify_all();
   }
@@ -68,20 +66,21 @@ void trabalhador(estado& e, const std::vector<double>& memoria, double limite,
 }  // namespace
 
 void em_ordem(int fios, const std::vector<double>& memoria, double limite,
-              const std::function<std::string(std::size_t, const vez&)>& trabalho,
-              const std::function<void(std::size_t, std::string&&)>& entrega) {
+              const std::function<void(std::size_t, const vez&)>& trabalho,
+              const std::function<void(std::size_t)>& entrega) {
   assert(fios >= 1);
   const std::size_t n = memoria.size();
   if (fios == 1 || n <= 1) {
     const std::atomic<std::size_t> sem_falha{nenhuma};
     for (std::size_t i = 0; i < n; ++i) {
       const std::atomic<std::size_t> entregues{i};
-      entrega(i, trabalho(i, vez(i, entregues, sem_falha)));
+      trabalho(i, vez(i, entregues, sem_falha));
+      entrega(i);
     }
     return;
   }
   estado e;
-  e.feitos.resize(n);
+  e.feitos.assign(n, 0);
   e.erros.resize(n);
   std::vector<std::thread> fs;
   const std::size_t quantos = std::min<std::size_t>(static_cast<std::size_t>(fios), n);
@@ -100,20 +99,17 @@ void em_ordem(int fios, const std::vector<double>& memoria, double limite,
     for (std::size_t k = 0; k < quantos; ++k)
       fs.emplace_back(trabalhador, std::ref(e), std::cref(memoria), limite, std::cref(trabalho));
     for (std::size_t i = 0; i < n; ++i) {
-      std::string r;
       {
         std::unique_lock<std::mutex> trava(e.m);
-        e.mudou.wait(trava, [&] { return e.feitos[i].has_value() || e.erros[i] != nullptr; });
+        e.mudou.wait(trava, [&] { return e.feitos[i] != 0 || e.erros[i] != nullptr; });
         if (e.erros[i]) {
           const std::exception_ptr x = e.erros[i];
           trava.unlock();
           encerra(i);
           std::rethrow_exception(x);
         }
-        r = std::move(*e.feitos[i]);
-        e.feitos[i].reset();
       }
-      entrega(i, std::move(r));
+      entrega(i);
       e.entregues.store(i + 1);
     }
   } catch (...) {

@@ -6,7 +6,6 @@
 #include <atomic>
 #include <cstddef>
 #include <functional>
-#include <string>
 #include <vector>
 
 namespace medidas {
@@ -31,14 +30,15 @@ class vez {
 // Runs trabalho(i, v) for every i < memoria.size() on up to fios threads,
 // starting the jobs in the order of i, each only while the memory of those
 // running plus memoria[i] is at most limite (a job alone always starts), and
-// hands each result to entrega(i, r) on the calling thread, in the order of
-// i, as soon as it and every job before it are done. When job i throws, the
-// results before i are handed on, no job after i starts, those running are
-// told by parar(), every thread is joined, and i's exception is rethrown; an
-// exception of entrega likewise ends the run. fios == 1 runs every job on the
-// calling thread, one after the other. Precondition: fios >= 1.
+// calls entrega(i) on the calling thread, in the order of i, as soon as job i
+// and every job before it are done: a job keeps its result where entrega
+// finds it (slot i of the caller's vector). When job i throws, entrega runs
+// for the jobs before i, no job after i starts, those running are told by
+// parar(), every thread is joined, and i's exception is rethrown; an
+// exception of entrega likewise ends the run. fios == 1 runs every job on
+// the calling thread, one after the other. Precondition: fios >= 1.
 void em_ordem(int fios, const std::vector<double>& memoria, double limite,
-              const std::function<std::string(std::size_t, const vez&)>& trabalho,
-              const std::function<void(std::size_t, std::string&&)>& entrega);
+              const std::function<void(std::size_t, const vez&)>& trabalho,
+              const std::function<void(std::size_t)>& entrega);
 
 }  // namespace medidas

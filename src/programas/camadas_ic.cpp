@@ -68,8 +68,8 @@ const std::string uso =
     "FATOR]\n"
     "                [--max-dimensao N] [--max-memoria GB] [--csv [--planilha]] [--saida ARQUIVO]\n"
     "                [--dados PASTA] [--svg ARQUIVO] [--hw 41|45-25|MEV] [--cargas EP EN]\n"
-    "                [--escala-dois-corpos F] [--escala-pn F] [--escala-pares F]\n"
-    "                [--energia ÓRBITA=MEV]...\n"
+    "                [--paralelos N] [--escala-dois-corpos F] [--escala-pn F]\n"
+    "                [--escala-pares F] [--energia ÓRBITA=MEV]...\n"
     "     camadas_ic NÚCLEO --yrast [--jmax J] [--svg ARQUIVO] [--hw 41|45-25|MEV] [--cargas EP "
     "EN]\n"
     "                [--interacao NOME] [--paridade +|-] [--max-memoria GB] [--saida ARQUIVO]\n"
@@ -96,7 +96,6 @@ std::string motivo(const CLI::ParseError& e) {
   if (dynamic_cast<const CLI::RequiresError*>(&e)) {
     const std::string m = e.what();
     if (m.starts_with("--jmax")) return "--jmax só vale com --yrast";
-    if (m.starts_with("--paralelos")) return "--paralelos só vale com --tabela";
     return "--planilha só vale com --csv";
   }
   return "";
@@ -507,11 +506,11 @@ int executar(int argc, char** argv) {
   app.add_option("--saida", arquivo, "Grava num arquivo em vez da saída padrão")
       ->option_text("ARQUIVO");
   std::string paralelos_texto;
-  auto* opar = app.add_option("--paralelos", paralelos_texto,
-                              "Com --tabela, quantos núcleos calcular ao mesmo tempo (1 a 64; sem "
-                              "a opção, um por processador), a memória somada dentro de "
-                              "--max-memoria")
-                   ->option_text("N");
+  app.add_option("--paralelos", paralelos_texto,
+                 "Quantos cálculos ao mesmo tempo: os núcleos da tabela, as duas paridades de um "
+                 "núcleo de f5pg9 (1 a 64; sem a opção, um por processador), a memória somada "
+                 "dentro de --max-memoria")
+      ->option_text("N");
   app.add_option("--dados", dados, "Pasta com as interações e os dados medidos")
       ->option_text("PASTA");
   app.add_option("--svg", svg,
@@ -560,7 +559,6 @@ int executar(int argc, char** argv) {
 
   on->excludes(ot);
   on2->excludes(ot)->needs(on);
-  opar->needs(ot);
 
   int estados = 6;
   // One nucleus a processor: each runs on one thread, and the rows come out
@@ -643,6 +641,9 @@ int executar(int argc, char** argv) {
         if (yrast && !estados_texto.empty())
           throw CLI::ValidationError(
               "--estados não vale com --yrast: a banda é o estado mais baixo de cada J");
+        if (yrast && !paralelos_texto.empty())
+          throw CLI::ValidationError(
+              "--paralelos não vale com --yrast: a banda calcula um J de cada vez");
         if (yrast && !fator_texto.empty())
           throw CLI::ValidationError(
               "--gs-efetivo não vale com --yrast: a banda não dá momentos magnéticos");
@@ -871,15 +872,17 @@ int executar(int argc, char** argv) {
     // soon as those before them are.
     std::vector<double> memorias;
     for (const nucleo& nu : nucleos) memorias.push_back(nu.memoria);
+    std::vector<std::string> feitas(nucleos.size());
     medidas::em_ordem(
         paralelos, memorias, static_cast<double>(o.max_memoria),
         [&](std::size_t k, const medidas::vez& v) {
-          return linhas(k, paralelos > 1 ? &v : nullptr);
+          feitas[k] = linhas(k, paralelos > 1 ? &v : nullptr);
         },
-        [&](std::size_t, std::string&& t) {
+        [&](std::size_t k) {
           prog.escrever([&] {
             try {
-              out.escrever(t);
+              out.escrever(feitas[k]);
+              feitas[k] = std::string();
             } catch (const medidas::erro_saida& e) {
               // A reader that has left ends the program now, not once
               // the nuclei being computed have stopped.
@@ -923,16 +926,27 @@ int executar(int argc, char** argv) {
     pedidas.push_back(op);
   }
   const std::string nome = medidas::nome_nucleo(z, a);
-  std::vector<ic::resultado> rs;
-  for (const ic::opcoes& op : pedidas) {
+  // The two parities of a space of both at the same time, as the table's
+  // nuclei are, while their memory together fits; the progress shows the
+  // first.
+  std::vector<double> memorias;
+  for (const ic::opcoes& op : pedidas)
+    memorias.push_back(static_cast<double>(ic::memoria(h, z - h.nucleo_z, a - z - h.nucleo_n, op)));
+  std::vector<ic::resultado> rs(pedidas.size());
+  for (const ic::opcoes& op : pedidas)
     anunciar(prog, nome, h, z - h.nucleo_z, a - z - h.nucleo_n, op);
-    ic::opcoes com_progresso = op;
-    com_progresso.vetores = true;  // for the electromagnetic observables
-    prog.ligar(com_progresso, nome);
-    rs.push_back(ic::calcula(h, z, a, com_progresso));
-    prog.limpar();
-    if (!rs.back().convergiu) nao_convergiu(rs.back(), op);
-  }
+  medidas::em_ordem(
+      paralelos, memorias, static_cast<double>(o.max_memoria),
+      [&](std::size_t k, const medidas::vez& v) {
+        camadas::modo_fp();
+        ic::opcoes com_progresso = pedidas[k];
+        com_progresso.vetores = true;  // for the electromagnetic observables
+        prog.ligar(com_progresso, nome, paralelos > 1 ? &v : nullptr);
+        rs[k] = ic::calcula(h, z, a, com_progresso);
+        if (!rs[k].convergiu) nao_convergiu(rs[k], pedidas[k]);
+      },
+      [&](std::size_t) {});
+  prog.limpar();
   const ic::resultado r = juntos(rs);
   // The measured levels of the nucleus, beside the report and in the figure.
   fontes::busca_niveis niveis;

@@ -24,21 +24,21 @@ TEST(EmOrdem, ResultsInTheJobsOrder) {
   for (const int fios : {1, 2, 3, 8, 20}) {
     const std::vector<double> memoria(12, 1.0);
     const std::thread::id chamador = std::this_thread::get_id();
+    std::vector<std::string> r(12);
     std::vector<std::size_t> ordem;
     std::string juntos;
     em_ordem(
         fios, memoria, 100.0,
-        [](std::size_t i, const vez&) {
+        [&](std::size_t i, const vez&) {
           espera_ms(static_cast<int>(12 - i));
-          std::string r(1, '<');
-          r += std::to_string(i);
-          r += '>';
-          return r;
+          r[i] = '<';
+          r[i] += std::to_string(i);
+          r[i] += '>';
         },
-        [&](std::size_t i, std::string&& r) {
+        [&](std::size_t i) {
           EXPECT_EQ(std::this_thread::get_id(), chamador);
           ordem.push_back(i);
-          juntos += r;
+          juntos += r[i];
         });
     EXPECT_EQ(juntos, "<0><1><2><3><4><5><6><7><8><9><10><11>") << fios;
     EXPECT_EQ(ordem.size(), 12u) << fios;
@@ -75,9 +75,8 @@ TEST(EmOrdem, MemoryOfTheJobsRunningAtOnce) {
           espera_ms(15);
           const std::lock_guard<std::mutex> t(m);
           em_uso -= c.memoria[i];
-          return std::string();
         },
-        [&](std::size_t, std::string&&) { ++feitos; });
+        [&](std::size_t) { ++feitos; });
     EXPECT_EQ(feitos, c.memoria.size());
     EXPECT_LE(maior, c.maior_soma) << c.limite << " " << c.fios;
   }
@@ -92,7 +91,7 @@ TEST(EmOrdem, AFailingJobEndsTheRun) {
     try {
       em_ordem(
           fios, std::vector<double>(10, 1.0), 100.0,
-          [&](std::size_t i, const vez& v) -> std::string {
+          [&](std::size_t i, const vez& v) {
             if (i == 3) {
               espera_ms(20);
               throw std::runtime_error("núcleo 4 falhou");
@@ -103,9 +102,8 @@ TEST(EmOrdem, AFailingJobEndsTheRun) {
               ++pararam;
               throw std::logic_error("parou");
             }
-            return std::to_string(i);
           },
-          [&](std::size_t, std::string&& r) { juntos += r; });
+          [&](std::size_t i) { juntos += std::to_string(i); });
       ADD_FAILURE() << "no exception with " << fios << " threads";
     } catch (const std::runtime_error& e) {
       EXPECT_STREQ(e.what(), "núcleo 4 falhou");
@@ -125,9 +123,8 @@ TEST(EmOrdem, AFailingDeliveryEndsTheRun) {
                    [&](std::size_t, const vez& v) {
                      ++comecados;
                      for (int k = 0; k < 50 && !v.parar(); ++k) espera_ms(1);
-                     return std::string("x");
                    },
-                   [](std::size_t i, std::string&&) {
+                   [](std::size_t i) {
                      if (i == 1) throw std::runtime_error("escrita falhou");
                    }),
                std::runtime_error);
@@ -146,9 +143,8 @@ TEST(EmOrdem, TheJobWhoseTurnItIs) {
           while (!v.primeiro()) espera_ms(1);
           const std::lock_guard<std::mutex> t(m);
           terminados.push_back(i);
-          return std::string();
         },
-        [](std::size_t, std::string&&) {});
+        [](std::size_t) {});
     EXPECT_EQ(terminados, (std::vector<std::size_t>{0, 1, 2, 3, 4, 5, 6, 7})) << fios;
   }
 }

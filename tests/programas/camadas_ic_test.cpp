@@ -26,8 +26,8 @@ const std::string uso =
     "FATOR]\n"
     "                [--max-dimensao N] [--max-memoria GB] [--csv [--planilha]] [--saida ARQUIVO]\n"
     "                [--dados PASTA] [--svg ARQUIVO] [--hw 41|45-25|MEV] [--cargas EP EN]\n"
-    "                [--escala-dois-corpos F] [--escala-pn F] [--escala-pares F]\n"
-    "                [--energia ÓRBITA=MEV]...\n"
+    "                [--paralelos N] [--escala-dois-corpos F] [--escala-pn F]\n"
+    "                [--escala-pares F] [--energia ÓRBITA=MEV]...\n"
     "     camadas_ic NÚCLEO --yrast [--jmax J] [--svg ARQUIVO] [--hw 41|45-25|MEV] [--cargas EP "
     "EN]\n"
     "                [--interacao NOME] [--paridade +|-] [--max-memoria GB] [--saida ARQUIVO]\n"
@@ -409,10 +409,10 @@ TEST(CamadasIc, Refusals) {
        {"8", "17", "--tabela", "--interacao", "usdb"},
        2,
        "camadas_ic: o núcleo e --tabela se excluem\n" + uso},
-      {"nuclei at a time without the table",
-       {"8", "17", "--paralelos", "2"},
+      {"calculations at a time in the band",
+       {"24", "48", "--yrast", "--paralelos", "2"},
        2,
-       "camadas_ic: --paralelos só vale com --tabela\n" + uso},
+       "camadas_ic: --paralelos não vale com --yrast: a banda calcula um J de cada vez\n" + uso},
       {"no nucleus at a time",
        {"--tabela", "--interacao", "usdb", "--paralelos", "0"},
        2,
@@ -817,29 +817,32 @@ TEST(CamadasIc, OneStateSaysWhy) {
   EXPECT_EQ(ic({"8", "17"}).saida.find("Um só estado"), std::string::npos);
 }
 
-// Several nuclei at a time: the same rows in the same order, byte for byte,
-// as one nucleus after another, whether the threads or the memory limit
-// bound how many run at once, in both forms of the table.
-TEST(CamadasIc, TableTheSameWhateverRunsAtOnce) {
+// Several calculations at a time, the table's nuclei or a nucleus's two
+// parities: the same bytes, in the same order, as one after another, whether
+// the threads or the memory limit bound how many run at once.
+TEST(CamadasIc, TheSameWhateverRunsAtOnce) {
   for (const std::vector<std::string>& forma :
-       {std::vector<std::string>{"--interacao", "usdb", "--max-dimensao", "300"},
-        {"--interacao", "usdb", "--max-dimensao", "300", "--csv"},
-        {"--interacao", "jun45", "--max-dimensao", "50", "--csv", "--estados", "3"}}) {
-    std::vector<std::string> um{"--tabela", "--paralelos", "1"};
-    um.insert(um.end(), forma.begin(), forma.end());
+       {std::vector<std::string>{"--tabela", "--interacao", "usdb", "--max-dimensao", "300"},
+        {"--tabela", "--interacao", "usdb", "--max-dimensao", "300", "--csv"},
+        {"--tabela", "--interacao", "jun45", "--max-dimensao", "50", "--csv", "--estados", "3"},
+        {"30", "60", "--interacao", "jun45"},
+        {"30", "60", "--interacao", "jun45", "--csv"}}) {
+    std::vector<std::string> um = forma;
+    um.insert(um.end(), {"--paralelos", "1"});
     const corrida r1 = ic(um);
     ASSERT_EQ(r1.status, 0) << r1.erro;
     for (const std::vector<std::string>& quantos :
          {std::vector<std::string>{"--paralelos", "64"},
           {},
-          // 0.01 GB: about two of these nuclei (4.5 to 5 MB each) at once.
-          {"--paralelos", "4", "--max-memoria", "0.01"}}) {
-      std::vector<std::string> args{"--tabela"};
+          // 0.02 GB: 60Zn's parities (12 MB each) one after the other, a few
+          // of the tables' nuclei (5 to 12 MB) at once.
+          {"--paralelos", "4", "--max-memoria", "0.02"}}) {
+      std::vector<std::string> args = forma;
       args.insert(args.end(), quantos.begin(), quantos.end());
-      args.insert(args.end(), forma.begin(), forma.end());
       const corrida r = ic(args);
       EXPECT_EQ(r.status, 0) << r.erro;
-      EXPECT_EQ(r.saida, r1.saida) << forma[1] << " " << (quantos.empty() ? "" : quantos[1]);
+      EXPECT_EQ(r.saida, r1.saida)
+          << forma[0] << " " << forma[2] << " " << (quantos.empty() ? "" : quantos[1]);
       EXPECT_EQ(r.erro, r1.erro);
     }
   }
