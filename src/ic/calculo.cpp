@@ -204,8 +204,7 @@ double tabelas(const interacao& h, int dois_tz, int k, const std::vector<std::in
   return t + c.pn + 32.0 * combinacoes(ns, k) + 8.0 * ns * ns * ns * ns;
 }
 
-double estimativa(const interacao& h, int p, int n, int k, int paridade) {
-  const int dois_m = (p + n) % 2;
+double estimativa(const interacao& h, int p, int n, int k, int paridade, int dois_m) {
   const double dim = static_cast<double>(tamanho_base(h, p, n, dois_m, paridade));
   const double acima = static_cast<double>(tamanho_base(h, p, n, dois_m + 2, paridade));
   int dp = 0, dn = 0;
@@ -312,7 +311,9 @@ std::int64_t dimensao(const interacao& h, int p, int n, int paridade) {
 
 std::int64_t memoria(const interacao& h, int p, int n, const opcoes& o) {
   confere_valencia(h, p, n);
-  const double e = estimativa(h, p, n, std::max(1, o.estados), o.paridade);
+  // At the least 2M unless another is asked (the yrast band's M = J).
+  const double e = estimativa(h, p, n, std::max(1, o.estados), o.paridade,
+                              o.dois_m >= 0 ? o.dois_m : (p + n) % 2);
   return e >= 9e18 ? std::numeric_limits<std::int64_t>::max() : static_cast<std::int64_t>(e);
 }
 

@@ -316,7 +316,7 @@ int dois_j_maximo(const interacao& h, int z, int a) {
 }
 
 banda_yrast calcula_yrast(const interacao& h, int z, int a, const opcoes& o, const parametros_em& p,
-                          int dois_j_max, int passo) {
+                          int dois_j_max, int passo, const executor& em_paralelo) {
   assert(passo == 2 || passo == 4);
   banda_yrast banda;
   banda.hw = hbar_omega(p, a);
@@ -340,21 +340,28 @@ banda_yrast calcula_yrast(const interacao& h, int z, int a, const opcoes& o, con
     throw erro_calculo("J máximo " + meio(dois_j_max) + " fora do alcance de Z = " +
                        std::to_string(z) + ", A = " + std::to_string(a) + " no espaço de " +
                        h.nome + " (de " + meio(menor) + " a " + meio(maior) + ")");
-  // The two levels below, for B(E2; J -> J - 2).
+  // Each J's lowest state with its basis, kept for B(E2; J -> J - 2).
   struct guardado {
     int dois_j = -1;
     base b;
     std::vector<double> x;
   };
-  std::vector<guardado> anteriores;
-  for (int dj = menor; dj <= dois_j_max; dj += passo) {
-    nivel_yrast nv;
+  std::vector<int> js;
+  for (int dj = menor; dj <= dois_j_max; dj += passo) js.push_back(dj);
+  const int par = o.paridade != 0 ? o.paridade : 0;
+  std::vector<nivel_yrast> niveis(js.size());
+  std::vector<guardado> gs(js.size());
+  // One J: independent of every other, so that a caller's threads may run
+  // several at once; each writes only its own slot.
+  const auto um_j = [&](std::size_t t) {
+    const int dj = js[t];
+    opcoes oj2 = oj;
+    nivel_yrast& nv = niveis[t];
     nv.dois_j = dj;
-    const int par = o.paridade != 0 ? o.paridade : 0;
     const std::int64_t d = tamanho_base(h, prot, neut, dj, par);
     const std::int64_t acima = tamanho_base(h, prot, neut, dj + 2, par);
     nv.dimensao = d;
-    guardado g;
+    guardado& g = gs[t];
     if (d > acima) {  // some state has exactly this J
       // The lowest of M = J may have a larger J (the 4+ below the 3+ of a
       // rotor, the many states below a 1+): then again with a term that
@@ -370,10 +377,10 @@ banda_yrast calcula_yrast(const interacao& h, int z, int a, const opcoes& o, con
       const bool fora_da_banda = banda.par_par && dj % 4 != 0;
       for (const double elevacao : {0.0, 8.0, 32.0, 128.0}) {
         if (fora_da_banda && elevacao == 0.0) continue;
-        oj.dois_m = dj;
-        oj.estados = static_cast<int>(std::min<std::int64_t>(std::max(1, o.estados), d));
-        oj.penalidade_j = elevacao / (dj + 2.0);
-        const resultado r = calcula(h, z, a, oj);
+        oj2.dois_m = dj;
+        oj2.estados = static_cast<int>(std::min<std::int64_t>(std::max(1, o.estados), d));
+        oj2.penalidade_j = elevacao / (dj + 2.0);
+        const resultado r = calcula(h, z, a, oj2);
         for (std::size_t i = 0; i < r.estados.size(); ++i)
           if (r.estados[i].dois_j == dj) {
             nv.achado = true;
@@ -389,28 +396,46 @@ banda_yrast calcula_yrast(const interacao& h, int z, int a, const opcoes& o, con
         if (nv.achado) break;
       }
     }
-    if (nv.achado) {
+    if (nv.achado && dj >= 2) {
       const saltos sp = monta_saltos(g.b.p, grupos_usados(g.b, true));
       const saltos sn = monta_saltos(g.b.n, grupos_usados(g.b, false));
-      if (dj >= 2) {
-        std::vector<double> y(static_cast<std::size_t>(d), 0.0);
-        aplica_um_corpo(g.b, g.b, sp, sn, op_e2(h, g.b, 0, banda.b2, p), g.x.data(), y.data());
-        nv.q = std::sqrt(16 * pi / 5) * produto(g.x, y);
-      }
-      for (const guardado& ant : anteriores)
-        if (ant.dois_j == dj - 4) {
-          std::vector<double> y(static_cast<std::size_t>(ant.b.dim), 0.0);
-          aplica_um_corpo(g.b, ant.b, sp, sn, op_e2(h, g.b, -2, banda.b2, p), g.x.data(), y.data());
-          const double red =
-              std::sqrt(dj - 3.0) * produto(ant.x, y) / cg(dj, dj, 4, -4, dj - 4, dj - 4);
-          nv.tem_be2 = true;
-          nv.be2 = red * red / (dj + 1.0);
-        }
+      std::vector<double> y(static_cast<std::size_t>(d), 0.0);
+      aplica_um_corpo(g.b, g.b, sp, sn, op_e2(h, g.b, 0, banda.b2, p), g.x.data(), y.data());
+      nv.q = std::sqrt(16 * pi / 5) * produto(g.x, y);
     }
-    banda.niveis.push_back(nv);
-    anteriores.push_back(std::move(g));
-    if (anteriores.size() > 2) anteriores.erase(anteriores.begin());
+  };
+  if (em_paralelo) {
+    // Each J's memory as its own basis gives it: the high J cost little.
+    std::vector<double> memorias;
+    for (const int dj : js) {
+      opcoes om = oj;
+      om.dois_m = dj;
+      memorias.push_back(static_cast<double>(memoria(h, prot, neut, om)));
+    }
+    em_paralelo(memorias, um_j);
+  } else {
+    for (std::size_t t = 0; t < js.size(); ++t) um_j(t);
   }
+  // B(E2; J -> J - 2) along the band, from the kept states.
+  for (std::size_t t = 0; t < js.size(); ++t) {
+    nivel_yrast& nv = niveis[t];
+    const guardado& g = gs[t];
+    const int dj = js[t];
+    if (!nv.achado) continue;
+    for (std::size_t u = 0; u < t; ++u) {
+      const guardado& ant = gs[u];
+      if (ant.dois_j != dj - 4) continue;
+      const saltos sp = monta_saltos(g.b.p, grupos_usados(g.b, true));
+      const saltos sn = monta_saltos(g.b.n, grupos_usados(g.b, false));
+      std::vector<double> y(static_cast<std::size_t>(ant.b.dim), 0.0);
+      aplica_um_corpo(g.b, ant.b, sp, sn, op_e2(h, g.b, -2, banda.b2, p), g.x.data(), y.data());
+      const double red =
+          std::sqrt(dj - 3.0) * produto(ant.x, y) / cg(dj, dj, 4, -4, dj - 4, dj - 4);
+      nv.tem_be2 = true;
+      nv.be2 = red * red / (dj + 1.0);
+    }
+  }
+  banda.niveis = std::move(niveis);
   const nivel_yrast* n[3] = {};
   for (const nivel_yrast& nv : banda.niveis)
     if (nv.achado && nv.dois_j <= 8 && nv.dois_j % 4 == 0) n[nv.dois_j / 4] = &nv;

@@ -29,6 +29,7 @@
 // - Q = sqrt(16 pi / 5) <J, M = J| Q_20 |J, M = J>, e fm^2.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -153,8 +154,12 @@ int dois_j_maximo(const interacao& h, int z, int a);
 // opcoes::penalidade_j (2, 8, 32 MeV) until the lowest is of J itself; a J
 // still not reached is left not found. Throws erro_calculo as calcula does,
 // and when dois_j_max exceeds the largest or has the wrong parity of 2J.
-// o.estados: states computed per J.
+// o.estados: states computed per J. em_paralelo, when given, runs the J
+// (each independent of the others; their memory estimates given) however
+// the caller likes, threads included; the band is the same either way.
+using executor = std::function<void(const std::vector<double>& memoria,
+                                    const std::function<void(std::size_t)>& tarefa)>;
 banda_yrast calcula_yrast(const interacao& h, int z, int a, const opcoes& o, const parametros_em& p,
-                          int dois_j_max, int passo = 2);
+                          int dois_j_max, int passo = 2, const executor& em_paralelo = {});
 
 }  // namespace ic

@@ -125,7 +125,8 @@ struct resultado {
 
 // Basis size at the lowest total M and the memory the run would need, bytes,
 // without building anything, for the parity of o.paridade (dimensao: of
-// `paridade`, 0 for both). Preconditions: 0 <= valence counts <= capacity.
+// `paridade`, 0 for both), memoria at o.dois_m when it is set. Preconditions:
+// 0 <= valence counts <= capacity.
 std::int64_t dimensao(const interacao& h, int prot_valencia, int neut_valencia, int paridade = 0);
 std::int64_t memoria(const interacao& h, int prot_valencia, int neut_valencia, const opcoes& o);
 

@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <chrono>
 #include <cmath>
@@ -73,7 +74,7 @@ const std::string uso =
     "     camadas_ic NÚCLEO --yrast [--jmax J] [--svg ARQUIVO] [--hw 41|45-25|MEV] [--cargas EP "
     "EN]\n"
     "                [--interacao NOME] [--paridade +|-] [--max-memoria GB] [--saida ARQUIVO]\n"
-    "                [--dados PASTA]\n"
+    "                [--dados PASTA] [--paralelos N]\n"
     "     camadas_ic --tabela --interacao NOME [--paridade +|-] [--estados K] [--gs-efetivo "
     "FATOR]\n"
     "                [--max-dimensao N] [--max-memoria GB] [--csv [--planilha]] [--saida ARQUIVO]\n"
@@ -152,6 +153,12 @@ class progresso {
     const std::lock_guard<std::mutex> t(m_);
     apagar();
     erro(m);
+  }
+
+  // A line of progress of the caller's own (the band's J computed so far).
+  void situacao(const std::string& t) {
+    const std::lock_guard<std::mutex> trava(m_);
+    if (ativo_ && segundos(inicio_) >= 1) mostrar(t);
   }
 
   // Results on standard output with the progress line gone, and none drawn
@@ -389,7 +396,7 @@ std::string texto_j2(int dois_j) {
 int banda_yrast(const ic::interacao& h, const std::string& rotulo, int z, int a,
                 const ic::opcoes& o, const std::string& paridade, const ic::parametros_em& pem,
                 int dois_jmax, const std::string& pasta, const std::string& svg, saida& out,
-                progresso& prog, const std::string& alteracao) {
+                progresso& prog, const std::string& alteracao, int paralelos) {
   const std::string nome = medidas::nome_nucleo(z, a);
   const int prot_valencia = z - h.nucleo_z, neut_valencia = a - z - h.nucleo_n;
   const int menor = (prot_valencia + neut_valencia) % 2, maior = ic::dois_j_maximo(h, z, a);
@@ -428,8 +435,39 @@ int banda_yrast(const ic::interacao& h, const std::string& rotulo, int z, int a,
     erro(*acima);
     return cli::falhou;
   }
-  prog.ligar(oy, nome + ", banda yrast");
-  const ic::banda_yrast b = ic::calcula_yrast(h, z, a, oy, pem, dois_jmax);
+  // Several J at a time, as the table's nuclei are: each its own basis,
+  // admitted while the memory of those running fits.
+  ic::executor em_paralelo;
+  std::atomic<bool> falhou{false};
+  if (paralelos > 1) {
+    em_paralelo = [&](const std::vector<double>& memorias,
+                      const std::function<void(std::size_t)>& tarefa) {
+      std::mutex m;
+      std::size_t prontos = 0;
+      medidas::em_ordem(
+          paralelos, memorias, static_cast<double>(oy.max_memoria),
+          [&](std::size_t t, const medidas::vez&) {
+            camadas::modo_fp();
+            try {
+              tarefa(t);
+            } catch (...) {
+              falhou = true;  // the J still running stop at their next report
+              throw;
+            }
+            const std::lock_guard<std::mutex> trava(m);
+            prog.situacao(nome + ", banda yrast: " + std::to_string(++prontos) + " de " +
+                          std::to_string(memorias.size()) + " valores de J calculados");
+          },
+          [](std::size_t) {});
+    };
+    oy.progresso = [&falhou](int, double) {
+      if (cli::leitor_foi_embora(1)) cli::leitor_saiu();
+      if (falhou) throw parado{};
+    };
+  } else {
+    prog.ligar(oy, nome + ", banda yrast");
+  }
+  const ic::banda_yrast b = ic::calcula_yrast(h, z, a, oy, pem, dois_jmax, 2, em_paralelo);
   prog.limpar();
   const int p = par != 0 ? par : paridade_unica(h, a);
   const fontes::busca_niveis niveis = fontes::buscar_niveis(pasta, z, a);
@@ -508,8 +546,8 @@ int executar(int argc, char** argv) {
   std::string paralelos_texto;
   app.add_option("--paralelos", paralelos_texto,
                  "Quantos cálculos ao mesmo tempo: os núcleos da tabela, as duas paridades de um "
-                 "núcleo de f5pg9 (1 a 64; sem a opção, um por processador), a memória somada "
-                 "dentro de --max-memoria")
+                 "núcleo de f5pg9, os J da banda yrast (1 a 64; sem a opção, um por processador), "
+                 "a memória somada dentro de --max-memoria")
       ->option_text("N");
   app.add_option("--dados", dados, "Pasta com as interações e os dados medidos")
       ->option_text("PASTA");
@@ -641,9 +679,6 @@ int executar(int argc, char** argv) {
         if (yrast && !estados_texto.empty())
           throw CLI::ValidationError(
               "--estados não vale com --yrast: a banda é o estado mais baixo de cada J");
-        if (yrast && !paralelos_texto.empty())
-          throw CLI::ValidationError(
-              "--paralelos não vale com --yrast: a banda calcula um J de cada vez");
         if (yrast && !fator_texto.empty())
           throw CLI::ValidationError(
               "--gs-efetivo não vale com --yrast: a banda não dá momentos magnéticos");
@@ -908,7 +943,7 @@ int executar(int argc, char** argv) {
   }
   if (yrast)
     return banda_yrast(h, esc.rotulo, z, a, o, paridade, pem, dois_jmax, pasta, svg, out, prog,
-                       alteracao);
+                       alteracao, paralelos);
   // The parities to compute: in a space of both a nucleus may lack one
   // (56Ni has only +): asked for, that is an error (the library's); by
   // default, the other is computed alone. Each is refused before any is

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <map>
 #include <numbers>
 #include <string>
@@ -470,6 +471,29 @@ TEST(Eletromagnetico, BandaYrast) {
   }
   EXPECT_TRUE(pares.tem_razao_e && pares.tem_razao_b);
   EXPECT_NEAR(pares.razao_e, y.razao_e, 1e-8);
+  // The J run by the caller, here the last first: the same band, every
+  // number equal, and each J's memory from its own basis, the least at the
+  // top of the band.
+  std::vector<double> memorias;
+  const ic::banda_yrast invertida = ic::calcula_yrast(
+      h, 10, 20, o, {}, -1, 2,
+      [&](const std::vector<double>& m, const std::function<void(std::size_t)>& tarefa) {
+        memorias = m;
+        for (std::size_t t = m.size(); t-- > 0;) tarefa(t);
+      });
+  ASSERT_EQ(memorias.size(), y.niveis.size());
+  EXPECT_LT(memorias.back(), memorias.front());
+  ASSERT_EQ(invertida.niveis.size(), y.niveis.size());
+  for (std::size_t k = 0; k < y.niveis.size(); ++k) {
+    const ic::nivel_yrast &a = invertida.niveis[k], &b = y.niveis[k];
+    EXPECT_EQ(a.dois_j, b.dois_j);
+    EXPECT_EQ(a.e, b.e) << k;
+    EXPECT_EQ(a.q, b.q) << k;
+    EXPECT_EQ(a.tem_be2, b.tem_be2) << k;
+    EXPECT_EQ(a.be2, b.be2) << k;
+  }
+  EXPECT_EQ(invertida.razao_e, y.razao_e);
+  EXPECT_EQ(invertida.razao_b, y.razao_b);
   EXPECT_EQ(ic::dois_j_maximo(h, 10, 20), 16);
   EXPECT_EQ(ic::dois_j_maximo(h, 11, 22), 2 * 11);  // d5/2 5/2 3/2, d3/2 3/2, twice
   struct {

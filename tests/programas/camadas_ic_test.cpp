@@ -31,7 +31,7 @@ const std::string uso =
     "     camadas_ic NÚCLEO --yrast [--jmax J] [--svg ARQUIVO] [--hw 41|45-25|MEV] [--cargas EP "
     "EN]\n"
     "                [--interacao NOME] [--paridade +|-] [--max-memoria GB] [--saida ARQUIVO]\n"
-    "                [--dados PASTA]\n"
+    "                [--dados PASTA] [--paralelos N]\n"
     "     camadas_ic --tabela --interacao NOME [--paridade +|-] [--estados K] [--gs-efetivo "
     "FATOR]\n"
     "                [--max-dimensao N] [--max-memoria GB] [--csv [--planilha]] [--saida ARQUIVO]\n"
@@ -409,10 +409,6 @@ TEST(CamadasIc, Refusals) {
        {"8", "17", "--tabela", "--interacao", "usdb"},
        2,
        "camadas_ic: o núcleo e --tabela se excluem\n" + uso},
-      {"calculations at a time in the band",
-       {"24", "48", "--yrast", "--paralelos", "2"},
-       2,
-       "camadas_ic: --paralelos não vale com --yrast: a banda calcula um J de cada vez\n" + uso},
       {"no nucleus at a time",
        {"--tabela", "--interacao", "usdb", "--paralelos", "0"},
        2,
@@ -817,8 +813,8 @@ TEST(CamadasIc, OneStateSaysWhy) {
   EXPECT_EQ(ic({"8", "17"}).saida.find("Um só estado"), std::string::npos);
 }
 
-// Several calculations at a time, the table's nuclei or a nucleus's two
-// parities: the same bytes, in the same order, as one after another, whether
+// Several calculations at a time, the table's nuclei, a nucleus's two
+// parities or the yrast band's J: the same bytes, in the same order, as one after another, whether
 // the threads or the memory limit bound how many run at once.
 TEST(CamadasIc, TheSameWhateverRunsAtOnce) {
   for (const std::vector<std::string>& forma :
@@ -826,7 +822,8 @@ TEST(CamadasIc, TheSameWhateverRunsAtOnce) {
         {"--tabela", "--interacao", "usdb", "--max-dimensao", "300", "--csv"},
         {"--tabela", "--interacao", "jun45", "--max-dimensao", "50", "--csv", "--estados", "3"},
         {"30", "60", "--interacao", "jun45"},
-        {"30", "60", "--interacao", "jun45", "--csv"}}) {
+        {"30", "60", "--interacao", "jun45", "--csv"},
+        {"10", "20", "--yrast"}}) {
     std::vector<std::string> um = forma;
     um.insert(um.end(), {"--paralelos", "1"});
     const corrida r1 = ic(um);
@@ -835,7 +832,7 @@ TEST(CamadasIc, TheSameWhateverRunsAtOnce) {
          {std::vector<std::string>{"--paralelos", "64"},
           {},
           // 0.02 GB: 60Zn's parities (12 MB each) one after the other, a few
-          // of the tables' nuclei (5 to 12 MB) at once.
+          // of the tables' nuclei or of 20Ne's J (5 to 12 MB) at once.
           {"--paralelos", "4", "--max-memoria", "0.02"}}) {
       std::vector<std::string> args = forma;
       args.insert(args.end(), quantos.begin(), quantos.end());
