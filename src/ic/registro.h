@@ -68,7 +68,7 @@ inline constexpr espaco_conhecido espacos[] = {
      63,
      {{"jun45", "jun45.snt", "JUN45", "energias de núcleos de A = 63 a 96",
        "M. Honma, T. Otsuka, T. Mizusaki, M. Hjorth-Jensen, Phys. Rev. C 80, 064323 (2009)",
-       "ic_jun45.csv", 400000}}},
+       "ic_jun45.csv", 2000000}}},
 };
 
 // The interaction of that name and its space, or null.
