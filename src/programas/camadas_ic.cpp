@@ -4,7 +4,6 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <atomic>
 #include <cerrno>
 #include <chrono>
 #include <cmath>
@@ -105,6 +104,10 @@ std::string motivo(const CLI::ParseError& e) {
 // A table's nucleus computed after a failure before it: its rows would
 // never be written, so its calculation stops at the next report.
 struct parado {};
+
+// The turn of the calculation this thread runs for the yrast band, whose J
+// share one report function.
+thread_local const medidas::vez* vez_deste_fio = nullptr;
 
 // Progress on a terminal only, once the run has lasted a second: a quick
 // run or a pipe sees nothing extra. The line says, in words, how far the
@@ -438,7 +441,6 @@ int banda_yrast(const ic::interacao& h, const std::string& rotulo, int z, int a,
   // Several J at a time, as the table's nuclei are: each its own basis,
   // admitted while the memory of those running fits.
   ic::executor em_paralelo;
-  std::atomic<bool> falhou{false};
   if (paralelos > 1) {
     em_paralelo = [&](const std::vector<double>& memorias,
                       const std::function<void(std::size_t)>& tarefa) {
@@ -446,23 +448,23 @@ int banda_yrast(const ic::interacao& h, const std::string& rotulo, int z, int a,
       std::size_t prontos = 0;
       medidas::em_ordem(
           paralelos, memorias, static_cast<double>(oy.max_memoria),
-          [&](std::size_t t, const medidas::vez&) {
+          [&](std::size_t t, const medidas::vez& v) {
             camadas::modo_fp();
-            try {
-              tarefa(t);
-            } catch (...) {
-              falhou = true;  // the J still running stop at their next report
-              throw;
-            }
+            struct nesta_vez {
+              explicit nesta_vez(const medidas::vez& v) { vez_deste_fio = &v; }
+              ~nesta_vez() { vez_deste_fio = nullptr; }
+            } const guarda(v);
+            tarefa(t);
             const std::lock_guard<std::mutex> trava(m);
             prog.situacao(nome + ", banda yrast: " + std::to_string(++prontos) + " de " +
                           std::to_string(memorias.size()) + " valores de J calculados");
           },
           [](std::size_t) {});
     };
-    oy.progresso = [&falhou](int, double) {
+    // One report function for every J: each thread asks its own J's turn.
+    oy.progresso = [](int, double) {
       if (cli::leitor_foi_embora(1)) cli::leitor_saiu();
-      if (falhou) throw parado{};
+      if (vez_deste_fio != nullptr && vez_deste_fio->parar()) throw parado{};
     };
   } else {
     prog.ligar(oy, nome + ", banda yrast");
