@@ -62,7 +62,7 @@ inline constexpr espaco_conhecido espacos[] = {
       {"kb3g", "kb3g.snt", "KB3G",
        "a camada pf inferior: a interação realista de Kuo e Brown, o monopolo corrigido",
        "A. Poves, J. Sánchez-Solano, E. Caurier, F. Nowacki, Nucl. Phys. A 694, 157 (2001)",
-       "ic_kb3g.csv", 20000}}},
+       "ic_kb3g.csv", 2000000}}},
     {"f5pg9",
      "1p3/2 0f5/2 1p1/2 0g9/2",
      63,
