@@ -351,8 +351,8 @@ banda_yrast calcula_yrast(const interacao& h, int z, int a, const opcoes& o, con
   const int par = o.paridade != 0 ? o.paridade : 0;
   std::vector<nivel_yrast> niveis(js.size());
   std::vector<guardado> gs(js.size());
-  // One J: independent of every other, so that a caller's threads may run
-  // several at once; each writes only its own slot.
+  // One J's search: independent of every other, so that a caller's threads
+  // may run several at once; each writes only its own slot.
   const auto um_j = [&](std::size_t t) {
     const int dj = js[t];
     opcoes oj2 = oj;
@@ -396,13 +396,6 @@ banda_yrast calcula_yrast(const interacao& h, int z, int a, const opcoes& o, con
         if (nv.achado) break;
       }
     }
-    if (nv.achado && dj >= 2) {
-      const saltos sp = monta_saltos(g.b.p, grupos_usados(g.b, true));
-      const saltos sn = monta_saltos(g.b.n, grupos_usados(g.b, false));
-      std::vector<double> y(static_cast<std::size_t>(d), 0.0);
-      aplica_um_corpo(g.b, g.b, sp, sn, op_e2(h, g.b, 0, banda.b2, p), g.x.data(), y.data());
-      nv.q = std::sqrt(16 * pi / 5) * produto(g.x, y);
-    }
   };
   if (em_paralelo) {
     // Each J's memory as its own basis gives it: the high J cost little.
@@ -416,17 +409,23 @@ banda_yrast calcula_yrast(const interacao& h, int z, int a, const opcoes& o, con
   } else {
     for (std::size_t t = 0; t < js.size(); ++t) um_j(t);
   }
-  // B(E2; J -> J - 2) along the band, from the kept states.
+  // Q and B(E2; J -> J - 2) along the band, from the kept states: one-body
+  // products, cheap beside the searches.
   for (std::size_t t = 0; t < js.size(); ++t) {
     nivel_yrast& nv = niveis[t];
     const guardado& g = gs[t];
     const int dj = js[t];
     if (!nv.achado) continue;
+    const saltos sp = monta_saltos(g.b.p, grupos_usados(g.b, true));
+    const saltos sn = monta_saltos(g.b.n, grupos_usados(g.b, false));
+    if (dj >= 2) {
+      std::vector<double> y(static_cast<std::size_t>(g.b.dim), 0.0);
+      aplica_um_corpo(g.b, g.b, sp, sn, op_e2(h, g.b, 0, banda.b2, p), g.x.data(), y.data());
+      nv.q = std::sqrt(16 * pi / 5) * produto(g.x, y);
+    }
     for (std::size_t u = 0; u < t; ++u) {
       const guardado& ant = gs[u];
       if (ant.dois_j != dj - 4) continue;
-      const saltos sp = monta_saltos(g.b.p, grupos_usados(g.b, true));
-      const saltos sn = monta_saltos(g.b.n, grupos_usados(g.b, false));
       std::vector<double> y(static_cast<std::size_t>(ant.b.dim), 0.0);
       aplica_um_corpo(g.b, ant.b, sp, sn, op_e2(h, g.b, -2, banda.b2, p), g.x.data(), y.data());
       const double red =

@@ -370,6 +370,24 @@ std::optional<std::string> acima_do_limite(const ic::interacao& h, int z, int a,
   return std::nullopt;
 }
 
+// Independent calculations, paralelos at a time (medidas::em_ordem), each
+// admitted while the memory of those running fits limite. Every thread takes
+// the moment formulas' extended precision first, as the main thread did; v
+// is null when they run one at a time, so that a lone calculation reports
+// its progress as it always has.
+void ao_mesmo_tempo(
+    int paralelos, const std::vector<double>& memorias, std::int64_t limite,
+    const std::function<void(std::size_t, const medidas::vez*)>& calculo,
+    const std::function<void(std::size_t)>& entrega = [](std::size_t) {}) {
+  medidas::em_ordem(
+      paralelos, memorias, static_cast<double>(limite),
+      [&](std::size_t k, const medidas::vez& v) {
+        camadas::modo_fp();
+        calculo(k, paralelos > 1 ? &v : nullptr);
+      },
+      entrega);
+}
+
 // Says before a long run how long it will be, so that a student can stop it.
 void anunciar(progresso& prog, const std::string& nome, const ic::interacao& h, int prot_valencia,
               int neut_valencia, const ic::opcoes& o) {
@@ -446,20 +464,17 @@ int banda_yrast(const ic::interacao& h, const std::string& rotulo, int z, int a,
                       const std::function<void(std::size_t)>& tarefa) {
       std::mutex m;
       std::size_t prontos = 0;
-      medidas::em_ordem(
-          paralelos, memorias, static_cast<double>(oy.max_memoria),
-          [&](std::size_t t, const medidas::vez& v) {
-            camadas::modo_fp();
-            struct nesta_vez {
-              explicit nesta_vez(const medidas::vez& v) { vez_deste_fio = &v; }
-              ~nesta_vez() { vez_deste_fio = nullptr; }
-            } const guarda(v);
-            tarefa(t);
-            const std::lock_guard<std::mutex> trava(m);
-            prog.situacao(nome + ", banda yrast: " + std::to_string(++prontos) + " de " +
-                          std::to_string(memorias.size()) + " valores de J calculados");
-          },
-          [](std::size_t) {});
+      ao_mesmo_tempo(paralelos, memorias, oy.max_memoria,
+                     [&](std::size_t t, const medidas::vez* v) {
+                       struct nesta_vez {
+                         explicit nesta_vez(const medidas::vez* v) { vez_deste_fio = v; }
+                         ~nesta_vez() { vez_deste_fio = nullptr; }
+                       } const guarda(v);
+                       tarefa(t);
+                       const std::lock_guard<std::mutex> trava(m);
+                       prog.situacao(nome + ", banda yrast: " + std::to_string(++prontos) + " de " +
+                                     std::to_string(memorias.size()) + " valores de J calculados");
+                     });
     };
     // One report function for every J: each thread asks its own J's turn.
     oy.progresso = [](int, double) {
@@ -883,8 +898,6 @@ int executar(int argc, char** argv) {
     // The rows of nucleus k, computed on the thread that calls (v: its turn
     // when several are computed at once).
     const auto linhas = [&](std::size_t k, const medidas::vez* v) {
-      // The extended precision of the moment formulas is each thread's own.
-      camadas::modo_fp();
       const nucleo& nu = nucleos[k];
       const int zz = h.nucleo_z + nu.prot_valencia, aa = zz + h.nucleo_n + nu.neut_valencia;
       const std::string nome = medidas::nome_nucleo(zz, aa);
@@ -910,11 +923,9 @@ int executar(int argc, char** argv) {
     std::vector<double> memorias;
     for (const nucleo& nu : nucleos) memorias.push_back(nu.memoria);
     std::vector<std::string> feitas(nucleos.size());
-    medidas::em_ordem(
-        paralelos, memorias, static_cast<double>(o.max_memoria),
-        [&](std::size_t k, const medidas::vez& v) {
-          feitas[k] = linhas(k, paralelos > 1 ? &v : nullptr);
-        },
+    ao_mesmo_tempo(
+        paralelos, memorias, o.max_memoria,
+        [&](std::size_t k, const medidas::vez* v) { feitas[k] = linhas(k, v); },
         [&](std::size_t k) {
           prog.escrever([&] {
             try {
@@ -972,17 +983,13 @@ int executar(int argc, char** argv) {
   std::vector<ic::resultado> rs(pedidas.size());
   for (const ic::opcoes& op : pedidas)
     anunciar(prog, nome, h, z - h.nucleo_z, a - z - h.nucleo_n, op);
-  medidas::em_ordem(
-      paralelos, memorias, static_cast<double>(o.max_memoria),
-      [&](std::size_t k, const medidas::vez& v) {
-        camadas::modo_fp();
-        ic::opcoes com_progresso = pedidas[k];
-        com_progresso.vetores = true;  // for the electromagnetic observables
-        prog.ligar(com_progresso, nome, paralelos > 1 ? &v : nullptr);
-        rs[k] = ic::calcula(h, z, a, com_progresso);
-        if (!rs[k].convergiu) nao_convergiu(rs[k], pedidas[k]);
-      },
-      [&](std::size_t) {});
+  ao_mesmo_tempo(paralelos, memorias, o.max_memoria, [&](std::size_t k, const medidas::vez* v) {
+    ic::opcoes com_progresso = pedidas[k];
+    com_progresso.vetores = true;  // for the electromagnetic observables
+    prog.ligar(com_progresso, nome, v);
+    rs[k] = ic::calcula(h, z, a, com_progresso);
+    if (!rs[k].convergiu) nao_convergiu(rs[k], pedidas[k]);
+  });
   prog.limpar();
   const ic::resultado r = juntos(rs);
   // The measured levels of the nucleus, beside the report and in the figure.
