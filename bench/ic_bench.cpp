@@ -13,6 +13,7 @@
 #include "ic/base.h"
 #include "ic/hamiltoniano.h"
 #include "ic/ic.h"
+#include "ic/rotacao.h"
 
 namespace {
 
@@ -85,6 +86,36 @@ void produto(benchmark::State& st, const char* arquivo, int p, int n) {
 }
 BENCHMARK_CAPTURE(produto, si28, "usdb.snt", 6, 6)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK_CAPTURE(produto, cr48, "gxpf1a.snt", 4, 4)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The same in the even-J half of the M = 0 basis (ic/rotacao.h): the
+// half's components to the rows the product reads, the rows it computes,
+// and back, as a Lanczos step in the half does it.
+void produto_metade(benchmark::State& st, const char* arquivo, int p, int n) {
+  const ic::interacao h = carrega(arquivo);
+  const ic::tabela_v v(h, h.nucleo_z + h.nucleo_n + p + n);
+  const ic::base b = ic::monta_base(h, p, n, 0);
+  const auto linhas = ic::linhas_da_metade(b);
+  const ic::hamiltoniano ham(h, v, b, ic::monta_saltos(b.p, ic::grupos_usados(b, true)),
+                             ic::monta_saltos(b.n, ic::grupos_usados(b, false)), &linhas);
+  const ic::metade m = ic::monta_metade(b, 1);
+  std::vector<double> xc(m.dim, 1.0), yc(m.dim), x(b.dim), y(b.dim);
+  for (auto _ : st) {
+    ic::expande(m, xc.data(), x.data());
+    ham.aplica(x.data(), y.data());
+    ic::contrai(m, y.data(), yc.data());
+    benchmark::DoNotOptimize(yc.data());
+  }
+  st.counters["dim_metade"] = static_cast<double>(m.dim);
+  st.counters["elementos"] = static_cast<double>(ham.produtos());
+  st.counters["elementos/s"] = benchmark::Counter(static_cast<double>(ham.produtos()),
+                                                  benchmark::Counter::kIsIterationInvariantRate);
+}
+BENCHMARK_CAPTURE(produto_metade, si28, "usdb.snt", 6, 6)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+BENCHMARK_CAPTURE(produto_metade, cr48, "gxpf1a.snt", 4, 4)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 // What this machine's memory gives a plain copy of 128 MB (read + write).
 void copia(benchmark::State& st) {

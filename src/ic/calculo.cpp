@@ -5,12 +5,14 @@
 #include <cmath>
 #include <cstdio>
 #include <limits>
+#include <optional>
 
 #include "ic/base.h"
 #include "ic/degenerados.h"
 #include "ic/hamiltoniano.h"
 #include "ic/interacao.h"
 #include "ic/lanczos.h"
+#include "ic/rotacao.h"
 
 #ifdef MC_OPENMP
 #include <omp.h>
@@ -204,7 +206,7 @@ double tabelas(const interacao& h, int dois_tz, int k, const std::vector<std::in
   return t + c.pn + 32.0 * combinacoes(ns, k) + 8.0 * ns * ns * ns * ns;
 }
 
-double estimativa(const interacao& h, int p, int n, int k, int paridade, int dois_m) {
+double estimativa(const interacao& h, int p, int n, int k, int paridade, int dois_m, bool metades) {
   const double dim = static_cast<double>(tamanho_base(h, p, n, dois_m, paridade));
   const double acima = static_cast<double>(tamanho_base(h, p, n, dois_m + 2, paridade));
   int dp = 0, dn = 0;
@@ -234,7 +236,13 @@ double estimativa(const interacao& h, int p, int n, int k, int paridade, int doi
   const int nsp = subestados(h, -1), nsn = subestados(h, 1);
   int jmax = 0;
   for (const auto& o : h.orbitas) jmax = std::max(jmax, o.dois_j);
-  const double vetores = vetores_guardados(static_cast<std::int64_t>(dim), k) + 2.0 + k;
+  // The Lanczos vectors and the k found, in units of dim. A basis that
+  // splits (rotacao.h) holds those of one half at a time, dim / 2 long,
+  // beside the whole basis's x and y of the half's product and the k found
+  // (48Cr's peak: 741 MB whole, 507 MB in halves).
+  const double vetores =
+      metades ? (vetores_guardados(static_cast<std::int64_t>(dim / 2), k) + 2.0) / 2 + 2.0 + k
+              : vetores_guardados(static_cast<std::int64_t>(dim), k) + 2.0 + k;
   const double norb = static_cast<double>(h.orbitas.size());
   // The proton tables first: they give, per proton group, the substates its
   // patterns hold, and from those the operators of the pn blocks of its
@@ -277,6 +285,60 @@ double estimativa(const interacao& h, int p, int n, int k, int paridade, int doi
          16.0 * linhas + 4.0 * 8 * 8 * static_cast<double>(maior_n) * linhas_de_folga;
 }
 
+// The lowest o.estados states of a basis that splits under R (rotacao.h),
+// from its halves: the even-J half's o.estados lowest, then the odd-J
+// half's below the highest of those, with one more that shows none is
+// missing. Each half's product costs about half of the whole basis's, and
+// its Lanczos vectors are half as long; the vectors returned are the whole
+// basis's, as a run on it returns them, the lowest first.
+autos_lanczos por_metades(const interacao& h, const tabela_v& v, const base& b, const saltos& sp,
+                          const saltos& sn, const opcoes& o) {
+  const std::vector<std::vector<char>> linhas = linhas_da_metade(b);
+  const hamiltoniano ham(h, v, b, sp, sn, &linhas);
+  std::vector<double> x(static_cast<std::size_t>(b.dim)), y(x.size());
+  struct achado {
+    double e, residuo;
+    std::vector<double> x;
+  };
+  std::vector<achado> todos;
+  autos_lanczos r;
+  r.convergiu = true;
+  double corte = std::numeric_limits<double>::infinity();
+  for (const int sinal : {1, -1}) {
+    const metade m = monta_metade(b, sinal);
+    if (m.dim == 0) continue;
+    const int feitos = r.produtos;
+    std::function<void(int, double)> progresso;
+    if (o.progresso) progresso = [&](int p, double pior) { o.progresso(feitos + p, pior); };
+    const autos_lanczos l = lanczos(
+        m.dim,
+        [&](const double* xc, double* yc) {
+          expande(m, xc, x.data());
+          ham.aplica(x.data(), y.data());
+          contrai(m, y.data(), yc);
+        },
+        o.estados, o.tolerancia, std::max(1, o.max_iteracoes - r.produtos),
+        vetores_guardados(m.dim, o.estados), progresso, 12345, corte);
+    r.produtos += l.produtos;
+    r.convergiu = r.convergiu && l.convergiu;
+    for (std::size_t i = 0; i < l.e.size(); ++i) {
+      achado a{l.e[i], l.residuo[i], std::vector<double>(x.size())};
+      expande(m, l.x.data() + i * static_cast<std::size_t>(m.dim), a.x.data());
+      todos.push_back(std::move(a));
+    }
+    if (static_cast<int>(l.e.size()) >= o.estados) corte = l.e.back();
+  }
+  std::stable_sort(todos.begin(), todos.end(),
+                   [](const achado& p, const achado& q) { return p.e < q.e; });
+  if (static_cast<int>(todos.size()) > o.estados) todos.resize(o.estados);
+  for (const achado& a : todos) {
+    r.e.push_back(a.e);
+    r.residuo.push_back(a.residuo);
+    r.x.insert(r.x.end(), a.x.begin(), a.x.end());
+  }
+  return r;
+}
+
 void confere_valencia([[maybe_unused]] const interacao& h, [[maybe_unused]] int p,
                       [[maybe_unused]] int n) {
   assert(p >= 0 && n >= 0 && p <= subestados(h, -1) && n <= subestados(h, 1));
@@ -312,8 +374,9 @@ std::int64_t dimensao(const interacao& h, int p, int n, int paridade) {
 std::int64_t memoria(const interacao& h, int p, int n, const opcoes& o) {
   confere_valencia(h, p, n);
   // At the least 2M unless another is asked (the yrast band's M = J).
-  const double e = estimativa(h, p, n, std::max(1, o.estados), o.paridade,
-                              o.dois_m >= 0 ? o.dois_m : (p + n) % 2);
+  const int dois_m = o.dois_m >= 0 ? o.dois_m : (p + n) % 2;
+  const double e = estimativa(h, p, n, std::max(1, o.estados), o.paridade, dois_m,
+                              o.penalidade_j == 0 && dois_m == 0 && p > 0 && n > 0);
   return e >= 9e18 ? std::numeric_limits<std::int64_t>::max() : static_cast<std::int64_t>(e);
 }
 
@@ -400,7 +463,15 @@ resultado calcula_com(const interacao& h, int z, int a, const opcoes& o, acoplam
   const operador_um_corpo jp = op_jmais(h, b), mu = op_mu(h, b, o.fator_gs, ordem);
   autos_lanczos l;
   {
-    const hamiltoniano ham(h, v, b, sp, sn);
+    // The whole basis's H: for the J^2 penalty, for degenerate levels, and
+    // wherever the basis does not split in two halves; built when first used.
+    std::optional<hamiltoniano> ham_inteiro;
+    const auto inteiro = [&]() -> const hamiltoniano& {
+      if (!ham_inteiro) ham_inteiro.emplace(h, v, b, sp, sn);
+      return *ham_inteiro;
+    };
+    const bool metades = o.penalidade_j == 0 && divide_em_metades(b);
+    if (!metades) inteiro();
     // J- = (J+)^T, from b2 back to b: the J+ matrices transposed.
     operador_um_corpo jm;
     jm.delta_dois_m = -jp.delta_dois_m;
@@ -418,7 +489,7 @@ resultado calcula_com(const interacao& h, int z, int a, const opcoes& o, acoplam
       l = lanczos(
           b.dim,
           [&](const double* x, double* y) {
-            ham.aplica(x, y);
+            inteiro().aplica(x, y);
             std::fill(u.begin(), u.end(), 0.0);
             aplica_um_corpo(b, b2, sp, sn, jp, x, u.data());
             for (double& c : u) c *= o.penalidade_j;
@@ -431,7 +502,7 @@ resultado calcula_com(const interacao& h, int z, int a, const opcoes& o, acoplam
       l.convergiu = true;
       for (std::size_t i = 0; i < l.e.size(); ++i) {
         const double* x = l.x.data() + i * static_cast<std::size_t>(b.dim);
-        ham.aplica(x, w.data());
+        inteiro().aplica(x, w.data());
         ++l.produtos;
         double e = 0, q = 0;
         for (std::int64_t k = 0; k < b.dim; ++k) e += x[k] * w[k];
@@ -440,14 +511,18 @@ resultado calcula_com(const interacao& h, int z, int a, const opcoes& o, acoplam
         l.residuo[i] = std::sqrt(q);
         if (!(l.residuo[i] <= o.tolerancia)) l.convergiu = false;
       }
-    } else {
+    } else if (!metades) {
       l = lanczos(
-          b.dim, [&](const double* x, double* y) { ham.aplica(x, y); }, o.estados, o.tolerancia,
-          o.max_iteracoes, vetores_guardados(b.dim, o.estados), o.progresso);
+          b.dim, [&](const double* x, double* y) { inteiro().aplica(x, y); }, o.estados,
+          o.tolerancia, o.max_iteracoes, vetores_guardados(b.dim, o.estados), o.progresso);
+    } else {
+      l = por_metades(h, v, b, sp, sn, o);
+    }
+    if (o.penalidade_j == 0) {
       // Degenerate levels (a Hamiltonian with a part switched off) as
       // states of definite J: J^2 = J- J+ + M(M + 1) at M.
       const double mm = r.dois_m / 2.0;
-      const auto aplica_h = [&](const double* x, double* y) { ham.aplica(x, y); };
+      const auto aplica_h = [&](const double* x, double* y) { inteiro().aplica(x, y); };
       const auto aplica_j2 = [&](const double* x, double* y) {
         std::fill(u.begin(), u.end(), 0.0);
         aplica_um_corpo(b, b2, sp, sn, jp, x, u.data());
@@ -489,7 +564,7 @@ resultado calcula_com(const interacao& h, int z, int a, const opcoes& o, acoplam
           autos_lanczos l2 = lanczos(
               b.dim,
               [&](const double* x, double* y) {
-                ham.aplica(x, y);
+                inteiro().aplica(x, y);
                 for (std::size_t j = 0; j < nk; ++j) {
                   const double* q = achados.x.data() + j * static_cast<std::size_t>(b.dim);
                   double cj = 0;

@@ -47,6 +47,23 @@ void junta(std::vector<std::pair<std::int32_t, double>>& t) {
 
 }  // namespace
 
+hamiltoniano::lista hamiltoniano::transposta(const lista& m, std::int64_t colunas) {
+  lista t;
+  t.inicio.assign(static_cast<std::size_t>(colunas) + 1, 0);
+  for (const std::int32_t c : m.alvo) ++t.inicio[static_cast<std::size_t>(c) + 1];
+  for (std::int64_t c = 0; c < colunas; ++c) t.inicio[c + 1] += t.inicio[c];
+  t.alvo.resize(m.alvo.size());
+  t.valor.resize(m.valor.size());
+  std::vector<std::int64_t> livre(t.inicio.begin(), t.inicio.end() - 1);
+  for (std::size_t r = 0; r + 1 < m.inicio.size(); ++r)
+    for (std::int64_t k = m.inicio[r]; k < m.inicio[r + 1]; ++k) {
+      const std::int64_t q = livre[m.alvo[k]]++;
+      t.alvo[q] = static_cast<std::int32_t>(r);
+      t.valor[q] = m.valor[k];
+    }
+  return t;
+}
+
 bool pula(std::uint64_t p, int alfa, int gama, std::uint64_t& q, int& s) {
   s = 1;
   q = p;
@@ -137,8 +154,15 @@ hamiltoniano::hamiltoniano(const interacao& h, const tabela_v& v, const base& b)
                    monta_saltos(b.n, grupos_usados(b, false))) {}
 
 hamiltoniano::hamiltoniano(const interacao& h, const tabela_v& v, const base& b, const saltos& sp,
-                           const saltos& sn)
+                           const saltos& sn, const std::vector<std::vector<char>>* linhas)
     : b_(b) {
+  if (linhas) {
+    linhas_ = *linhas;
+  } else {
+    for (const setor& st : b.setores)
+      linhas_.emplace_back(static_cast<std::size_t>(st.padroes_p), 1);
+  }
+  assert(linhas_.size() == b.setores.size());
   const int nsp = static_cast<int>(b.p.dois_m.size());
   const int nsn = static_cast<int>(b.n.dois_m.size());
   // Only the groups of some sector are ever read: the proton group as a
@@ -207,8 +231,10 @@ hamiltoniano::hamiltoniano(const interacao& h, const tabela_v& v, const base& b,
     bl.s = bl.s2 = s;
     bl.par0 = static_cast<std::int64_t>(pares_.size());
     for (std::int64_t ip = 0; ip < st.padroes_p; ++ip)
-      pares_.push_back(par{static_cast<std::int32_t>(ip), static_cast<std::int32_t>(ip), 1.0});
+      if (linhas_[s][ip])
+        pares_.push_back(par{static_cast<std::int32_t>(ip), static_cast<std::int32_t>(ip), 1.0});
     bl.par1 = static_cast<std::int64_t>(pares_.size());
+    if (bl.par1 == bl.par0) continue;
     bl.matriz = static_cast<int>(matrizes_.size());
     matrizes_.push_back(std::move(listas_n[st.gn]));
     blocos_.push_back(bl);
@@ -275,30 +301,64 @@ hamiltoniano::hamiltoniano(const interacao& h, const tabela_v& v, const base& b,
           m.inicio.push_back(static_cast<std::int64_t>(m.alvo.size()));
         }
         if (m.alvo.empty()) continue;
-        bloco bl;
-        bl.s = s;
-        bl.s2 = s2;
-        bl.transposta = a != c;
-        bl.par0 = static_cast<std::int64_t>(pares_.size());
-        pares_.insert(pares_.end(), por_op[o].begin(), por_op[o].end());
-        bl.par1 = static_cast<std::int64_t>(pares_.size());
-        bl.matriz = static_cast<int>(matrizes_.size());
+        // The pairs by the rows they write that are asked: both (the
+        // transposed element too), the row of s alone, or that of s2 alone,
+        // whose block runs from s2 to s with the transposed neutron matrix.
+        const bool dois_lados = a != c;
+        std::vector<par> ambos, so_s, so_s2;
+        for (const par& x : por_op[o]) {
+          const bool em_s = linhas_[s][x.ip], em_s2 = dois_lados && linhas_[s2][x.jp];
+          if (em_s && em_s2)
+            ambos.push_back(x);
+          else if (em_s)
+            so_s.push_back(x);
+          else if (em_s2)
+            so_s2.push_back(par{x.jp, x.ip, x.sinal});
+        }
+        const auto novo = [&](int de, int para, bool tr, const std::vector<par>& ps, int matriz) {
+          if (ps.empty()) return;
+          bloco bl;
+          bl.s = de;
+          bl.s2 = para;
+          bl.transposta = tr;
+          bl.par0 = static_cast<std::int64_t>(pares_.size());
+          pares_.insert(pares_.end(), ps.begin(), ps.end());
+          bl.par1 = static_cast<std::int64_t>(pares_.size());
+          bl.matriz = matriz;
+          blocos_.push_back(bl);
+        };
+        if (!so_s2.empty()) {
+          novo(s2, s, false, so_s2, static_cast<int>(matrizes_.size()));
+          matrizes_.push_back(transposta(m, b.setores[s2].padroes_n));
+        }
+        if (ambos.empty() && so_s.empty()) continue;
+        const int im = static_cast<int>(matrizes_.size());
         matrizes_.push_back(std::move(m));
-        blocos_.push_back(bl);
+        novo(s, s2, true, ambos, im);
+        novo(s, s2, false, so_s, im);
       }
   }
 
-  for (const setor& st : b.setores) {
+  // The like protons' elements in the rows asked, per sector.
+  std::vector<double> iguais_p(b.setores.size(), 0.0);
+  for (std::size_t s = 0; s < b.setores.size(); ++s) {
+    const setor& st = b.setores[s];
     const lista& lp = pp_[st.gp];
-    produtos_ += static_cast<std::int64_t>(lp.alvo.size()) * st.padroes_n;
+    if (lp.inicio.empty()) continue;
+    std::int64_t el = 0;
+    for (std::int64_t ip = 0; ip < st.padroes_p; ++ip)
+      if (linhas_[s][ip]) el += lp.inicio[ip + 1] - lp.inicio[ip];
+    produtos_ += el * st.padroes_n;
+    iguais_p[s] = static_cast<double>(el + 1);
   }
   for (const bloco& bl : blocos_)
     produtos_ += (bl.par1 - bl.par0) * static_cast<std::int64_t>(matrizes_[bl.matriz].alvo.size()) *
                  (bl.transposta ? 2 : 1);
   antes_setor_.assign(1, 0.0);
-  for (const setor& st : b.setores)
-    antes_setor_.push_back(antes_setor_.back() + static_cast<double>(pp_[st.gp].alvo.size() + 1) *
-                                                     static_cast<double>(st.padroes_n));
+  for (std::size_t s = 0; s < b.setores.size(); ++s) {
+    const setor& st = b.setores[s];
+    antes_setor_.push_back(antes_setor_.back() + iguais_p[s] * static_cast<double>(st.padroes_n));
+  }
   antes_bloco_.assign(1, 0.0);
   for (const bloco& bl : blocos_) {
     const double copias =
@@ -563,7 +623,9 @@ void hamiltoniano::aplica_iguais_p(const double* x, double* y, int s) const {
   const setor& st = b_.setores[s];
   const std::int64_t padroes_n = st.padroes_n;
   const lista& lp = pp_[st.gp];
+  const std::vector<char>& pedidas = linhas_[s];
   for (std::int64_t ip = 0; ip < st.padroes_p; ++ip) {
+    if (!pedidas[ip]) continue;
     double* yr = y + st.inicio + ip * padroes_n;
     for (std::int64_t k = lp.inicio[ip]; k < lp.inicio[ip + 1]; ++k) {
       const double v = lp.valor[k];

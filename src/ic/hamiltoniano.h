@@ -41,9 +41,12 @@ class hamiltoniano {
   // Precondition: b built from h's orbits; v the table for the nucleus.
   hamiltoniano(const interacao& h, const tabela_v& v, const base& b);
   // The same from jump tables made already, read only while it is built.
+  // With linhas (per sector of b, a flag per proton pattern): only the rows
+  // of the proton patterns marked are computed, the others of y are left 0
+  // (for a caller that knows them another way, by a symmetry).
   // Precondition: sp and sn have at least b's groups as sources.
   hamiltoniano(const interacao& h, const tabela_v& v, const base& b, const saltos& sp,
-               const saltos& sn);
+               const saltos& sn, const std::vector<std::vector<char>>* linhas = nullptr);
   // y = H x over b.dim components. Preconditions: x and y do not overlap;
   // one call at a time per object (with threads it keeps one sum per thread).
   void aplica(const double* x, double* y) const;
@@ -62,6 +65,8 @@ class hamiltoniano {
   // gama) inside one sector pair, with the neutron matrix that goes with it:
   // sum over neutron operators of the pn elements, signs included. The like
   // neutrons' part is a block too, with ip = jp and no operator.
+  // m^T, whose rows are m's colunas targets (each row's targets increasing).
+  static lista transposta(const lista& m, std::int64_t colunas);
   struct bloco {
     int s = 0, s2 = 0;                // sectors of the rows ip and jp
     std::int64_t par0 = 0, par1 = 0;  // range in pares_
@@ -82,6 +87,7 @@ class hamiltoniano {
   std::vector<lista> matrizes_;
   std::vector<bloco> blocos_;
   std::vector<par> pares_;
+  std::vector<std::vector<char>> linhas_;  // per sector and proton pattern: its rows computed
   std::int64_t maior_padroes_n_ = 0;
   std::int64_t produtos_ = 0;
   // The work before each like-proton sector and each block (prefix sums of

@@ -364,7 +364,8 @@ void combina(std::vector<double>& v, int nb, std::int64_t n, const std::vector<d
 
 autos_lanczos lanczos(std::int64_t n, const std::function<void(const double*, double*)>& h, int k,
                       double tolerancia, int max_produtos, int max_vetores,
-                      const std::function<void(int, double)>& progresso, std::uint64_t semente) {
+                      const std::function<void(int, double)>& progresso, std::uint64_t semente,
+                      double corte) {
   assert(n >= 0 && k >= 1 && tolerancia > 0);
   autos_lanczos r;
   if (n == 0) {
@@ -399,6 +400,7 @@ autos_lanczos lanczos(std::int64_t n, const std::function<void(const double*, do
   int inicio = 0;
   double beta = 0;
   std::vector<double> theta, s, a;
+  int devolve = 0;
   for (;;) {
     h(vet(nb - 1), w.data());
     ++r.produtos;
@@ -429,9 +431,20 @@ autos_lanczos lanczos(std::int64_t n, const std::function<void(const double*, do
     // The residual of Ritz pair i is beta times the last component of its
     // vector of T, because H V = V T + beta w e_last holds.
     double pior = 0;
-    const int prontos = std::min(kk, nb);
-    for (int i = 0; i < prontos; ++i)
-      pior = std::max(pior, beta * std::abs(s[static_cast<std::size_t>(i) * nb + nb - 1]));
+    const auto residuo_de = [&](int i) {
+      return beta * std::abs(s[static_cast<std::size_t>(i) * nb + nb - 1]);
+    };
+    // The pairs wanted: the lowest kk, or those below corte. Below corte
+    // they are all found when the next Ritz value has nearly converged (to a
+    // hundred times the tolerance: a Krylov space that has resolved it has
+    // found what lies below it, as for the kk lowest) and lies above corte
+    // by more than its residual, so that the eigenvalue it approaches does
+    // too. 28Si's odd J: 104 products with the next converged in full, 84.
+    int prontos = std::min(kk, nb);
+    while (prontos > 0 && !(theta[prontos - 1] < corte)) --prontos;
+    const bool todos = prontos == kk || (prontos < nb && residuo_de(prontos) <= 100 * tolerancia &&
+                                         theta[prontos] - residuo_de(prontos) > corte);
+    for (int i = 0; i < prontos; ++i) pior = std::max(pior, residuo_de(i));
     if (progresso && r.produtos % 10 == 0) progresso(r.produtos, pior);
     double escala = 1;
     for (double x : theta) escala = std::max(escala, std::abs(x));
@@ -443,9 +456,10 @@ autos_lanczos lanczos(std::int64_t n, const std::function<void(const double*, do
       ++nb;
       continue;
     }
-    const bool fim = (nb >= kk && pior <= 0.5 * tolerancia) || r.produtos >= max_produtos || quebra;
+    const bool fim = (todos && pior <= 0.5 * tolerancia) || r.produtos >= max_produtos || quebra;
     if (fim) {
-      combina(v, nb, n, s, nb, std::min(kk, nb));
+      devolve = todos || !std::isinf(corte) ? prontos : std::min(kk, nb);
+      combina(v, nb, n, s, nb, devolve);
       break;
     }
     if (nb == mmax) {
@@ -464,7 +478,7 @@ autos_lanczos lanczos(std::int64_t n, const std::function<void(const double*, do
     for (std::int64_t i = 0; i < n; ++i) x[i] = w[i] / beta;
     ++nb;
   }
-  const int nk = std::min(kk, nb);
+  const int nk = devolve;
   r.convergiu = true;
   for (int i = 0; i < nk; ++i) {
     const double* x = vet(i);

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <limits>
 #include <vector>
 
 namespace ic {
@@ -30,9 +31,14 @@ struct autos_lanczos {
 // nuclear Hamiltonians at fixed M have no such degeneracy save by accident.
 // semente: the start vector's; another one starts from another direction
 // (a degenerate eigenspace's part along the first start is all one vector).
+// corte: only the eigenvalues below it are wanted, at most k of them; the
+// run ends when they have converged and the next Ritz value, its residual
+// within 100 tolerancia, lies above corte by more than that residual, and
+// returns those below, perhaps none.
 autos_lanczos lanczos(std::int64_t dim, const std::function<void(const double*, double*)>& h, int k,
                       double tolerancia, int max_produtos, int max_vetores,
                       const std::function<void(int, double)>& progresso,
-                      std::uint64_t semente = 12345);
+                      std::uint64_t semente = 12345,
+                      double corte = std::numeric_limits<double>::infinity());
 
 }  // namespace ic

@@ -13,6 +13,7 @@
 #include "dados_ic.h"
 #include "ic/base.h"
 #include "ic/hamiltoniano.h"
+#include "ic/lanczos.h"
 #include "ic/observaveis.h"
 
 namespace {
@@ -25,6 +26,44 @@ const ic::interacao& usdb() {
 const ic::interacao& ckpot() {
   static const ic::interacao h = teste_ic::carrega("ckpot.snt");
   return h;
+}
+
+// An even count of nucleons at M = 0 is computed in the two halves of the
+// rotation by pi about y: the same lowest states as Lanczos on the whole
+// basis, even J from one half and odd J from the other, in the p, sd, pf
+// and f5pg9 spaces (the odd-odd ones with odd J among the lowest).
+TEST(Calculo, AsDuasMetadesDaoOEspectroDaBaseInteira) {
+  struct {
+    const char* arquivo;
+    int z, a, paridade;
+  } casos[] = {{"ckpot.snt", 5, 10, 0},  {"usdb.snt", 11, 22, 0},   {"usdb.snt", 12, 24, 0},
+               {"usdb.snt", 13, 26, 0},  {"gxpf1a.snt", 21, 42, 0}, {"gxpf1a.snt", 22, 44, 0},
+               {"jun45.snt", 30, 60, 1}, {"jun45.snt", 29, 58, -1}};
+  for (const auto& c : casos) {
+    const ic::interacao h = teste_ic::carrega(c.arquivo);
+    ic::opcoes o;
+    o.estados = 8;
+    o.paridade = c.paridade;
+    const ic::resultado r = ic::calcula(h, c.z, c.a, o);
+    ASSERT_TRUE(r.convergiu) << c.arquivo << " A " << c.a;
+    const int p = c.z - h.nucleo_z, n = c.a - c.z - h.nucleo_n;
+    const ic::tabela_v v(h, c.a);
+    const ic::base b = ic::monta_base(h, p, n, 0, c.paridade);
+    const ic::hamiltoniano ham(h, v, b);
+    const auto l = ic::lanczos(b.dim, [&](const double* x, double* y) { ham.aplica(x, y); }, 8,
+                               1e-7, 3000, 40, {});
+    ASSERT_TRUE(l.convergiu);
+    ASSERT_EQ(r.estados.size(), l.e.size()) << c.arquivo << " A " << c.a;
+    bool par = false, impar = false;
+    for (std::size_t i = 0; i < l.e.size(); ++i) {
+      EXPECT_NEAR(r.estados[i].e, l.e[i], 1e-6) << c.arquivo << " A " << c.a << " state " << i;
+      (r.estados[i].dois_j % 4 == 0 ? par : impar) = true;
+    }
+    EXPECT_TRUE(par) << c.arquivo << " A " << c.a;
+    if (c.z % 2 == 1) {
+      EXPECT_TRUE(impar) << c.arquivo << " A " << c.a;
+    }
+  }
 }
 
 // Mirror nuclei: swapping protons and neutrons leaves an isospin-invariant
@@ -209,9 +248,9 @@ TEST(Calculo, MemoriaEstimadaPertoDaMedida) {
     double medido_mb;
   } casos[] = {
       // sd and pf
-      {"usdb.snt", 14, 28, 0, 40.4},
-      {"gxpf1a.snt", 22, 46, 0, 122.3},
-      {"gxpf1a.snt", 24, 48, 0, 707.8},
+      {"usdb.snt", 14, 28, 0, 32.3},
+      {"gxpf1a.snt", 22, 46, 0, 91.5},
+      {"gxpf1a.snt", 24, 48, 0, 492.9},
       // f5pg9, both parities in the space
       {"jun45.snt", 29, 63, -1, 183.3},
       {"jun45.snt", 29, 67, -1, 1838.0},
@@ -399,13 +438,13 @@ TEST(Calculo, Recusas) {
        "a base de Z = 10, A = 20 tem 640 estados, acima do limite de 500 (precisaria de 5 MB de "
        "memória e cerca de 1 s de um núcleo de CPU)"},
       {&pf, 24, 48, &pouca,
-       "a base de Z = 24, A = 48 tem 1 963 461 estados e o cálculo precisaria de 718 MB de "
+       "a base de Z = 24, A = 48 tem 1 963 461 estados e o cálculo precisaria de 508 MB de "
        "memória, acima do limite de 1 MB, e cerca de 72 s de um núcleo de CPU"},
       {&jun45, 29, 67, &pouca_impar,
        "a base de Z = 29, A = 67 de paridade - tem 486 154 estados e o cálculo precisaria de "
        "1,8 GB de memória, acima do limite de 1 MB, e cerca de 14 s de um núcleo de CPU"},
       {&pf, 30, 60, nullptr,
-       "a base de Z = 30, A = 60 tem 2 292 604 744 estados e o cálculo precisaria de 689,6 GB de "
+       "a base de Z = 30, A = 60 tem 2 292 604 744 estados e o cálculo precisaria de 450,4 GB de "
        "memória, acima do limite de 2,0 GB, e cerca de 3 dias de um núcleo de CPU"},
       {&usdb(), 10, 20, &zero, "o número de estados pedidos deve ser pelo menos 1"},
       {&usdb(), 10, 20, &frouxa, "a tolerância do resíduo deve estar entre 0 e 1e-6 MeV"},

@@ -80,6 +80,34 @@ TEST(Lanczos, EspacosPequenosEDegenerados) {
   }
 }
 
+// With a cut, the eigenvalues below it and no others, however many are
+// asked (none when the cut lies below the lowest), each converged.
+TEST(Lanczos, SoOsAbaixoDoCorte) {
+  std::vector<double> d(400);
+  for (std::size_t i = 0; i < d.size(); ++i) d[i] = 0.5 * static_cast<double>(i % 97) + 0.01 * i;
+  std::vector<double> ordenados = d;
+  std::sort(ordenados.begin(), ordenados.end());
+  struct {
+    double corte;
+    int k;
+    std::size_t achados;
+  } casos[] = {{ordenados[2] + 0.001, 6, 3},
+               {ordenados[0] - 0.5, 6, 0},
+               {ordenados[9] + 0.001, 4, 4},
+               {1e9, 5, 5}};
+  for (const auto& c : casos) {
+    const auto l = ic::lanczos(static_cast<std::int64_t>(d.size()), diagonal(d), c.k, 1e-8, 3000,
+                               c.k + 24, {}, 12345, c.corte);
+    EXPECT_TRUE(l.convergiu) << c.corte;
+    ASSERT_EQ(l.e.size(), c.achados) << c.corte;
+    ASSERT_EQ(l.x.size(), c.achados * d.size());
+    for (std::size_t i = 0; i < c.achados; ++i) {
+      EXPECT_NEAR(l.e[i], ordenados[i], 1e-10) << c.corte << " " << i;
+      EXPECT_LE(l.residuo[i], 1e-8);
+    }
+  }
+}
+
 // A budget too small to converge says so; the progress callback sees the
 // products counted.
 TEST(Lanczos, SemConvergenciaDiz) {

@@ -61,7 +61,7 @@ TEST(Servico, Estimativas) {
        "{\"ok\":true,\"z\":14,\"a\":28,\"espaco\":\"sd\",\"interacao\":\"usdb\",\"ti"
        "tulo\":\"USDB\",\"orbitas\":[{\"nome\":\"0d5/2\",\"mev\":-3.9257},{\"nome\":"
        "\"1s1/2\",\"mev\":-3.2079},{\"nome\":\"0d3/2\",\"mev\":2.1116999999999999}],"
-       "\"paridades\":[{\"paridade\":0,\"dimensao\":93710,\"memoria\":42156739}],\"d"
+       "\"paridades\":[{\"paridade\":0,\"dimensao\":93710,\"memoria\":31661219}],\"d"
        "imensao\":93710,\"segundos\":2,\"segundos_navegador\":3,\"cabe\":true,\"text"
        "o\":\"Dimensão da base: 93 710; tempo estimado: cerca de 3 s no navegador ("
        "cerca de 2 s de um núcleo de CPU com camadas_ic).\"}"},
@@ -70,7 +70,7 @@ TEST(Servico, Estimativas) {
        "titulo\":\"GXPF1A\",\"orbitas\":[{\"nome\":\"0f7/2\",\"mev\":-8.624000000000"
        "0006},{\"nome\":\"1p3/2\",\"mev\":-5.6792999999999996},{\"nome\":\"0f5/2\","
        "\"mev\":-1.3829},{\"nome\":\"1p1/2\",\"mev\":-4.1369999999999996}],\"paridad"
-       "es\":[{\"paridade\":0,\"dimensao\":1963461,\"memoria\":752787738}],\"dimensa"
+       "es\":[{\"paridade\":0,\"dimensao\":1963461,\"memoria\":532880106}],\"dimensa"
        "o\":1963461,\"segundos\":72.458423145729284,\"segundos_navegador\":108.68763"
        "471859393,\"cabe\":false,\"texto\":\"A base de Z = 24, A = 48 tem 1 963 461 "
        "estados, acima do limite do navegador (700 000 estados e 2,0 GB de memória "
@@ -172,7 +172,7 @@ TEST(Servico, Recusas) {
        "0d3/2\"}"},
       {"above the browser's limit", pedido(24, 48),
        "{\"ok\":false,\"erro\":\"a base de Z = 24, A = 48 tem 1 963 461 estados, acima do "
-       "limite de 700 000 (precisaria de 718 MB de memória e cerca de 72 s de um núcleo de "
+       "limite de 700 000 (precisaria de 508 MB de memória e cerca de 72 s de um núcleo de "
        "CPU)\"}"},
   };
   for (const caso& k : casos) {

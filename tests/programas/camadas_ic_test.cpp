@@ -670,14 +670,14 @@ TEST(CamadasIc, Refusals) {
        {"24", "48", "--max-dimensao", "1000"},
        1,
        "camadas_ic: a base de 48Cr (Z = 24, A = 48) tem 1 963 461 estados, acima do limite de 1000 "
-       "dado por --max-dimensao (precisaria de 717,9 MB de memória e cerca de 1 min de um núcleo "
+       "dado por --max-dimensao (precisaria de 508,2 MB de memória e cerca de 1 min de um núcleo "
        "de CPU); sem --max-dimensao, ou com 1963461, o cálculo roda assim mesmo\n"},
       {"a basis far above the default memory",
        {"30", "60"},
        1,
        "camadas_ic: a base de 60Zn (Z = 30, A = 60) tem 2 292 604 744 estados e o cálculo "
-       "precisaria de 689,6 GB de memória, acima do limite de 2,0 GB, e cerca de 83 h 48 min de "
-       "um núcleo de CPU; --max-memoria 689.6 o roda assim mesmo, se a máquina tiver essa memória "
+       "precisaria de 450,4 GB de memória, acima do limite de 2,0 GB, e cerca de 83 h 48 min de "
+       "um núcleo de CPU; --max-memoria 450.5 o roda assim mesmo, se a máquina tiver essa memória "
        "livre\n"},
   };
   for (const caso& c : linhas) {
