@@ -305,6 +305,7 @@ autos_lanczos por_metades(const interacao& h, const tabela_v& v, const base& b, 
   r.convergiu = true;
   double corte = std::numeric_limits<double>::infinity();
   for (const int sinal : {1, -1}) {
+    if (o.paridade_de_j == -sinal) continue;
     const metade m = monta_metade(b, sinal);
     if (m.dim == 0) continue;
     const int feitos = r.produtos;
@@ -410,6 +411,8 @@ resultado calcula_com(const interacao& h, int z, int a, const opcoes& o, acoplam
   if (o.estados < 1) throw erro_calculo("o número de estados pedidos deve ser pelo menos 1");
   if (!(o.tolerancia > 0 && o.tolerancia <= 1e-6))
     throw erro_calculo("a tolerância do resíduo deve estar entre 0 e 1e-6 MeV");
+  if (o.paridade_de_j < -1 || o.paridade_de_j > 1)
+    throw erro_calculo("a paridade de J pedida deve ser +1, -1 ou 0 (as duas)");
   if (!(o.penalidade_j >= 0 && o.penalidade_j < 1e6))
     throw erro_calculo("a penalidade de J deve estar entre 0 e 1e6 MeV");
 
@@ -485,7 +488,35 @@ resultado calcula_com(const interacao& h, int z, int a, const opcoes& o, acoplam
     jm.p = transposta(jp.p, nsp);
     jm.n = transposta(jp.n, nsn);
     std::vector<double> u(static_cast<std::size_t>(b2.dim));
+    // J^2 = J- J+ + M(M + 1) at M.
+    const double mm = r.dois_m / 2.0;
+    const auto aplica_j2 = [&](const double* x, double* y) {
+      std::fill(u.begin(), u.end(), 0.0);
+      aplica_um_corpo(b, b2, sp, sn, jp, x, u.data());
+      for (std::int64_t k = 0; k < b.dim; ++k) y[k] = mm * (mm + 1) * x[k];
+      aplica_um_corpo(b2, b, sp, sn, jm, u.data(), y);
+    };
     if (o.penalidade_j > 0) {
+      // The start on J = M alone, by the product over the larger J' the basis
+      // holds of (J^2 - J'(J' + 1)) / (M(M + 1) - J'(J' + 1)), the largest J'
+      // first (each factor then shrinks the components it does not remove).
+      // H and J^2 commute, so the Krylov space stays at J = M but for
+      // rounding, where the penalty is 0 and does not spread the spectrum,
+      // and the penalty still lifts the rounding's J > M above the state
+      // sought. Products, from a random start and from this one: 24Mg at
+      // M = 1 137 and 108; 48Cr at M = 1 244 and 217, at M = 3 230 and 211
+      // (the lowest odd J of an even-even nucleus lie among many states).
+      int dois_j_maior = r.dois_m;
+      while (tamanho_base(h, p, n, dois_j_maior + 2, r.paridade) > 0) dois_j_maior += 2;
+      std::vector<double> j2x(static_cast<std::size_t>(b.dim));
+      const auto so_j_igual_a_m = [&](double* x) {
+        for (int dj = dois_j_maior; dj > r.dois_m; dj -= 2) {
+          const double jj = dj / 2.0 * (dj / 2.0 + 1);
+          aplica_j2(x, j2x.data());
+          for (std::int64_t k = 0; k < b.dim; ++k)
+            x[k] = (j2x[k] - jj * x[k]) / (mm * (mm + 1) - jj);
+        }
+      };
       l = lanczos(
           b.dim,
           [&](const double* x, double* y) {
@@ -496,7 +527,7 @@ resultado calcula_com(const interacao& h, int z, int a, const opcoes& o, acoplam
             aplica_um_corpo(b2, b, sp, sn, jm, u.data(), y);
           },
           o.estados, o.tolerancia, o.max_iteracoes, vetores_guardados(b.dim, o.estados),
-          o.progresso);
+          o.progresso, 12345, std::numeric_limits<double>::infinity(), so_j_igual_a_m);
       // The energies and residuals of H: one more product each.
       std::vector<double> w(static_cast<std::size_t>(b.dim));
       l.convergiu = true;
@@ -520,15 +551,8 @@ resultado calcula_com(const interacao& h, int z, int a, const opcoes& o, acoplam
     }
     if (o.penalidade_j == 0) {
       // Degenerate levels (a Hamiltonian with a part switched off) as
-      // states of definite J: J^2 = J- J+ + M(M + 1) at M.
-      const double mm = r.dois_m / 2.0;
+      // states of definite J.
       const auto aplica_h = [&](const double* x, double* y) { inteiro().aplica(x, y); };
-      const auto aplica_j2 = [&](const double* x, double* y) {
-        std::fill(u.begin(), u.end(), 0.0);
-        aplica_um_corpo(b, b2, sp, sn, jp, x, u.data());
-        for (std::int64_t k = 0; k < b.dim; ++k) y[k] = mm * (mm + 1) * x[k];
-        aplica_um_corpo(b2, b, sp, sn, jm, u.data(), y);
-      };
       // Copies of one level and J put in one order in every build: the
       // eigenstates among them of a sum of orbit occupations, proton orbit
       // a weighing a + 1 and neutron orbit a weighing -0.37 (a + 1), so

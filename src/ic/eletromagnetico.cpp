@@ -380,6 +380,8 @@ banda_yrast calcula_yrast(const interacao& h, int z, int a, const opcoes& o, con
         oj2.dois_m = dj;
         oj2.estados = static_cast<int>(std::min<std::int64_t>(std::max(1, o.estados), d));
         oj2.penalidade_j = elevacao / (dj + 2.0);
+        // J = 0 lies in the half of even J of M = 0, where that basis splits.
+        oj2.paridade_de_j = dj == 0 ? 1 : 0;
         const resultado r = calcula(h, z, a, oj2);
         for (std::size_t i = 0; i < r.estados.size(); ++i)
           if (r.estados[i].dois_j == dj) {

@@ -84,6 +84,10 @@ struct opcoes {
   // are then those of J = M (the yrast state of J at M = J), however many of
   // higher J lie below. Energies and residuals are always those of H itself.
   double penalidade_j = 0.0;
+  // At 2M = 0, with protons and neutrons both present, without a penalty:
+  // +1 the states of even J alone, -1 those of odd J, 0 both (the two halves
+  // the basis splits into, ic/rotacao.h; the yrast band's J = 0 needs one).
+  int paridade_de_j = 0;
   // Called now and then during Lanczos: products so far, largest residual of
   // the wanted states. Never required; no output of the library's own.
   std::function<void(int, double)> progresso;

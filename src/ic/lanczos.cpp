@@ -365,7 +365,7 @@ void combina(std::vector<double>& v, int nb, std::int64_t n, const std::vector<d
 autos_lanczos lanczos(std::int64_t n, const std::function<void(const double*, double*)>& h, int k,
                       double tolerancia, int max_produtos, int max_vetores,
                       const std::function<void(int, double)>& progresso, std::uint64_t semente,
-                      double corte) {
+                      double corte, const std::function<void(double*)>& filtro) {
   assert(n >= 0 && k >= 1 && tolerancia > 0);
   autos_lanczos r;
   if (n == 0) {
@@ -384,6 +384,7 @@ autos_lanczos lanczos(std::int64_t n, const std::function<void(const double*, do
   auto novo_aleatorio = [&](int nb) {
     double* x = vet(nb);
     for (std::int64_t i = 0; i < n; ++i) x[i] = aleatorio.proximo();
+    if (filtro) filtro(x);
     ortogonaliza(v, nb, n, x, nullptr);
     const double norma = std::sqrt(produto(x, x, n));
     if (norma < 1e-8) return false;

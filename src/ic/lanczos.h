@@ -34,11 +34,14 @@ struct autos_lanczos {
 // corte: only the eigenvalues below it are wanted, at most k of them; the
 // run ends when they have converged and the next Ritz value, its residual
 // within 100 tolerancia, lies above corte by more than that residual, and
-// returns those below, perhaps none.
+// returns those below, perhaps none. filtro, when given, maps each random
+// start vector in place before it is used (a projection on an invariant
+// subspace of h keeps the whole Krylov space there, up to rounding).
 autos_lanczos lanczos(std::int64_t dim, const std::function<void(const double*, double*)>& h, int k,
                       double tolerancia, int max_produtos, int max_vetores,
                       const std::function<void(int, double)>& progresso,
                       std::uint64_t semente = 12345,
-                      double corte = std::numeric_limits<double>::infinity());
+                      double corte = std::numeric_limits<double>::infinity(),
+                      const std::function<void(double*)>& filtro = {});
 
 }  // namespace ic

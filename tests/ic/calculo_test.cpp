@@ -63,6 +63,23 @@ TEST(Calculo, AsDuasMetadesDaoOEspectroDaBaseInteira) {
     if (c.z % 2 == 1) {
       EXPECT_TRUE(impar) << c.arquivo << " A " << c.a;
     }
+    // One half alone: the states of its J parity among the whole's, in order.
+    for (const int pj : {1, -1}) {
+      o.paridade_de_j = pj;
+      o.estados = 3;
+      const ic::resultado m = ic::calcula(h, c.z, c.a, o);
+      ASSERT_TRUE(m.convergiu);
+      std::vector<double> esperados;
+      for (const ic::estado& e : r.estados)
+        if ((e.dois_j % 4 == 0) == (pj > 0)) esperados.push_back(e.e);
+      for (std::size_t i = 0; i < m.estados.size(); ++i) {
+        EXPECT_EQ(m.estados[i].dois_j % 4 == 0, pj > 0) << c.arquivo << " A " << c.a;
+        if (i < esperados.size()) {
+          EXPECT_NEAR(m.estados[i].e, esperados[i], 1e-6) << c.arquivo << " A " << c.a;
+        }
+      }
+      EXPECT_EQ(m.estados.size(), 3u) << c.arquivo << " A " << c.a << " " << pj;
+    }
   }
 }
 
@@ -389,12 +406,14 @@ TEST(Calculo, PenalidadeDeJAchaOEstadoDeJIgualAM) {
     ASSERT_NE(e, t.estados.end()) << c.a;
     EXPECT_NEAR(r.estados[0].e, e->e, 1e-6) << c.a;
   }
-  // Too weak a lift leaves a state of larger J lowest (20Ne's 2+ at M = 1).
+  // A lift too weak to put 20Ne's 2+ above its 1+ at M = 1 still gives the
+  // 1+: the start holds J = 1 alone, and so does the Krylov space but for
+  // rounding (which the yrast search's stronger lifts guard against).
   ic::opcoes fraca;
   fraca.dois_m = 2;
   fraca.estados = 1;
   fraca.penalidade_j = 2;
-  EXPECT_EQ(ic::calcula(usdb(), 10, 20, fraca).estados[0].dois_j, 4);
+  EXPECT_EQ(ic::calcula(usdb(), 10, 20, fraca).estados[0].dois_j, 2);
 }
 
 TEST(Calculo, Recusas) {
