@@ -14,14 +14,7 @@
 
 namespace {
 
-std::vector<double> aleatorio(std::int64_t n, unsigned semente) {
-  std::vector<double> x(n);
-  for (auto& c : x) {
-    semente = semente * 1103515245u + 12345u;
-    c = static_cast<double>(semente >> 8) / 16777216.0 - 0.5;
-  }
-  return x;
-}
+using teste_ic::aleatorio;
 
 struct caso {
   const char* arquivo;
