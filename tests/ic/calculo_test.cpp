@@ -36,8 +36,8 @@ TEST(Calculo, AsDuasMetadesDaoOEspectroDaBaseInteira) {
   struct {
     const char* arquivo;
     int z, a, paridade;
-  } casos[] = {{"ckpot.snt", 5, 10, 0},  {"usdb.snt", 11, 22, 0},   {"usdb.snt", 12, 24, 0},
-               {"usdb.snt", 13, 26, 0},  {"gxpf1a.snt", 21, 42, 0}, {"gxpf1a.snt", 22, 44, 0},
+  } casos[] = {{"ckpot.snt", 5, 10, 0},  {"usdb.snt", 9, 18, 0},    {"usdb.snt", 10, 20, 0},
+               {"usdb.snt", 11, 22, 0},  {"gxpf1a.snt", 21, 42, 0}, {"gxpf1a.snt", 22, 44, 0},
                {"jun45.snt", 30, 60, 1}, {"jun45.snt", 29, 58, -1}};
   for (const auto& c : casos) {
     const ic::interacao h = teste_ic::carrega(c.arquivo);
