@@ -402,6 +402,7 @@ autos_lanczos lanczos(std::int64_t n, const std::function<void(const double*, do
   double beta = 0;
   std::vector<double> theta, s, a;
   int devolve = 0;
+  bool sem_prova = false;
   for (;;) {
     h(vet(nb - 1), w.data());
     ++r.produtos;
@@ -459,6 +460,9 @@ autos_lanczos lanczos(std::int64_t n, const std::function<void(const double*, do
     }
     const bool fim = (todos && pior <= 0.5 * tolerancia) || r.produtos >= max_produtos || quebra;
     if (fim) {
+      // Stopped by the budget before the cut was shown to hold: the states
+      // below it may be incomplete, which no residual would say.
+      sem_prova = !std::isinf(corte) && !quebra && !(todos && pior <= 0.5 * tolerancia);
       devolve = todos || !std::isinf(corte) ? prontos : std::min(kk, nb);
       combina(v, nb, n, s, nb, devolve);
       break;
@@ -480,7 +484,7 @@ autos_lanczos lanczos(std::int64_t n, const std::function<void(const double*, do
     ++nb;
   }
   const int nk = devolve;
-  r.convergiu = true;
+  r.convergiu = !sem_prova;
   for (int i = 0; i < nk; ++i) {
     const double* x = vet(i);
     const double e = produto(x, x, n);  // 1 up to rounding

@@ -106,6 +106,12 @@ TEST(Lanczos, SoOsAbaixoDoCorte) {
       EXPECT_LE(l.residuo[i], 1e-8);
     }
   }
+  // A budget spent before the lowest Ritz value shows the cut holds: not
+  // converged, though no state is returned whose residual would say so.
+  const auto l = ic::lanczos(static_cast<std::int64_t>(d.size()), diagonal(d), 6, 1e-8, 12, 30, {},
+                             12345, ordenados[0] - 0.5);
+  EXPECT_TRUE(l.e.empty());
+  EXPECT_FALSE(l.convergiu);
 }
 
 // A budget too small to converge says so; the progress callback sees the
