@@ -340,6 +340,12 @@ autos_lanczos por_metades(const interacao& h, const tabela_v& v, const base& b, 
   return r;
 }
 
+// Whether a run of o at 2M computes in the two halves: the one rule for the
+// memory it is admitted with and the way it runs (a penalty mixes the J).
+bool em_metades(const opcoes& o, int dois_m, int p, int n) {
+  return o.penalidade_j == 0 && divide_em_metades(dois_m, p, n);
+}
+
 void confere_valencia([[maybe_unused]] const interacao& h, [[maybe_unused]] int p,
                       [[maybe_unused]] int n) {
   assert(p >= 0 && n >= 0 && p <= subestados(h, -1) && n <= subestados(h, 1));
@@ -376,8 +382,8 @@ std::int64_t memoria(const interacao& h, int p, int n, const opcoes& o) {
   confere_valencia(h, p, n);
   // At the least 2M unless another is asked (the yrast band's M = J).
   const int dois_m = o.dois_m >= 0 ? o.dois_m : (p + n) % 2;
-  const double e = estimativa(h, p, n, std::max(1, o.estados), o.paridade, dois_m,
-                              o.penalidade_j == 0 && dois_m == 0 && p > 0 && n > 0);
+  const double e =
+      estimativa(h, p, n, std::max(1, o.estados), o.paridade, dois_m, em_metades(o, dois_m, p, n));
   return e >= 9e18 ? std::numeric_limits<std::int64_t>::max() : static_cast<std::int64_t>(e);
 }
 
@@ -473,7 +479,7 @@ resultado calcula_com(const interacao& h, int z, int a, const opcoes& o, acoplam
       if (!ham_inteiro) ham_inteiro.emplace(h, v, b, sp, sn);
       return *ham_inteiro;
     };
-    const bool metades = o.penalidade_j == 0 && divide_em_metades(b);
+    const bool metades = em_metades(o, r.dois_m, p, n);
     if (!metades) inteiro();
     // J- = (J+)^T, from b2 back to b: the J+ matrices transposed.
     operador_um_corpo jm;

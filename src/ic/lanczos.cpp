@@ -443,7 +443,7 @@ autos_lanczos lanczos(std::int64_t n, const std::function<void(const double*, do
     // by more than its residual, so that the eigenvalue it approaches does
     // too. 28Si's odd J: 104 products with the next converged in full, 84.
     int prontos = std::min(kk, nb);
-    while (prontos > 0 && !(theta[prontos - 1] < corte)) --prontos;
+    while (prontos > 0 && theta[prontos - 1] >= corte) --prontos;
     const bool todos = prontos == kk || (prontos < nb && residuo_de(prontos) <= 100 * tolerancia &&
                                          theta[prontos] - residuo_de(prontos) > corte);
     for (int i = 0; i < prontos; ++i) pior = std::max(pior, residuo_de(i));
@@ -463,7 +463,7 @@ autos_lanczos lanczos(std::int64_t n, const std::function<void(const double*, do
       // Stopped by the budget before the cut was shown to hold: the states
       // below it may be incomplete, which no residual would say.
       sem_prova = !std::isinf(corte) && !quebra && !(todos && pior <= 0.5 * tolerancia);
-      devolve = todos || !std::isinf(corte) ? prontos : std::min(kk, nb);
+      devolve = prontos;
       combina(v, nb, n, s, nb, devolve);
       break;
     }

@@ -64,8 +64,8 @@ std::vector<int> dois_j_de(const especie& e) {
 
 }  // namespace
 
-bool divide_em_metades(const base& b) {
-  return b.dois_m == 0 && b.p.particulas > 0 && b.n.particulas > 0;
+bool divide_em_metades(int dois_m, int prot, int neut) {
+  return dois_m == 0 && prot > 0 && neut > 0;
 }
 
 std::vector<std::vector<char>> linhas_da_metade(const base& b) {

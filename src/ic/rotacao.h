@@ -26,9 +26,10 @@ struct metade {
   std::vector<std::int64_t> nulas;  // rows their own mirror of the other phase: 0 here
 };
 
-// Whether the basis splits: 2M = 0, both species present (with one alone
-// every sector has M_p = 0 and a half's product would cost the whole).
-bool divide_em_metades(const base& b);
+// Whether the basis of 2M with prot protons and neut neutrons splits: 2M = 0,
+// both species present (with one alone every sector has M_p = 0 and a
+// half's product would cost the whole).
+bool divide_em_metades(int dois_m, int prot, int neut);
 // The rows a half's product needs, per sector a flag per proton pattern:
 // every one of M_p > 0, in a sector of M_p = 0 those whose proton pattern
 // comes no later than its mirror.
