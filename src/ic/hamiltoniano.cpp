@@ -377,14 +377,22 @@ namespace {
 // carrega and guarda, at any double's alignment.
 typedef double quatro __attribute__((vector_size(32), aligned(8)));
 
-// Four doubles from any double's address, through memcpy: a vector read
-// through a reference or a pointer of the vector type may be taken as
-// aligned to 32 (clang's sanitizer build faulted on the rows' addresses).
+// Four doubles from and to any double's address, one number at a time in
+// the source: a vector read through a reference or a pointer of the vector
+// type may be taken as aligned to 32 (clang's sanitizer build faulted on the
+// rows' addresses). The compilers make one vector load or store of it (or
+// two halves). Through memcpy, GCC copied each four to the stack in two
+// halves and read them back whole, which the processor cannot forward from
+// the two stores: the wait at every row was 13% of 48Cr's run, and the half
+// product took 188 ms where it takes 166 (ic_bench produto_metade/cr48).
 [[gnu::always_inline]] inline void carrega(quatro& v, const double* p) {
-  __builtin_memcpy(&v, p, sizeof v);
+  v = quatro{p[0], p[1], p[2], p[3]};
 }
 [[gnu::always_inline]] inline void guarda(double* p, const quatro& v) {
-  __builtin_memcpy(p, &v, sizeof v);
+  p[0] = v[0];
+  p[1] = v[1];
+  p[2] = v[2];
+  p[3] = v[3];
 }
 
 // Four rows of four as four columns: out[q] = {pa[q], pb[q], pc[q], pd[q]}.
