@@ -491,17 +491,17 @@ template <int tb, bool transposta>
       std::fill(yh, yh + padroes_n2 * tb, 0.0);
     }
     for (std::int64_t in = 0; in < padroes_n; ++in) {
-      quatro acc[nv] = {}, hi[nv];
+      quatro acc[nv] = {}, acc2[nv] = {}, hi[nv];
       if constexpr (transposta)
         for (int u = 0; u < nv; ++u) carrega(hi[u], h + in * tb + 4 * u);
-      for (std::int64_t q = inicio[in]; q < inicio[in + 1]; ++q) {
+      const auto um = [&](std::int64_t q, quatro* a) {
         const double v = valor[q];
         const quatro vv = {v, v, v, v};
         const double* gj = g + static_cast<std::int64_t>(alvo[q]) * tb;
         for (int u = 0; u < nv; ++u) {
           quatro t;
           carrega(t, gj + 4 * u);
-          acc[u] += vv * t;
+          a[u] += vv * t;
         }
         if constexpr (transposta) {
           double* yj = yh + static_cast<std::int64_t>(alvo[q]) * tb;
@@ -511,8 +511,14 @@ template <int tb, bool transposta>
             guarda(yj + 4 * u, t + vv * hi[u]);
           }
         }
+      };
+      std::int64_t q = inicio[in];
+      for (; q + 2 <= inicio[in + 1]; q += 2) {
+        um(q, acc);
+        um(q + 1, acc2);
       }
-      for (int u = 0; u < nv; ++u) guarda(ya + in * tb + 4 * u, acc[u]);
+      if (q < inicio[in + 1]) um(q, acc);
+      for (int u = 0; u < nv; ++u) guarda(ya + in * tb + 4 * u, acc[u] + acc2[u]);
     }
     // y(ip, .) first, then y(jp, .): each element of y gets its additions
     // in the order of the row-by-row version.

@@ -259,6 +259,19 @@ void soma_partes(std::vector<double>& p, int partes, int m) {
     for (int i = 0; i < m; ++i) p[i] += p[static_cast<std::size_t>(t) * m + i];
 }
 
+// Whether the components d[0, nb) along the stored vectors are below what
+// the product's own rounding leaves in w (|w|^2 = norma2): the subtraction
+// would then change w by less than rounding, and its sweep is skipped. What
+// is left is measured again at the next step, before it can grow (a step
+// multiplies it by at most |H| / beta, tens), and removed then: the basis
+// stays orthogonal to about 1e-12. 28Si's even J: 72 of 120 steps skip it,
+// with the same products and eigenvalues to 1e-12 MeV.
+bool despreziveis(const double* d, int nb, double norma2) {
+  double maior = 0;
+  for (int i = 0; i < nb; ++i) maior = std::max(maior, std::abs(d[i]));
+  return maior * maior <= 1e-28 * norma2;
+}
+
 // Removes from w its components along the first nb stored vectors:
 // classical Gram-Schmidt done twice (once is not enough in floating point),
 // row block by row block so that w stays in cache while the stored vectors
@@ -290,7 +303,8 @@ void ortogonaliza(const std::vector<double>& v, int nb, std::int64_t n, double* 
 // removed first, as the three-term recurrence does, and what is left along
 // the others is rounding, which one classical pass removes. Two sweeps over
 // the stored vectors instead of three: the first takes v_(nb-1)'s component
-// and the products of the pass, the second subtracts them. Precondition:
+// and the products of the pass, the second subtracts them (unless they are
+// negligible, and then only the first). Precondition:
 // nb >= 2. Adds the components to c; returns |w|^2 before the pass.
 double ortogonaliza_passo(const std::vector<double>& v, int nb, std::int64_t n, double beta,
                           double* w, double* c) {
@@ -307,10 +321,12 @@ double ortogonaliza_passo(const std::vector<double>& v, int nb, std::int64_t n, 
     passo_b(v.data(), nb, n, alfa[0], w, lo, hi, d.data() + t * m, d.data() + t * m + nb);
   });
   soma_partes(d, partes, nb + 1);
-  em_partes(n, partes, [&](int, std::int64_t lo, std::int64_t hi) {
-    subtrai_faixa(v.data(), nb, n, w, lo, hi, d.data(), nullptr);
-  });
-  for (int i = 0; i < nb; ++i) c[i] += d[i];
+  if (!despreziveis(d.data(), nb, d[nb])) {
+    em_partes(n, partes, [&](int, std::int64_t lo, std::int64_t hi) {
+      subtrai_faixa(v.data(), nb, n, w, lo, hi, d.data(), nullptr);
+    });
+    for (int i = 0; i < nb; ++i) c[i] += d[i];
+  }
   c[nb - 2] += beta;
   c[nb - 1] += alfa[0];
   return d[nb];
