@@ -653,7 +653,6 @@ void hamiltoniano::aplica(const double* x, double* y) const {
   const std::int64_t dim = b_.dim;
   const int nsetores = static_cast<int>(b_.setores.size());
   const std::int64_t nblocos = static_cast<std::int64_t>(blocos_.size());
-  std::fill(y, y + dim, 0.0);
 #ifdef MC_OPENMP
   const int nt = omp_get_max_threads();
   if (nt > 1 && nblocos > 1) {
@@ -676,6 +675,8 @@ void hamiltoniano::aplica(const double* x, double* y) const {
 #pragma omp parallel num_threads(nt)
     {
       const int eu = omp_get_thread_num();
+#pragma omp for schedule(static)
+      for (std::int64_t i = 0; i < dim; ++i) y[i] = 0.0;
       double* yy = y;
       if (eu > 0) {
         somas_[eu - 1].assign(static_cast<std::size_t>(dim), 0.0);
@@ -693,6 +694,7 @@ void hamiltoniano::aplica(const double* x, double* y) const {
     return;
   }
 #endif
+  std::fill(y, y + dim, 0.0);
   for (int s = 0; s < nsetores; ++s) aplica_iguais_p(x, y, s);
   std::vector<double> folga(static_cast<std::size_t>(4 * maior_padroes_n_ * largura));
   aplica_blocos(x, y, 0, nblocos, folga.data());

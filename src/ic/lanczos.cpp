@@ -159,18 +159,78 @@ namespace {
 
 constexpr std::int64_t bloco_gs = 512;
 
+// Four doubles as one value of the compilers' vector extension, read and
+// written one number at a time in the source (any double's alignment).
+typedef double quatro __attribute__((vector_size(32), aligned(8)));
+[[gnu::always_inline]] inline void carrega(quatro& v, const double* p) {
+  v = quatro{p[0], p[1], p[2], p[3]};
+}
+
+// produto of each of the q rows x[u] with y, each summed in produto's own
+// order (lane t of the pair a[u] is its sum t): q of them side by side share
+// y's reads and keep 2 q vector sums apart, where one alone waits on its
+// additions. Written in vectors, because the compiler's own were shuffles.
+template <int q>
+[[gnu::always_inline]] inline void produtos_juntos(const double* const* x, const double* y,
+                                                   std::int64_t n, double* s) {
+  quatro a[q][2] = {};
+  std::int64_t i = 0;
+  for (; i + 8 <= n; i += 8) {
+    quatro y0, y1;
+    carrega(y0, y + i);
+    carrega(y1, y + i + 4);
+    for (int u = 0; u < q; ++u) {
+      quatro x0, x1;
+      carrega(x0, x[u] + i);
+      carrega(x1, x[u] + i + 4);
+      a[u][0] += x0 * y0;
+      a[u][1] += x1 * y1;
+    }
+  }
+  for (int u = 0; u < q; ++u) {
+    s[u] = 0;
+    for (std::int64_t j = i; j < n; ++j) s[u] += x[u][j] * y[j];
+    for (int t = 0; t < 8; ++t) s[u] += a[u][t / 4][t % 4];
+  }
+}
+
 // The products of w's rows [r0, r0 + m) with the same rows of the first nb
-// stored vectors, added to d.
+// stored vectors, added to d: four vectors at a time.
 [[gnu::always_inline]] inline void produtos_bloco(const double* v, int nb, std::int64_t n,
                                                   const double* w, std::int64_t r0, std::int64_t m,
                                                   double* d) {
-  for (int i = 0; i < nb; ++i) d[i] += produto(v + static_cast<std::size_t>(i) * n + r0, w + r0, m);
+  int i = 0;
+  for (; i + 4 <= nb; i += 4) {
+    const double* x[4];
+    for (int u = 0; u < 4; ++u) x[u] = v + static_cast<std::size_t>(i + u) * n + r0;
+    double s[4];
+    produtos_juntos<4>(x, w + r0, m, s);
+    for (int u = 0; u < 4; ++u) d[i + u] += s[u];
+  }
+  for (; i < nb; ++i) d[i] += produto(v + static_cast<std::size_t>(i) * n + r0, w + r0, m);
 }
 
-// w's rows [r0, r0 + m) minus sum_i d[i] times the same rows of stored vector i.
+// w's rows [r0, r0 + m) minus sum_i d[i] times the same rows of stored vector
+// i, the i in order for each row; four at a time, so that w's rows are read
+// and written once for four.
 [[gnu::always_inline]] inline void subtrai_bloco(const double* v, int nb, std::int64_t n, double* w,
                                                  std::int64_t r0, std::int64_t m, const double* d) {
-  for (int i = 0; i < nb; ++i) {
+  int i = 0;
+  for (; i + 4 <= nb; i += 4) {
+    const double* a = v + static_cast<std::size_t>(i) * n + r0;
+    const double* b = a + n;
+    const double* c = b + n;
+    const double* e = c + n;
+    for (std::int64_t r = 0; r < m; ++r) {
+      double x = w[r0 + r];
+      x -= d[i] * a[r];
+      x -= d[i + 1] * b[r];
+      x -= d[i + 2] * c[r];
+      x -= d[i + 3] * e[r];
+      w[r0 + r] = x;
+    }
+  }
+  for (; i < nb; ++i) {
     const double* vi = v + static_cast<std::size_t>(i) * n + r0;
     for (std::int64_t r = 0; r < m; ++r) w[r0 + r] -= d[i] * vi[r];
   }
@@ -272,6 +332,26 @@ bool despreziveis(const double* d, int nb, double norma2) {
   return maior * maior <= 1e-28 * norma2;
 }
 
+// |w|^2, with threads a part of the rows each (their sums added in a fixed
+// order); one part is produto itself.
+double norma2(const double* w, std::int64_t n) {
+  const int partes = partes_de(n);
+  if (partes == 1) return produto(w, w, n);
+  std::vector<double> p(partes, 0.0);
+  em_partes(n, partes, [&](int t, std::int64_t lo, std::int64_t hi) {
+    p[t] = produto(w + lo, w + lo, hi - lo);
+  });
+  soma_partes(p, partes, 1);
+  return p[0];
+}
+
+// x = w / beta, a run of rows a thread.
+void divide(double* x, const double* w, std::int64_t n, double beta) {
+  em_partes(n, partes_de(n), [&](int, std::int64_t lo, std::int64_t hi) {
+    for (std::int64_t i = lo; i < hi; ++i) x[i] = w[i] / beta;
+  });
+}
+
 // Removes from w its components along the first nb stored vectors:
 // classical Gram-Schmidt done twice (once is not enough in floating point),
 // row block by row block so that w stays in cache while the stored vectors
@@ -358,11 +438,26 @@ MC_AVX2 void combina_faixa(std::vector<double>& v, int nb, std::int64_t n,
     for (int j = 0; j < nb; ++j)
       std::copy_n(v.data() + static_cast<std::size_t>(j) * n + r0, m, entra.data() + j * bloco);
     std::fill(sai.begin(), sai.end(), 0.0);
-    for (int i = 0; i < k; ++i)
-      for (int j = 0; j < nb; ++j) {
-        const double c = s[static_cast<std::size_t>(i) * ld + j];
-        for (std::int64_t r = 0; r < m; ++r) sai[i * bloco + r] += c * entra[j * bloco + r];
+    // Four of the j at a time, in order for each number, so that sai's rows
+    // are read and written once for four.
+    for (int i = 0; i < k; ++i) {
+      const double* si = s.data() + static_cast<std::size_t>(i) * ld;
+      double* o = sai.data() + i * bloco;
+      int j = 0;
+      for (; j + 4 <= nb; j += 4) {
+        const double* e = entra.data() + j * bloco;
+        for (std::int64_t r = 0; r < m; ++r) {
+          double x = o[r];
+          x += si[j] * e[r];
+          x += si[j + 1] * e[bloco + r];
+          x += si[j + 2] * e[2 * bloco + r];
+          x += si[j + 3] * e[3 * bloco + r];
+          o[r] = x;
+        }
       }
+      for (; j < nb; ++j)
+        for (std::int64_t r = 0; r < m; ++r) o[r] += si[j] * entra[j * bloco + r];
+    }
     for (int i = 0; i < k; ++i)
       std::copy_n(sai.data() + i * bloco, m, v.data() + static_cast<std::size_t>(i) * n + r0);
   }
@@ -426,16 +521,16 @@ autos_lanczos lanczos(std::int64_t n, const std::function<void(const double*, do
     double beta2 = 0;
     if (nb - 1 > inicio) {
       const double antes = ortogonaliza_passo(v, nb, n, beta, w.data(), c.data());
-      beta2 = produto(w.data(), w.data(), n);
+      beta2 = norma2(w.data(), n);
       // The pass removed more than half of what was left: then what it left
       // may not be rounding alone, and the double pass goes over it again.
       if (beta2 < 0.5 * antes) {
         ortogonaliza(v, nb, n, w.data(), c.data());
-        beta2 = produto(w.data(), w.data(), n);
+        beta2 = norma2(w.data(), n);
       }
     } else {
       ortogonaliza(v, nb, n, w.data(), c.data());
-      beta2 = produto(w.data(), w.data(), n);
+      beta2 = norma2(w.data(), n);
     }
     for (int i = 0; i < nb; ++i)
       t[static_cast<std::size_t>(i) * ld + nb - 1] = t[static_cast<std::size_t>(nb - 1) * ld + i] =
@@ -490,13 +585,13 @@ autos_lanczos lanczos(std::int64_t n, const std::function<void(const double*, do
       std::fill(t.begin(), t.end(), 0.0);
       for (int i = 0; i < guarda; ++i) t[static_cast<std::size_t>(i) * ld + i] = theta[i];
       double* x = vet(guarda);
-      for (std::int64_t i = 0; i < n; ++i) x[i] = w[i] / beta;
+      divide(x, w.data(), n, beta);
       inicio = guarda;
       nb = guarda + 1;
       continue;
     }
     double* x = vet(nb);
-    for (std::int64_t i = 0; i < n; ++i) x[i] = w[i] / beta;
+    divide(x, w.data(), n, beta);
     ++nb;
   }
   const int nk = devolve;

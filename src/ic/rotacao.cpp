@@ -114,9 +114,16 @@ metade monta_metade(const base& b, int sinal) {
   return m;
 }
 
+// With threads (MC_OPENMP), a long half's components go a run to each:
+// every row is one component's, so none is written twice.
+constexpr std::int64_t longa = 1 << 15;
+
 void expande(const metade& m, const double* xc, double* x) {
   for (const std::int64_t r : m.nulas) x[r] = 0.0;
   const double r = std::sqrt(0.5);
+#ifdef MC_OPENMP
+#pragma omp parallel for schedule(static) if (m.dim >= longa)
+#endif
   for (std::int64_t c = 0; c < m.dim; ++c) {
     if (m.espelho[c] < 0) {
       x[m.linha[c]] = xc[c];
@@ -130,6 +137,9 @@ void expande(const metade& m, const double* xc, double* x) {
 
 void contrai(const metade& m, const double* y, double* yc) {
   const double r = std::sqrt(2.0);
+#ifdef MC_OPENMP
+#pragma omp parallel for schedule(static) if (m.dim >= longa)
+#endif
   for (std::int64_t c = 0; c < m.dim; ++c)
     yc[c] = m.espelho[c] < 0 ? y[m.linha[c]] : r * y[m.linha[c]];
 }
