@@ -548,14 +548,17 @@ autos_lanczos lanczos(std::int64_t n, const std::function<void(const double*, do
       return beta * std::abs(s[static_cast<std::size_t>(i) * nb + nb - 1]);
     };
     // The pairs wanted: the lowest kk, or those below corte. Below corte
-    // they are all found when the next Ritz value has nearly converged (to a
-    // hundred times the tolerance: a Krylov space that has resolved it has
-    // found what lies below it, as for the kk lowest) and lies above corte
-    // by more than its residual, so that the eigenvalue it approaches does
-    // too. 28Si's odd J: 104 products with the next converged in full, 84.
+    // they are all found when the next Ritz value has converged to a
+    // thousand times the tolerance (1e-3 MeV, which puts the value within
+    // r^2 / gap, 1e-5 MeV, of its eigenvalue: a Krylov space that has
+    // resolved it has found what lies below it, as for the kk lowest) and
+    // lies above corte by more than its residual, so that the eigenvalue it
+    // approaches does too. 28Si's odd J: 104 products with the next
+    // converged in full, 84 to a hundred times the tolerance, 75 to a
+    // thousand; 48Cr's, which holds none of the six: 100 and 87 for the two.
     int prontos = std::min(kk, nb);
     while (prontos > 0 && theta[prontos - 1] >= corte) --prontos;
-    const bool todos = prontos == kk || (prontos < nb && residuo_de(prontos) <= 100 * tolerancia &&
+    const bool todos = prontos == kk || (prontos < nb && residuo_de(prontos) <= 1000 * tolerancia &&
                                          theta[prontos] - residuo_de(prontos) > corte);
     for (int i = 0; i < prontos; ++i) pior = std::max(pior, residuo_de(i));
     if (progresso && r.produtos % 10 == 0) progresso(r.produtos, pior);

@@ -33,7 +33,7 @@ struct autos_lanczos {
 // (a degenerate eigenspace's part along the first start is all one vector).
 // corte: only the eigenvalues below it are wanted, at most k of them; the
 // run ends when they have converged and the next Ritz value, its residual
-// within 100 tolerancia, lies above corte by more than that residual, and
+// within 1000 tolerancia, lies above corte by more than that residual, and
 // returns those below, perhaps none. filtro, when given, maps each random
 // start vector in place before it is used (a projection on an invariant
 // subspace of h keeps the whole Krylov space there, up to rounding).
