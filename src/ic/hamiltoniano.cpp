@@ -679,7 +679,11 @@ void hamiltoniano::aplica(const double* x, double* y) const {
       for (std::int64_t i = 0; i < dim; ++i) y[i] = 0.0;
       double* yy = y;
       if (eu > 0) {
-        somas_[eu - 1].assign(static_cast<std::size_t>(dim), 0.0);
+        // Left zero by the last product's sum below, where the second
+        // thread's zeroing of its whole copy, 16 MB for 48Cr, was its own
+        // work, and the first waited for it at the barrier.
+        if (somas_[eu - 1].size() != static_cast<std::size_t>(dim))
+          somas_[eu - 1].assign(static_cast<std::size_t>(dim), 0.0);
         yy = somas_[eu - 1].data();
       }
       std::vector<double> folga(static_cast<std::size_t>(4 * maior_padroes_n_ * largura));
@@ -689,7 +693,10 @@ void hamiltoniano::aplica(const double* x, double* y) const {
 #pragma omp barrier
 #pragma omp for schedule(static)
       for (std::int64_t i = 0; i < dim; ++i)
-        for (int t = 0; t + 1 < nt; ++t) y[i] += somas_[t][i];
+        for (int t = 0; t + 1 < nt; ++t) {
+          y[i] += somas_[t][i];
+          somas_[t][i] = 0.0;
+        }
     }
     return;
   }

@@ -96,7 +96,8 @@ class hamiltoniano {
   // of threads alone, so that the sums still repeat run after run.
   std::vector<double> antes_setor_, antes_bloco_;
   // With threads (MC_OPENMP, a definition of the library's own build only,
-  // so the member is there in every build): one y per extra thread.
+  // so the member is there in every build): one y per extra thread, left
+  // zero between products.
   mutable std::vector<std::vector<double>> somas_;
 };
 

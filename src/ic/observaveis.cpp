@@ -2,52 +2,93 @@
 
 #include <cassert>
 #include <cmath>
+#include <vector>
+
+#ifdef MC_OPENMP
+#include <omp.h>
+#endif
 
 #include "ic/clebsch.h"
 #include "ic/hamiltoniano.h"
 
 namespace ic {
 
+namespace {
+
+// y += the part of O x from the rows of sector s of de.
+void aplica_setor(const base& de, const base& para, const saltos& sp, const saltos& sn,
+                  const operador_um_corpo& o, const setor& s, const double* x, double* y) {
+  const std::size_t nsp = de.p.dois_m.size(), nsn = de.n.dois_m.size();
+  // Protons: the neutron pattern, and so its index, stays.
+  const auto& ip0 = sp.inicio[s.gp];
+  const auto& jp = sp.lista[s.gp];
+  assert(!ip0.empty());
+  for (std::int64_t ip = 0; ip < s.padroes_p; ++ip)
+    for (std::int64_t k = ip0[ip]; k < ip0[ip + 1]; ++k) {
+      const salto& j = jp[k];
+      const double v = o.p[j.alfa * nsp + j.gama];
+      if (v == 0.0) continue;
+      const int s2 = para.setor_do_grupo[j.grupo];
+      assert(s2 >= 0);
+      const setor& t = para.setores[s2];
+      assert(t.gn == s.gn);
+      const double f = j.sinal * v;
+      const double* xr = x + s.inicio + ip * s.padroes_n;
+      double* yr = y + t.inicio + static_cast<std::int64_t>(j.alvo) * t.padroes_n;
+      for (std::int64_t in = 0; in < s.padroes_n; ++in) yr[in] += f * xr[in];
+    }
+  // Neutrons: the proton group keeps its index, its sector may move.
+  const auto& in0 = sn.inicio[s.gn];
+  const auto& jn = sn.lista[s.gn];
+  assert(!in0.empty());
+  const int s2 = para.setor_do_grupo[s.gp];
+  for (std::int64_t in = 0; in < s.padroes_n; ++in)
+    for (std::int64_t k = in0[in]; k < in0[in + 1]; ++k) {
+      const salto& j = jn[k];
+      const double v = o.n[j.alfa * nsn + j.gama];
+      if (v == 0.0) continue;
+      assert(s2 >= 0 && para.setores[s2].gn == j.grupo);
+      const setor& t = para.setores[s2];
+      const double f = j.sinal * v;
+      for (std::int64_t ip = 0; ip < s.padroes_p; ++ip)
+        y[t.inicio + ip * t.padroes_n + j.alvo] += f * x[s.inicio + ip * s.padroes_n + in];
+    }
+}
+
+}  // namespace
+
 void aplica_um_corpo(const base& de, const base& para, const saltos& sp, const saltos& sn,
                      const operador_um_corpo& o, const double* x, double* y) {
   assert(para.dois_m - de.dois_m == o.delta_dois_m);
-  const std::size_t nsp = de.p.dois_m.size(), nsn = de.n.dois_m.size();
-  for (const setor& s : de.setores) {
-    // Protons: the neutron pattern, and so its index, stays.
-    const auto& ip0 = sp.inicio[s.gp];
-    const auto& jp = sp.lista[s.gp];
-    assert(!ip0.empty());
-    for (std::int64_t ip = 0; ip < s.padroes_p; ++ip)
-      for (std::int64_t k = ip0[ip]; k < ip0[ip + 1]; ++k) {
-        const salto& j = jp[k];
-        const double v = o.p[j.alfa * nsp + j.gama];
-        if (v == 0.0) continue;
-        const int s2 = para.setor_do_grupo[j.grupo];
-        assert(s2 >= 0);
-        const setor& t = para.setores[s2];
-        assert(t.gn == s.gn);
-        const double f = j.sinal * v;
-        const double* xr = x + s.inicio + ip * s.padroes_n;
-        double* yr = y + t.inicio + static_cast<std::int64_t>(j.alvo) * t.padroes_n;
-        for (std::int64_t in = 0; in < s.padroes_n; ++in) yr[in] += f * xr[in];
+  const int nsetores = static_cast<int>(de.setores.size());
+#ifdef MC_OPENMP
+  // With threads, on a long basis: the sectors dealt round-robin, a fixed
+  // deal for a count of threads (so the sums repeat run after run), each
+  // thread but the first adding into a copy of y of its own, the copies
+  // added at the end. Sectors write into others' rows, so they cannot
+  // share one y. 48Cr's J^2, moments and transitions ran on one thread
+  // while the other waited: 2% of the run.
+  const int nt = omp_get_max_threads();
+  if (nt > 1 && nsetores > 1 && para.dim >= (1 << 16)) {
+    std::vector<std::vector<double>> copias(nt - 1);
+#pragma omp parallel num_threads(nt)
+    {
+      const int eu = omp_get_thread_num();
+      double* yy = y;
+      if (eu > 0) {
+        copias[eu - 1].assign(static_cast<std::size_t>(para.dim), 0.0);
+        yy = copias[eu - 1].data();
       }
-    // Neutrons: the proton group keeps its index, its sector may move.
-    const auto& in0 = sn.inicio[s.gn];
-    const auto& jn = sn.lista[s.gn];
-    assert(!in0.empty());
-    const int s2 = para.setor_do_grupo[s.gp];
-    for (std::int64_t in = 0; in < s.padroes_n; ++in)
-      for (std::int64_t k = in0[in]; k < in0[in + 1]; ++k) {
-        const salto& j = jn[k];
-        const double v = o.n[j.alfa * nsn + j.gama];
-        if (v == 0.0) continue;
-        assert(s2 >= 0 && para.setores[s2].gn == j.grupo);
-        const setor& t = para.setores[s2];
-        const double f = j.sinal * v;
-        for (std::int64_t ip = 0; ip < s.padroes_p; ++ip)
-          y[t.inicio + ip * t.padroes_n + j.alvo] += f * x[s.inicio + ip * s.padroes_n + in];
-      }
+#pragma omp for schedule(static, 1)
+      for (int s = 0; s < nsetores; ++s) aplica_setor(de, para, sp, sn, o, de.setores[s], x, yy);
+#pragma omp for schedule(static)
+      for (std::int64_t i = 0; i < para.dim; ++i)
+        for (int t = 0; t + 1 < nt; ++t) y[i] += copias[t][i];
+    }
+    return;
   }
+#endif
+  for (int s = 0; s < nsetores; ++s) aplica_setor(de, para, sp, sn, o, de.setores[s], x, y);
 }
 
 operador_um_corpo op_jmais(const interacao& h, const base& b) {
