@@ -114,9 +114,11 @@ metade monta_metade(const base& b, int sinal) {
   return m;
 }
 
-// With threads (MC_OPENMP), a long half's components go a run to each:
-// every row is one component's, so none is written twice.
+#ifdef MC_OPENMP
+// With threads, a long half's components go a run to each: every row is
+// one component's, so none is written twice.
 constexpr std::int64_t longa = 1 << 15;
+#endif
 
 void expande(const metade& m, const double* xc, double* x) {
   for (const std::int64_t r : m.nulas) x[r] = 0.0;
