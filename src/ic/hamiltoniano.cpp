@@ -383,8 +383,9 @@ typedef double quatro __attribute__((vector_size(32), aligned(8)));
 // rows' addresses). The compilers make one vector load or store of it (or
 // two halves). Through memcpy, GCC copied each four to the stack in two
 // halves and read them back whole, which the processor cannot forward from
-// the two stores: the wait at every row was 13% of 48Cr's run (the half
-// product, ic_bench produto_metade/cr48: 188 ms through memcpy, 166 so).
+// the two stores: the wait at every row was 13% of the kernel's time in
+// 48Cr's run (the half product, ic_bench produto_metade/cr48: 188 ms through
+// memcpy, 166 so).
 [[gnu::always_inline]] inline void carrega(quatro& v, const double* p) {
   v = quatro{p[0], p[1], p[2], p[3]};
 }
