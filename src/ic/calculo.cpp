@@ -270,8 +270,10 @@ double estimativa(const interacao& h, int p, int n, int k, int paridade, int doi
   const double tn = tabelas(h, 1, n, un, dn, p > 0 && n > 0 ? &ops : nullptr, cn);
   int linhas_extra = 1, linhas_de_folga = 1;
 #ifdef MC_OPENMP
-  // One more sum of y per thread, and its own work arrays of the kernel.
-  linhas_extra += omp_get_max_threads() - 1;
+  // One more sum of y per thread, and its own work arrays of the kernel;
+  // one more copy of y per thread for a one-body operator, which the
+  // penalty on J applies inside Lanczos (observaveis.cpp).
+  linhas_extra += 2 * (omp_get_max_threads() - 1);
   linhas_de_folga = omp_get_max_threads();
 #endif
   // The block kernel's four work arrays of 8 lanes a neutron pattern of
