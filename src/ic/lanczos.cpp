@@ -5,6 +5,8 @@
 #include <cmath>
 #include <numeric>
 
+#include "ic/quatro.h"
+
 #ifdef MC_OPENMP
 #include <omp.h>
 #endif
@@ -158,13 +160,6 @@ namespace {
 }
 
 constexpr std::int64_t bloco_gs = 512;
-
-// Four doubles as one value of the compilers' vector extension, read and
-// written one number at a time in the source (any double's alignment).
-typedef double quatro __attribute__((vector_size(32), aligned(8)));
-[[gnu::always_inline]] inline void carrega(quatro& v, const double* p) {
-  v = quatro{p[0], p[1], p[2], p[3]};
-}
 
 // produto of each of the q rows x[u] with y, each summed in produto's own
 // order (lane t of the pair a[u] is its sum t): q of them side by side share
