@@ -375,6 +375,41 @@ int vetores_guardados(std::int64_t dim, int k) {
   return static_cast<int>(std::min<std::int64_t>(dim, std::max(k + 24, 2 * k + 10)));
 }
 
+estado_em_m eleva_a_m_igual_j(const interacao& h, int a, int p, int n, int paridade, int dois_j,
+                              const std::vector<double>& x0) {
+  assert(dois_j >= 0 && dois_j % 2 == 0);
+  base de = monta_base(h, p, n, 0, paridade);
+  assert(static_cast<std::int64_t>(x0.size()) == de.dim);
+  estado_em_m r;
+  r.x = x0;
+  // J+ |J M> = sqrt(J(J + 1) - M(M + 1)) |J M + 1>: one step a unit of M,
+  // normalised at each (the factor is the state's, its sign +).
+  for (int dm = 0; dm < dois_j; dm += 2) {
+    base para = monta_base(h, p, n, dm + 2, paridade);
+    const saltos sp = monta_saltos(de.p, grupos_usados(de, true));
+    const saltos sn = monta_saltos(de.n, grupos_usados(de, false));
+    std::vector<double> y(static_cast<std::size_t>(para.dim), 0.0);
+    aplica_um_corpo(de, para, sp, sn, op_jmais(h, de), r.x.data(), y.data());
+    double q = 0;
+    for (const double c : y) q += c * c;
+    assert(q > 0);
+    const double norma = std::sqrt(q);
+    for (double& c : y) c /= norma;
+    r.x = std::move(y);
+    de = std::move(para);
+  }
+  const tabela_v v(h, a);
+  const hamiltoniano ham(h, v, de);
+  std::vector<double> w(r.x.size());
+  ham.aplica(r.x.data(), w.data());
+  double e = 0, q = 0;
+  for (std::size_t k = 0; k < w.size(); ++k) e += r.x[k] * w[k];
+  for (std::size_t k = 0; k < w.size(); ++k) q += (w[k] - e * r.x[k]) * (w[k] - e * r.x[k]);
+  r.e = e;
+  r.residuo = std::sqrt(q);
+  return r;
+}
+
 std::int64_t dimensao(const interacao& h, int p, int n, int paridade) {
   confere_valencia(h, p, n);
   return tamanho_base(h, p, n, (p + n) % 2, paridade);

@@ -15,6 +15,7 @@
 #include "ic/clebsch.h"
 #include "ic/hamiltoniano.h"
 #include "ic/observaveis.h"
+#include "ic/rotacao.h"
 
 namespace ic {
 
@@ -351,16 +352,18 @@ banda_yrast calcula_yrast(const interacao& h, int z, int a, const opcoes& o, con
   const int par = o.paridade != 0 ? o.paridade : 0;
   std::vector<nivel_yrast> niveis(js.size());
   std::vector<guardado> gs(js.size());
+  for (std::size_t t = 0; t < js.size(); ++t) {
+    niveis[t].dois_j = js[t];
+    niveis[t].dimensao = tamanho_base(h, prot, neut, js[t], par);
+  }
   // One J's search: independent of every other, so that a caller's threads
   // may run several at once; each writes only its own slot.
   const auto um_j = [&](std::size_t t) {
     const int dj = js[t];
     opcoes oj2 = oj;
     nivel_yrast& nv = niveis[t];
-    nv.dois_j = dj;
-    const std::int64_t d = tamanho_base(h, prot, neut, dj, par);
+    const std::int64_t d = nv.dimensao;
     const std::int64_t acima = tamanho_base(h, prot, neut, dj + 2, par);
-    nv.dimensao = d;
     guardado& g = gs[t];
     if (d > acima) {  // some state has exactly this J
       // The lowest of M = J may have a larger J (the 4+ below the 3+ of a
@@ -399,18 +402,100 @@ banda_yrast calcula_yrast(const interacao& h, int z, int a, const opcoes& o, con
       }
     }
   };
-  if (em_paralelo) {
-    // Each J's memory as its own basis gives it: the high J cost little.
-    std::vector<double> memorias;
-    for (const int dj : js) {
-      opcoes om = oj;
-      om.dois_m = dj;
-      memorias.push_back(static_cast<double>(memoria(h, prot, neut, om)));
+  // The odd J of an even-even nucleus lie among many states at M = J, where
+  // one takes Lanczos 200 products of the whole basis (48Cr: 217 at M = 1,
+  // 211 at M = 3). Every state of odd J has its M = 0 component in the half
+  // of odd J of the M = 0 basis (ic/rotacao.h), where the lowest few come
+  // out of one run of products of half the rows (48Cr's lowest three there
+  // are its 3+, 5+ and 1+, in 183 products). So the odd J whose basis of
+  // M = J is larger than that half are asked of it, as many states as there
+  // are such J; the first of each J among them, the lowest of the half being
+  // the lowest of the nucleus's odd J, is raised to M = J by J+. One not
+  // among them is searched at M = J as the other J are, and so is every
+  // one when that run would not fit in the memory allowed.
+  std::vector<std::size_t> da_metade;
+  if (banda.par_par && divide_em_metades(0, prot, neut)) {
+    const std::int64_t metade = tamanho_base(h, prot, neut, 0, par) / 2;
+    for (std::size_t t = 0; t < js.size(); ++t) {
+      const std::int64_t d = niveis[t].dimensao;
+      if (js[t] % 4 != 0 && d > metade && d > tamanho_base(h, prot, neut, js[t] + 2, par))
+        da_metade.push_back(t);
     }
-    em_paralelo(memorias, um_j);
-  } else {
-    for (std::size_t t = 0; t < js.size(); ++t) um_j(t);
   }
+  opcoes om = oj;
+  om.dois_m = 0;
+  om.paridade_de_j = -1;
+  om.estados = static_cast<int>(da_metade.size());
+  // Raising a state to M = J multiplies its residual's parts of larger J by
+  // more than the state's own (48Cr's 5+: 1.8e-8 at M = 0, 8e-7 at M = 5),
+  // so the half's run goes a hundred times further; a state raised still
+  // above the tolerance is searched at M = J.
+  om.tolerancia = o.tolerancia / 100;
+  if (!da_metade.empty() && memoria(h, prot, neut, om) > o.max_memoria) da_metade.clear();
+  const auto de_m_zero = [&]() {
+    const resultado r = calcula(h, z, a, om);
+    // Unconverged, the states found may not be the lowest.
+    if (!r.convergiu || r.estados.empty()) return;
+    const std::size_t d0 = r.vetores.size() / r.estados.size();
+    for (const std::size_t t : da_metade) {
+      const int dj = js[t];
+      std::size_t i = 0;
+      while (i < r.estados.size() && r.estados[i].dois_j != dj) ++i;
+      if (i == r.estados.size()) continue;
+      estado_em_m em = eleva_a_m_igual_j(
+          h, a, prot, neut, r.paridade, dj,
+          std::vector<double>(r.vetores.begin() + static_cast<std::ptrdiff_t>(i * d0),
+                              r.vetores.begin() + static_cast<std::ptrdiff_t>((i + 1) * d0)));
+      if (!(em.residuo <= o.tolerancia)) continue;
+      nivel_yrast& nv = niveis[t];
+      nv.achado = true;
+      nv.de_m_zero = true;
+      nv.convergiu = true;
+      nv.e = em.e;
+      nv.residuo = em.residuo;
+      gs[t].b = monta_base(h, prot, neut, dj, r.paridade);
+      gs[t].x = std::move(em.x);
+      gs[t].dois_j = dj;
+    }
+  };
+  // The runs in turn or through the caller's executor, each with its memory
+  // as its own basis gives it (the high J cost little).
+  const auto roda = [&](const std::vector<std::function<void()>>& tarefas,
+                        const std::vector<double>& memorias) {
+    if (tarefas.empty()) return;
+    if (em_paralelo)
+      em_paralelo(memorias, [&](std::size_t i) { tarefas[i](); });
+    else
+      for (const auto& f : tarefas) f();
+  };
+  const auto memoria_em = [&](int dois_m) {
+    opcoes oo = oj;
+    oo.dois_m = dois_m;
+    return static_cast<double>(memoria(h, prot, neut, oo));
+  };
+  std::vector<std::function<void()>> tarefas;
+  std::vector<double> memorias;
+  if (!da_metade.empty()) {
+    tarefas.emplace_back(de_m_zero);
+    // The half's run, then the raising, whose largest step is to the first
+    // such J's basis, with its H.
+    memorias.push_back(std::max(static_cast<double>(memoria(h, prot, neut, om)),
+                                memoria_em(js[da_metade.front()])));
+  }
+  for (std::size_t t = 0; t < js.size(); ++t)
+    if (std::find(da_metade.begin(), da_metade.end(), t) == da_metade.end()) {
+      tarefas.emplace_back([&um_j, t] { um_j(t); });
+      memorias.push_back(memoria_em(js[t]));
+    }
+  roda(tarefas, memorias);
+  tarefas.clear();
+  memorias.clear();
+  for (const std::size_t t : da_metade)
+    if (!niveis[t].achado) {
+      tarefas.emplace_back([&um_j, t] { um_j(t); });
+      memorias.push_back(memoria_em(js[t]));
+    }
+  roda(tarefas, memorias);
   // Q and B(E2; J -> J - 2) along the band, from the kept states: one-body
   // products, cheap beside the searches.
   for (std::size_t t = 0; t < js.size(); ++t) {

@@ -125,10 +125,12 @@ struct estados_reduzidos {
   std::vector<std::vector<double>> x, x1;
 };
 
-// The yrast band: the lowest state of each J in the basis of M = J.
+// The yrast band: the lowest state of each J, given in the basis of M = J.
 struct nivel_yrast {
   int dois_j = 0;
   bool achado = false;  // a state of that J among the lowest computed
+  // Found in the half of odd J of the basis of M = 0 and raised to M = J.
+  bool de_m_zero = false;
   bool convergiu = false;
   double e = 0.0, residuo = 0.0, q = 0.0;
   std::int64_t dimensao = 0;
@@ -149,14 +151,20 @@ struct banda_yrast {
 // Largest 2M (and 2J) the valence nucleons of Z, A reach in h's space.
 int dois_j_maximo(const interacao& h, int z, int a);
 // The band from the least J to dois_j_max (-1: the largest), every J (passo
-// 2) or every other (passo 4: 0, 2, 4 ... of an even-even ground band). Where
-// the lowest state of M = J has a larger J, the run is made again with
-// opcoes::penalidade_j (2, 8, 32 MeV) until the lowest is of J itself; a J
-// still not reached is left not found. Throws erro_calculo as calcula does,
-// and when dois_j_max exceeds the largest or has the wrong parity of 2J.
-// o.estados: states computed per J. em_paralelo, when given, runs the J
-// (each independent of the others; their memory estimates given) however
-// the caller likes, threads included; the band is the same either way.
+// 2) or every other (passo 4: 0, 2, 4 ... of an even-even ground band), each
+// searched at M = J. Where the lowest state of M = J has a larger J, the run
+// is made again with opcoes::penalidade_j (lifting J = M + 1 by 8, 32, 128
+// MeV) until the lowest is of J itself; a J still not reached is left not
+// found. The odd J of an even-even nucleus whose M = J basis is larger than
+// the odd half of M = 0 are first sought there, in one run, and raised to
+// M = J (nivel_yrast::de_m_zero); one not among that run's lowest, or raised
+// above the tolerance, is searched at M = J. Throws erro_calculo as calcula
+// does, and when dois_j_max exceeds the largest or has the wrong parity of
+// 2J. o.estados: states computed per J. em_paralelo, when given, runs the
+// runs of one stage (each independent of the others; their memory estimates
+// given) however the caller likes, threads included; it is called once or
+// twice (the J that odd half did not give run after it), and the band is the
+// same either way.
 using executor = std::function<void(const std::vector<double>& memoria,
                                     const std::function<void(std::size_t)>& tarefa)>;
 banda_yrast calcula_yrast(const interacao& h, int z, int a, const opcoes& o, const parametros_em& p,

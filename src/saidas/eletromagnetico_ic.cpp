@@ -284,8 +284,7 @@ std::string texto_yrast(const ic::banda_yrast& b, const std::string& nome,
                         const std::vector<const fontes::nivel_medido*>& medidos,
                         const std::string& sem) {
   assert(!b.niveis.empty());
-  std::string s =
-      "Banda yrast de " + nome + " (o estado mais baixo de cada J, calculado na base de M = J)\n";
+  std::string s = "Banda yrast de " + nome + " (o estado mais baixo de cada J, na base de M = J)\n";
   s += "  " + texto_convencoes(p, b.hw, b.b2) + "\n";
   const ic::nivel_yrast* base = nullptr;
   for (const ic::nivel_yrast& n : b.niveis)
@@ -323,6 +322,21 @@ std::string texto_yrast(const ic::banda_yrast& b, const std::string& nome,
     }
     while (!l.empty() && l.back() == ' ') l.pop_back();
     s += l + "\n";
+  }
+  {
+    std::vector<std::string> de_m0;
+    for (const ic::nivel_yrast& n : b.niveis)
+      if (n.achado && n.de_m_zero) de_m0.push_back(jpi(n.dois_j, paridade));
+    if (!de_m0.empty()) {
+      std::string lista = de_m0[0];
+      for (std::size_t k = 1; k < de_m0.size(); ++k)
+        lista += (k + 1 == de_m0.size() ? " e " : ", ") + de_m0[k];
+      const bool um = de_m0.size() == 1;
+      s += "  " + lista + (um ? ": achado" : ": achados") +
+           " entre os mais baixos da metade de J ímpar da base de M = 0 (menor que a de M = J) e " +
+           (um ? "levado" : "levados") +
+           " a M = J por J+; os outros J, buscados na base de M = J\n";
+    }
   }
   s += "  Egama = E(J) - E(J-2); onde Egama cai ao subir J, a banda dobra para trás "
        "(backbending): outra configuração passa a ser a mais baixa\n";

@@ -416,6 +416,61 @@ TEST(Calculo, PenalidadeDeJAchaOEstadoDeJIgualAM) {
   EXPECT_EQ(ic::calcula(usdb(), 10, 20, fraca).estados[0].dois_j, 2);
 }
 
+// A state of J found at M = 0, raised to M = J: the vector the search at
+// M = J finds (up to its sign), of J = M (J+ leaves nothing), at the M = 0
+// energy; J = 0 is left where it is. In the sd and p spaces, odd and even J.
+TEST(Calculo, ElevadoAMIgualJ) {
+  struct {
+    const ic::interacao& h;
+    int z, a, dois_j, paridade_de_j, estados;
+  } casos[] = {{usdb(), 10, 20, 6, -1, 2},
+               {usdb(), 12, 24, 4, 1, 3},
+               {ckpot(), 5, 10, 6, -1, 2},
+               {usdb(), 12, 24, 0, 1, 1}};
+  for (const auto& c : casos) {
+    const int p = c.z - c.h.nucleo_z, n = c.a - c.z - c.h.nucleo_n;
+    ic::opcoes o;
+    o.dois_m = 0;
+    o.paridade_de_j = c.paridade_de_j;
+    o.estados = c.estados;
+    o.vetores = true;
+    o.tolerancia = 1e-8;
+    const ic::resultado r0 = ic::calcula(c.h, c.z, c.a, o);
+    const std::size_t d0 = static_cast<std::size_t>(r0.dimensao);
+    std::size_t i = 0;
+    while (i < r0.estados.size() && r0.estados[i].dois_j != c.dois_j) ++i;
+    ASSERT_LT(i, r0.estados.size()) << c.a;
+    const ic::estado_em_m em = ic::eleva_a_m_igual_j(
+        c.h, c.a, p, n, r0.paridade, c.dois_j,
+        std::vector<double>(r0.vetores.begin() + static_cast<std::ptrdiff_t>(i * d0),
+                            r0.vetores.begin() + static_cast<std::ptrdiff_t>((i + 1) * d0)));
+    EXPECT_NEAR(em.e, r0.estados[i].e, 1e-9) << c.a;
+    EXPECT_LE(em.residuo, 1e-6) << c.a;
+    const ic::base b = ic::monta_base(c.h, p, n, c.dois_j, r0.paridade);
+    ASSERT_EQ(static_cast<std::int64_t>(em.x.size()), b.dim);
+    const ic::base acima = ic::monta_base(c.h, p, n, c.dois_j + 2, r0.paridade);
+    const ic::saltos sp = ic::monta_saltos(b.p, ic::grupos_usados(b, true));
+    const ic::saltos sn = ic::monta_saltos(b.n, ic::grupos_usados(b, false));
+    std::vector<double> y(static_cast<std::size_t>(acima.dim), 0.0);
+    ic::aplica_um_corpo(b, acima, sp, sn, ic::op_jmais(c.h, b), em.x.data(), y.data());
+    double resto = 0;
+    for (const double v : y) resto += v * v;
+    EXPECT_LT(std::sqrt(resto), 1e-6) << c.a;
+    ic::opcoes om;
+    om.dois_m = c.dois_j;
+    om.estados = 1;
+    om.vetores = true;
+    om.penalidade_j = c.dois_j > 0 ? 8.0 / (c.dois_j + 2) : 0.0;
+    om.paridade_de_j = c.dois_j == 0 ? 1 : 0;
+    const ic::resultado rm = ic::calcula(c.h, c.z, c.a, om);
+    ASSERT_EQ(rm.estados.size(), 1u);
+    ASSERT_EQ(rm.estados[0].dois_j, c.dois_j) << c.a;
+    double sobre = 0;
+    for (std::size_t k = 0; k < em.x.size(); ++k) sobre += em.x[k] * rm.vetores[k];
+    EXPECT_NEAR(std::abs(sobre), 1.0, 1e-6) << c.a;
+  }
+}
+
 TEST(Calculo, Recusas) {
   ic::opcoes pequena;
   pequena.max_dimensao = 500;

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <map>
@@ -443,6 +444,34 @@ TEST(Eletromagnetico, M1IsovetorialEmNIgualAZ) {
   EXPECT_GT(iguais, 3);
 }
 
+// The odd J of an even-even nucleus whose M = J basis is larger than the
+// odd half of M = 0 come from that half, raised: the energies of the search
+// at M = J with the penalty (the lifted vectors' own are tested in
+// calculo_test.cpp), and some of the band do come that way.
+TEST(Eletromagnetico, JImparesDaMetadeDeMZero) {
+  const ic::interacao& h = carregada("usdb.snt");
+  ic::opcoes o;
+  o.estados = 1;
+  for (const auto& [z, a] : {std::pair{10, 20}, std::pair{12, 24}, std::pair{14, 28}}) {
+    const ic::banda_yrast y = ic::calcula_yrast(h, z, a, o, {}, -1);
+    int da_metade = 0;
+    for (const ic::nivel_yrast& nv : y.niveis) {
+      if (!nv.de_m_zero) continue;
+      ++da_metade;
+      EXPECT_EQ(nv.dois_j % 4, 2) << a;
+      EXPECT_TRUE(nv.achado && nv.convergiu) << a;
+      ic::opcoes om = o;
+      om.dois_m = nv.dois_j;
+      om.penalidade_j = 8.0 / (nv.dois_j + 2);
+      const ic::resultado r = ic::calcula(h, z, a, om);
+      ASSERT_FALSE(r.estados.empty());
+      EXPECT_EQ(r.estados[0].dois_j, nv.dois_j) << a;
+      EXPECT_NEAR(r.estados[0].e, nv.e, 1e-6) << a << " 2J = " << nv.dois_j;
+    }
+    EXPECT_GT(da_metade, 0) << a;
+  }
+}
+
 // The band of 20Ne: every J from 0 to 8, J read back from <J^2>; a J
 // outside the nucleus's range refused whole.
 TEST(Eletromagnetico, BandaYrast) {
@@ -471,18 +500,20 @@ TEST(Eletromagnetico, BandaYrast) {
   }
   EXPECT_TRUE(pares.tem_razao_e && pares.tem_razao_b);
   EXPECT_NEAR(pares.razao_e, y.razao_e, 1e-8);
-  // The J run by the caller, here the last first: the same band, every
-  // number equal, and each J's memory from its own basis, the least at the
-  // top of the band.
-  std::vector<double> memorias;
+  // The runs made by the caller, here the last first: the same band, every
+  // number equal, and each run's memory from its own basis, the least at the
+  // top of the band (the first call's last run).
+  std::vector<std::vector<double>> chamadas;
   const ic::banda_yrast invertida = ic::calcula_yrast(
       h, 10, 20, o, {}, -1, 2,
       [&](const std::vector<double>& m, const std::function<void(std::size_t)>& tarefa) {
-        memorias = m;
+        chamadas.push_back(m);
         for (std::size_t t = m.size(); t-- > 0;) tarefa(t);
       });
-  ASSERT_EQ(memorias.size(), y.niveis.size());
-  EXPECT_LT(memorias.back(), memorias.front());
+  ASSERT_FALSE(chamadas.empty());
+  ASSERT_GT(chamadas[0].size(), 1u);
+  EXPECT_EQ(*std::min_element(chamadas[0].begin(), chamadas[0].end()), chamadas[0].back());
+  EXPECT_LT(chamadas[0].back(), chamadas[0].front());
   ASSERT_EQ(invertida.niveis.size(), y.niveis.size());
   for (std::size_t k = 0; k < y.niveis.size(); ++k) {
     const ic::nivel_yrast &a = invertida.niveis[k], &b = y.niveis[k];

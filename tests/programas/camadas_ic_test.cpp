@@ -916,16 +916,17 @@ TEST(CamadasIc, LevelSchemeFigure) {
 }
 
 // --yrast: the lowest state of every J of 20Ne to the largest four nucleons
-// make in the sd shell, beside the lowest firm level of each J; the odd J
-// found through the lift of the larger J (the 1+ lies above fifteen states of
-// M = 1); with --svg, the ground bands and their transition energies drawn.
+// make in the sd shell, beside the lowest firm level of each J; the 3+ from
+// the odd half of M = 0, the other odd J through the lift of the larger J
+// (the 1+ lies above fifteen states of M = 1); with --svg, the ground bands
+// and their transition energies drawn.
 TEST(CamadasIc, YrastBand) {
   const std::string pasta = pasta_temporaria();
   const corrida r = ic({"10", "20", "--yrast", "--svg", pasta + "/ne20.svg"});
   EXPECT_EQ(r.status, 0);
   EXPECT_EQ(r.erro, "");
   EXPECT_EQ(r.saida,
-            "Banda yrast de 20Ne (o estado mais baixo de cada J, calculado na base de M = J)\n"
+            "Banda yrast de 20Ne (o estado mais baixo de cada J, na base de M = J)\n"
             "  hbar omega = 41 A^(-1/3) MeV = 15.10 MeV (oscilador harmônico, b = 1.657 fm); "
             "cargas efetivas e_p = 1.5 e, e_n = 0.5 e; g de M1 livres\n"
             "\n"
@@ -949,6 +950,8 @@ TEST(CamadasIc, YrastBand) {
             "     -\n"
             "     8+          4     11.514      -15.28             27.37         2.967   |       "
             "    57     11.951         3.173\n"
+            "  3+: achado entre os mais baixos da metade de J ímpar da base de M = 0 (menor que a "
+            "de M = J) e levado a M = J por J+; os outros J, buscados na base de M = J\n"
             "  Egama = E(J) - E(J-2); onde Egama cai ao subir J, a banda dobra para trás "
             "(backbending): outra configuração passa a ser a mais baixa\n"
             "  E(4+)/E(2+) = 2.39 (rotor 10/3 = 3.33, vibrador 2)\n"

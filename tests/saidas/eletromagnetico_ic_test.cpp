@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <vector>
@@ -327,7 +328,7 @@ TEST(Yrast, BandBesideTheMeasuredLevels) {
   b.niveis[4].achado = false;
   EXPECT_EQ(
       texto_yrast(b, "24Mg", {}, 1, med, ""),
-      "Banda yrast de 24Mg (o estado mais baixo de cada J, calculado na base de M = J)\n"
+      "Banda yrast de 24Mg (o estado mais baixo de cada J, na base de M = J)\n"
       "  hbar omega = 41 A^(-1/3) MeV = 14.00 MeV (oscilador harmônico, b = 1.700 fm); cargas "
       "efetivas e_p = 1.5 e, e_n = 0.5 e; g de M1 livres\n"
       "\n"
@@ -349,6 +350,46 @@ TEST(Yrast, BandBesideTheMeasuredLevels) {
       "  medido: E(4+)/E(2+) = 3.00\n"
       "  Medido: o nível mais baixo de J^pi firme de cada J (RIPL-3, IAEA 2023, de ENSDF); um "
       "nível de J^pi tentativo mais baixo pode ser o yrast de fato\n");
+}
+
+// The J taken from the odd half of M = 0 are named, in one line after the
+// table; none, no line.
+TEST(Yrast, NamesTheJFromTheHalfOfMZero) {
+  const std::string resto =
+      " entre os mais baixos da metade de J ímpar da base de M = 0 (menor que a de M = J) e ";
+  struct {
+    std::vector<int> dois_j;
+    std::string linha;
+  } casos[] = {
+      {{}, ""},
+      {{6},
+       "  3+: achado" + resto + "levado a M = J por J+; os outros J, buscados na base de M = J\n"},
+      {{2, 6, 10},
+       "  1+, 3+ e 5+: achados" + resto +
+           "levados a M = J por J+; os outros J, buscados na base de M = J\n"},
+  };
+  for (const auto& c : casos) {
+    ic::banda_yrast b = banda();
+    for (const int dj : c.dois_j) {
+      ic::nivel_yrast n = b.niveis[1];
+      n.dois_j = dj;
+      n.de_m_zero = true;
+      n.tem_be2 = false;
+      b.niveis.push_back(n);
+    }
+    std::sort(
+        b.niveis.begin(), b.niveis.end(),
+        [](const ic::nivel_yrast& x, const ic::nivel_yrast& y) { return x.dois_j < y.dois_j; });
+    const std::string t = texto_yrast(b, "24Mg", {}, 1, {}, "sem");
+    const std::size_t depois = t.find("  Egama = ");
+    ASSERT_NE(depois, std::string::npos);
+    const std::size_t antes = t.rfind('\n', depois - 2) + 1;
+    const std::string linha = t.substr(antes, depois - antes);
+    if (c.linha.empty())
+      EXPECT_TRUE(linha.starts_with("     8+")) << linha;  // the table's last row
+    else
+      EXPECT_EQ(linha, c.linha);
+  }
 }
 
 // The measured levels of a J the band does not have (an odd J of an
