@@ -402,59 +402,75 @@ banda_yrast calcula_yrast(const interacao& h, int z, int a, const opcoes& o, con
       }
     }
   };
-  // The odd J of an even-even nucleus lie among many states at M = J, where
-  // one takes Lanczos 200 products of the whole basis (48Cr: 217 at M = 1,
-  // 211 at M = 3). Every state of odd J has its M = 0 component in the half
-  // of odd J of the M = 0 basis (ic/rotacao.h), where the lowest few come
-  // out of one run of products of half the rows (48Cr's lowest three there
-  // are its 3+, 5+ and 1+, in 183 products). So the odd J whose basis of
-  // M = J is larger than that half are asked of it, as many states as there
-  // are such J; the first of each J among them, the lowest of the half being
-  // the lowest of the nucleus's odd J, is raised to M = J by J+. One not
-  // among them is searched at M = J as the other J are, and so is every
-  // one when that run would not fit in the memory allowed.
-  std::vector<std::size_t> da_metade;
-  if (banda.par_par && divide_em_metades(0, prot, neut)) {
+  // The low J of a nucleus whose M = 0 basis splits have M = J bases
+  // nearly as large as the whole M = 0 basis, and the odd J of an even-even
+  // one lie there among many states, where Lanczos takes 200 products for
+  // one (48Cr: 217 at M = 1, 211 at M = 3). Every state of J has its M = 0
+  // component in the half of M = 0 of J's parity (ic/rotacao.h), where the
+  // lowest few come out of one run of products of half the rows (48Cr's
+  // lowest three of odd J are its 3+, 5+ and 1+, in 183 products; of even J
+  // its 0+, 2+ and 4+, in 106). So the J whose M = J basis is larger than
+  // that half are asked of it, as many states as there are such J; the first
+  // state of each J among them, the lowest of the half being the lowest of
+  // the nucleus's J of that parity, is raised to M = J by J+. One not among
+  // them is searched at M = J as the other J are, and so is every J of a
+  // half whose run would not fit in the memory allowed.
+  struct metade_m0 {
+    opcoes o;
+    std::vector<std::size_t> ts;  // indices in js
+  };
+  std::vector<metade_m0> metades;
+  if (menor == 0 && divide_em_metades(0, prot, neut)) {
     const std::int64_t metade = tamanho_base(h, prot, neut, 0, par) / 2;
-    for (std::size_t t = 0; t < js.size(); ++t) {
-      const std::int64_t d = niveis[t].dimensao;
-      if (js[t] % 4 != 0 && d > metade && d > tamanho_base(h, prot, neut, js[t] + 2, par))
-        da_metade.push_back(t);
+    for (const int sinal : {1, -1}) {
+      metade_m0 m;
+      for (std::size_t t = 0; t < js.size(); ++t) {
+        const std::int64_t d = niveis[t].dimensao;
+        if ((js[t] % 4 == 0) == (sinal > 0) && d > metade &&
+            d > tamanho_base(h, prot, neut, js[t] + 2, par))
+          m.ts.push_back(t);
+      }
+      if (m.ts.empty()) continue;
+      m.o = oj;
+      m.o.dois_m = 0;
+      m.o.paridade_de_j = sinal;
+      m.o.estados = static_cast<int>(m.ts.size());
+      // Raising a state to M = J multiplies its residual's parts of larger
+      // J by more than the state's own (48Cr's 5+: 1.8e-8 at M = 0, 8e-7 at
+      // M = 5), so the half's run goes a hundred times further; a state
+      // raised still above the tolerance is searched at M = J.
+      m.o.tolerancia = o.tolerancia / 100;
+      if (memoria(h, prot, neut, m.o) <= o.max_memoria) metades.push_back(std::move(m));
     }
   }
-  opcoes om = oj;
-  om.dois_m = 0;
-  om.paridade_de_j = -1;
-  om.estados = static_cast<int>(da_metade.size());
-  // Raising a state to M = J multiplies its residual's parts of larger J by
-  // more than the state's own (48Cr's 5+: 1.8e-8 at M = 0, 8e-7 at M = 5),
-  // so the half's run goes a hundred times further; a state raised still
-  // above the tolerance is searched at M = J.
-  om.tolerancia = o.tolerancia / 100;
-  if (!da_metade.empty() && memoria(h, prot, neut, om) > o.max_memoria) da_metade.clear();
-  const auto de_m_zero = [&]() {
-    const resultado r = calcula(h, z, a, om);
+  const auto de_m_zero = [&](const metade_m0& m) {
+    const resultado r = calcula(h, z, a, m.o);
     // Unconverged, the states found may not be the lowest.
     if (!r.convergiu || r.estados.empty()) return;
     const std::size_t d0 = r.vetores.size() / r.estados.size();
-    for (const std::size_t t : da_metade) {
+    for (const std::size_t t : m.ts) {
       const int dj = js[t];
       std::size_t i = 0;
       while (i < r.estados.size() && r.estados[i].dois_j != dj) ++i;
       if (i == r.estados.size()) continue;
-      estado_em_m em = eleva_a_m_igual_j(
-          h, a, prot, neut, r.paridade, dj,
-          std::vector<double>(r.vetores.begin() + static_cast<std::ptrdiff_t>(i * d0),
-                              r.vetores.begin() + static_cast<std::ptrdiff_t>((i + 1) * d0)));
-      if (!(em.residuo <= o.tolerancia)) continue;
+      std::vector<double> x(r.vetores.begin() + static_cast<std::ptrdiff_t>(i * d0),
+                            r.vetores.begin() + static_cast<std::ptrdiff_t>((i + 1) * d0));
+      double e = r.estados[i].e, residuo = r.estados[i].residuo;
+      if (dj > 0) {
+        estado_em_m em = eleva_a_m_igual_j(h, a, prot, neut, r.paridade, dj, x);
+        e = em.e;
+        residuo = em.residuo;
+        x = std::move(em.x);
+      }
+      if (!(residuo <= o.tolerancia)) continue;
       nivel_yrast& nv = niveis[t];
       nv.achado = true;
       nv.de_m_zero = true;
       nv.convergiu = true;
-      nv.e = em.e;
-      nv.residuo = em.residuo;
+      nv.e = e;
+      nv.residuo = residuo;
       gs[t].b = monta_base(h, prot, neut, dj, r.paridade);
-      gs[t].x = std::move(em.x);
+      gs[t].x = std::move(x);
       gs[t].dois_j = dj;
     }
   };
@@ -475,23 +491,28 @@ banda_yrast calcula_yrast(const interacao& h, int z, int a, const opcoes& o, con
   };
   std::vector<std::function<void()>> tarefas;
   std::vector<double> memorias;
-  if (!da_metade.empty()) {
-    tarefas.emplace_back(de_m_zero);
-    // The half's run, then the raising, whose largest step is to the first
-    // such J's basis, with its H.
-    memorias.push_back(std::max(static_cast<double>(memoria(h, prot, neut, om)),
-                                memoria_em(js[da_metade.front()])));
+  std::vector<char> de_uma_metade(js.size(), 0);
+  for (const metade_m0& m : metades) {
+    tarefas.emplace_back([&de_m_zero, &m] { de_m_zero(m); });
+    // The half's run, then the raisings, the largest to the least J's basis
+    // above M = 0, with its H.
+    double mem = static_cast<double>(memoria(h, prot, neut, m.o));
+    for (const std::size_t t : m.ts) {
+      de_uma_metade[t] = 1;
+      if (js[t] > 0) mem = std::max(mem, memoria_em(js[t]));
+    }
+    memorias.push_back(mem);
   }
   for (std::size_t t = 0; t < js.size(); ++t)
-    if (std::find(da_metade.begin(), da_metade.end(), t) == da_metade.end()) {
+    if (!de_uma_metade[t]) {
       tarefas.emplace_back([&um_j, t] { um_j(t); });
       memorias.push_back(memoria_em(js[t]));
     }
   roda(tarefas, memorias);
   tarefas.clear();
   memorias.clear();
-  for (const std::size_t t : da_metade)
-    if (!niveis[t].achado) {
+  for (std::size_t t = 0; t < js.size(); ++t)
+    if (de_uma_metade[t] && !niveis[t].achado) {
       tarefas.emplace_back([&um_j, t] { um_j(t); });
       memorias.push_back(memoria_em(js[t]));
     }

@@ -129,7 +129,7 @@ struct estados_reduzidos {
 struct nivel_yrast {
   int dois_j = 0;
   bool achado = false;  // a state of that J among the lowest computed
-  // Found in the half of odd J of the basis of M = 0 and raised to M = J.
+  // Found in the half of M = 0 of J's parity (even or odd J), raised to M = J.
   bool de_m_zero = false;
   bool convergiu = false;
   double e = 0.0, residuo = 0.0, q = 0.0;
@@ -155,15 +155,15 @@ int dois_j_maximo(const interacao& h, int z, int a);
 // searched at M = J. Where the lowest state of M = J has a larger J, the run
 // is made again with opcoes::penalidade_j (lifting J = M + 1 by 8, 32, 128
 // MeV) until the lowest is of J itself; a J still not reached is left not
-// found. The odd J of an even-even nucleus whose M = J basis is larger than
-// the odd half of M = 0 are first sought there, in one run, and raised to
-// M = J (nivel_yrast::de_m_zero); one not among that run's lowest, or raised
-// above the tolerance, is searched at M = J. Throws erro_calculo as calcula
+// found. For an even A, the J whose M = J basis is larger than the half of
+// M = 0 of J's parity are first sought in that half, one run a half, and
+// raised to M = J (nivel_yrast::de_m_zero); one not among that run's lowest,
+// or raised above the tolerance, is searched at M = J. Throws erro_calculo as calcula
 // does, and when dois_j_max exceeds the largest or has the wrong parity of
 // 2J. o.estados: states computed per J. em_paralelo, when given, runs the
 // runs of one stage (each independent of the others; their memory estimates
 // given) however the caller likes, threads included; it is called once or
-// twice (the J that odd half did not give run after it), and the band is the
+// twice (the J the halves did not give run after them), and the band is the
 // same either way.
 using executor = std::function<void(const std::vector<double>& memoria,
                                     const std::function<void(std::size_t)>& tarefa)>;

@@ -325,16 +325,22 @@ std::string texto_yrast(const ic::banda_yrast& b, const std::string& nome,
   }
   {
     std::vector<std::string> de_m0;
+    bool par = false, impar = false;
     for (const ic::nivel_yrast& n : b.niveis)
-      if (n.achado && n.de_m_zero) de_m0.push_back(jpi(n.dois_j, paridade));
+      if (n.achado && n.de_m_zero) {
+        de_m0.push_back(jpi(n.dois_j, paridade));
+        (n.dois_j % 4 == 0 ? par : impar) = true;
+      }
     if (!de_m0.empty()) {
       std::string lista = de_m0[0];
       for (std::size_t k = 1; k < de_m0.size(); ++k)
         lista += (k + 1 == de_m0.size() ? " e " : ", ") + de_m0[k];
       const bool um = de_m0.size() == 1;
-      s += "  " + lista + (um ? ": achado" : ": achados") +
-           " entre os mais baixos da metade de J ímpar da base de M = 0 (menor que a de M = J) e " +
-           (um ? "levado" : "levados") +
+      const std::string metade = par && impar ? "da metade de J par ou da de J ímpar"
+                                 : par        ? "da metade de J par"
+                                              : "da metade de J ímpar";
+      s += "  " + lista + (um ? ": achado" : ": achados") + " entre os mais baixos " + metade +
+           " da base de M = 0 (menor que a de M = J) e " + (um ? "levado" : "levados") +
            " a M = J por J+; os outros J, buscados na base de M = J\n";
     }
   }

@@ -444,31 +444,33 @@ TEST(Eletromagnetico, M1IsovetorialEmNIgualAZ) {
   EXPECT_GT(iguais, 3);
 }
 
-// The odd J of an even-even nucleus whose M = J basis is larger than the
-// odd half of M = 0 come from that half, raised: the energies of the search
-// at M = J with the penalty (the lifted vectors' own are tested in
-// calculo_test.cpp), and some of the band do come that way.
-TEST(Eletromagnetico, JImparesDaMetadeDeMZero) {
+// The J whose M = J basis is larger than their half of M = 0 (J even or
+// odd) come from that half, raised: the energies of the search at M = J
+// (the lifted vectors' own are tested in calculo_test.cpp), and from both
+// halves, in even-even and odd-odd nuclei.
+TEST(Eletromagnetico, JDasMetadesDeMZero) {
   const ic::interacao& h = carregada("usdb.snt");
   ic::opcoes o;
   o.estados = 1;
-  for (const auto& [z, a] : {std::pair{10, 20}, std::pair{12, 24}, std::pair{14, 28}}) {
+  for (const auto& [z, a] :
+       {std::pair{10, 20}, std::pair{12, 24}, std::pair{14, 28}, std::pair{11, 22}}) {
     const ic::banda_yrast y = ic::calcula_yrast(h, z, a, o, {}, -1);
-    int da_metade = 0;
+    int pares = 0, impares = 0;
     for (const ic::nivel_yrast& nv : y.niveis) {
       if (!nv.de_m_zero) continue;
-      ++da_metade;
-      EXPECT_EQ(nv.dois_j % 4, 2) << a;
+      ++(nv.dois_j % 4 == 0 ? pares : impares);
       EXPECT_TRUE(nv.achado && nv.convergiu) << a;
       ic::opcoes om = o;
       om.dois_m = nv.dois_j;
-      om.penalidade_j = 8.0 / (nv.dois_j + 2);
+      om.penalidade_j = nv.dois_j > 0 ? 8.0 / (nv.dois_j + 2) : 0.0;
+      om.paridade_de_j = nv.dois_j == 0 ? 1 : 0;
       const ic::resultado r = ic::calcula(h, z, a, om);
       ASSERT_FALSE(r.estados.empty());
       EXPECT_EQ(r.estados[0].dois_j, nv.dois_j) << a;
       EXPECT_NEAR(r.estados[0].e, nv.e, 1e-6) << a << " 2J = " << nv.dois_j;
     }
-    EXPECT_GT(da_metade, 0) << a;
+    EXPECT_GT(pares, 0) << a;
+    EXPECT_GT(impares, 0) << a;
   }
 }
 

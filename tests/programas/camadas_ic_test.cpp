@@ -916,9 +916,9 @@ TEST(CamadasIc, LevelSchemeFigure) {
 }
 
 // --yrast: the lowest state of every J of 20Ne to the largest four nucleons
-// make in the sd shell, beside the lowest firm level of each J; the 3+ from
-// the odd half of M = 0, the other odd J through the lift of the larger J
-// (the 1+ lies above fifteen states of M = 1); with --svg, the ground bands
+// make in the sd shell, beside the lowest firm level of each J; the 0+, 2+
+// and 3+ from the halves of M = 0, the 1+ through the lift of the larger J
+// (it lies above fifteen states of M = 1); with --svg, the ground bands
 // and their transition energies drawn.
 TEST(CamadasIc, YrastBand) {
   const std::string pasta = pasta_temporaria();
@@ -950,8 +950,9 @@ TEST(CamadasIc, YrastBand) {
             "     -\n"
             "     8+          4     11.514      -15.28             27.37         2.967   |       "
             "    57     11.951         3.173\n"
-            "  3+: achado entre os mais baixos da metade de J ímpar da base de M = 0 (menor que a "
-            "de M = J) e levado a M = J por J+; os outros J, buscados na base de M = J\n"
+            "  0+, 2+ e 3+: achados entre os mais baixos da metade de J par ou da de J ímpar da "
+            "base de M = 0 (menor que a de M = J) e levados a M = J por J+; os outros J, buscados "
+            "na base de M = J\n"
             "  Egama = E(J) - E(J-2); onde Egama cai ao subir J, a banda dobra para trás "
             "(backbending): outra configuração passa a ser a mais baixa\n"
             "  E(4+)/E(2+) = 2.39 (rotor 10/3 = 3.33, vibrador 2)\n"

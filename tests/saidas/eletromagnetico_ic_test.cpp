@@ -352,30 +352,41 @@ TEST(Yrast, BandBesideTheMeasuredLevels) {
       "nível de J^pi tentativo mais baixo pode ser o yrast de fato\n");
 }
 
-// The J taken from the odd half of M = 0 are named, in one line after the
-// table; none, no line.
-TEST(Yrast, NamesTheJFromTheHalfOfMZero) {
-  const std::string resto =
-      " entre os mais baixos da metade de J ímpar da base de M = 0 (menor que a de M = J) e ";
+// The J taken from a half of M = 0 are named, in one line after the table,
+// with the half or halves; none, no line.
+TEST(Yrast, NamesTheJFromTheHalvesOfMZero) {
+  const std::string fim =
+      " da base de M = 0 (menor que a de M = J) e levado a M = J por J+; os outros J, buscados na "
+      "base de M = J\n";
+  const std::string fins =
+      " da base de M = 0 (menor que a de M = J) e levados a M = J por J+; "
+      "os outros J, buscados na base de M = J\n";
   struct {
     std::vector<int> dois_j;
     std::string linha;
   } casos[] = {
       {{}, ""},
-      {{6},
-       "  3+: achado" + resto + "levado a M = J por J+; os outros J, buscados na base de M = J\n"},
-      {{2, 6, 10},
-       "  1+, 3+ e 5+: achados" + resto +
-           "levados a M = J por J+; os outros J, buscados na base de M = J\n"},
+      {{6}, "  3+: achado entre os mais baixos da metade de J ímpar" + fim},
+      {{0, 4}, "  0+ e 2+: achados entre os mais baixos da metade de J par" + fins},
+      {{2, 6, 10}, "  1+, 3+ e 5+: achados entre os mais baixos da metade de J ímpar" + fins},
+      {{0, 2, 4, 6},
+       "  0+, 1+, 2+ e 3+: achados entre os mais baixos da metade de J par ou da de J ímpar" +
+           fins},
   };
   for (const auto& c : casos) {
     ic::banda_yrast b = banda();
     for (const int dj : c.dois_j) {
-      ic::nivel_yrast n = b.niveis[1];
-      n.dois_j = dj;
-      n.de_m_zero = true;
-      n.tem_be2 = false;
-      b.niveis.push_back(n);
+      const auto n = std::find_if(b.niveis.begin(), b.niveis.end(),
+                                  [&](const ic::nivel_yrast& x) { return x.dois_j == dj; });
+      if (n != b.niveis.end()) {
+        n->de_m_zero = true;
+        continue;
+      }
+      ic::nivel_yrast novo = b.niveis[1];
+      novo.dois_j = dj;
+      novo.de_m_zero = true;
+      novo.tem_be2 = false;
+      b.niveis.push_back(novo);
     }
     std::sort(
         b.niveis.begin(), b.niveis.end(),
