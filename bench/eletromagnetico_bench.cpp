@@ -1,11 +1,9 @@
-// The ground band of 48Cr with GXPF1A, 0+ to 16+ by even J, each J in the
-// basis of M = J: the goal is under two minutes on one core. (camadas_ic
-// --yrast also computes the odd J, each in a basis about as large as the
-// even J below it.) One iteration; the
-// counters give the band so that a run shows where it bends. Measured once
-// on the shared 2-core machine (load about 15, nice 10): 294 s of CPU,
-// 1,222 s wall, 573 MB peak; every level converged. The goal is missed by
-// a factor 2.5; the 0+ at M = 0 (1,963,461 states) is the largest basis.
+// The yrast band of 48Cr with GXPF1A to 16+, as `camadas_ic 24 48 --yrast
+// --jmax 16` computes it (every J, passo 2), and its ground band alone (the
+// even J, passo 4): the goal is under two minutes on one core for the
+// whole. One iteration each; the counters give the band so that a run shows
+// where it bends. The low J of both parities come from the two halves of
+// M = 0 (1,963,461 states), the others from their bases of M = J.
 #include <benchmark/benchmark.h>
 
 #include <fstream>
@@ -16,7 +14,7 @@
 
 namespace {
 
-void yrast_cr48(benchmark::State& st) {
+void yrast_cr48(benchmark::State& st, int passo) {
   std::ifstream f(std::string(MC_DADOS) + "/gxpf1a.snt");
   std::ostringstream s;
   s << f.rdbuf();
@@ -25,7 +23,7 @@ void yrast_cr48(benchmark::State& st) {
   o.estados = 1;
   ic::banda_yrast b;
   for (auto _ : st) {
-    b = ic::calcula_yrast(h, 24, 48, o, {}, 32, 4);
+    b = ic::calcula_yrast(h, 24, 48, o, {}, 32, passo);
     benchmark::DoNotOptimize(b.niveis.data());
   }
   bool todos = true;
@@ -37,7 +35,8 @@ void yrast_cr48(benchmark::State& st) {
   }
   st.counters["convergiu"] = todos;
 }
-BENCHMARK(yrast_cr48)->Unit(benchmark::kSecond)->Iterations(1);
+BENCHMARK_CAPTURE(yrast_cr48, todos_os_j, 2)->Unit(benchmark::kSecond)->Iterations(1);
+BENCHMARK_CAPTURE(yrast_cr48, j_pares, 4)->Unit(benchmark::kSecond)->Iterations(1);
 
 }  // namespace
 

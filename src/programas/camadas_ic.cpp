@@ -472,8 +472,9 @@ int banda_yrast(const ic::interacao& h, const std::string& rotulo, int z, int a,
                        } const guarda(v);
                        tarefa(t);
                        const std::lock_guard<std::mutex> trava(m);
+                       // A run may give several J (a half of M = 0): runs, not J.
                        prog.situacao(nome + ", banda yrast: " + std::to_string(++prontos) + " de " +
-                                     std::to_string(memorias.size()) + " valores de J calculados");
+                                     std::to_string(memorias.size()) + " buscas feitas");
                      });
     };
     // One report function for every J: each thread asks its own J's turn.
