@@ -6,6 +6,8 @@
 #include <cstdio>
 #include <limits>
 #include <optional>
+#include <tuple>
+#include <utility>
 
 #include "ic/base.h"
 #include "ic/degenerados.h"
@@ -21,6 +23,18 @@
 namespace ic {
 
 namespace {
+
+// A normalised vector's energy <x|H|x> and residual |H x - E x|, from one
+// product (w: its room, of the basis's size): what a state found is given
+// with, computed from the double-precision vector itself.
+std::pair<double, double> energia_e_residuo(const hamiltoniano& ham, const double* x,
+                                            std::vector<double>& w) {
+  ham.aplica(x, w.data());
+  double e = 0, q = 0;
+  for (std::size_t k = 0; k < w.size(); ++k) e += x[k] * w[k];
+  for (std::size_t k = 0; k < w.size(); ++k) q += (w[k] - e * x[k]) * (w[k] - e * x[k]);
+  return {e, std::sqrt(q)};
+}
 
 bool mista(const interacao& h) {
   for (const auto& o : h.orbitas)
@@ -399,14 +413,8 @@ estado_em_m eleva_a_m_igual_j(const interacao& h, int a, int p, int n, int parid
     de = std::move(para);
   }
   const tabela_v v(h, a);
-  const hamiltoniano ham(h, v, de);
   std::vector<double> w(r.x.size());
-  ham.aplica(r.x.data(), w.data());
-  double e = 0, q = 0;
-  for (std::size_t k = 0; k < w.size(); ++k) e += r.x[k] * w[k];
-  for (std::size_t k = 0; k < w.size(); ++k) q += (w[k] - e * r.x[k]) * (w[k] - e * r.x[k]);
-  r.e = e;
-  r.residuo = std::sqrt(q);
+  std::tie(r.e, r.residuo) = energia_e_residuo(hamiltoniano(h, v, de), r.x.data(), w);
   return r;
 }
 
@@ -576,13 +584,8 @@ resultado calcula_com(const interacao& h, int z, int a, const opcoes& o, acoplam
       l.convergiu = true;
       for (std::size_t i = 0; i < l.e.size(); ++i) {
         const double* x = l.x.data() + i * static_cast<std::size_t>(b.dim);
-        inteiro().aplica(x, w.data());
         ++l.produtos;
-        double e = 0, q = 0;
-        for (std::int64_t k = 0; k < b.dim; ++k) e += x[k] * w[k];
-        for (std::int64_t k = 0; k < b.dim; ++k) q += (w[k] - e * x[k]) * (w[k] - e * x[k]);
-        l.e[i] = e;
-        l.residuo[i] = std::sqrt(q);
+        std::tie(l.e[i], l.residuo[i]) = energia_e_residuo(inteiro(), x, w);
         if (!(l.residuo[i] <= o.tolerancia)) l.convergiu = false;
       }
     } else if (!metades) {
