@@ -312,9 +312,13 @@ autos_lanczos por_metades(const interacao& h, const tabela_v& v, const base& b, 
   const std::vector<std::vector<char>> linhas = linhas_da_metade(b);
   const hamiltoniano ham(h, v, b, sp, sn, &linhas);
   std::vector<double> x(static_cast<std::size_t>(b.dim)), y(x.size());
+  // Each half's states stay half vectors until the lowest are chosen: one
+  // expansion each, straight into r.x, in parallel with threads.
+  std::vector<metade> metades;
+  std::vector<autos_lanczos> rodadas;
   struct achado {
     double e, residuo;
-    std::vector<double> x;
+    std::size_t rodada, i;  // which run, which of its states
   };
   std::vector<achado> todos;
   autos_lanczos r;
@@ -322,12 +326,12 @@ autos_lanczos por_metades(const interacao& h, const tabela_v& v, const base& b, 
   double corte = std::numeric_limits<double>::infinity();
   for (const int sinal : {1, -1}) {
     if (o.paridade_de_j == -sinal) continue;
-    const metade m = monta_metade(b, sinal);
+    metade m = monta_metade(b, sinal);
     if (m.dim == 0) continue;
     const int feitos = r.produtos;
     std::function<void(int, double)> progresso;
     if (o.progresso) progresso = [&](int p, double pior) { o.progresso(feitos + p, pior); };
-    const autos_lanczos l = lanczos(
+    autos_lanczos l = lanczos(
         m.dim,
         [&](const double* xc, double* yc) {
           expande(m, xc, x.data());
@@ -338,20 +342,23 @@ autos_lanczos por_metades(const interacao& h, const tabela_v& v, const base& b, 
         vetores_guardados(m.dim, o.estados), progresso, 12345, corte);
     r.produtos += l.produtos;
     r.convergiu = r.convergiu && l.convergiu;
-    for (std::size_t i = 0; i < l.e.size(); ++i) {
-      achado a{l.e[i], l.residuo[i], std::vector<double>(x.size())};
-      expande(m, l.x.data() + i * static_cast<std::size_t>(m.dim), a.x.data());
-      todos.push_back(std::move(a));
-    }
+    for (std::size_t i = 0; i < l.e.size(); ++i)
+      todos.push_back({l.e[i], l.residuo[i], rodadas.size(), i});
     if (static_cast<int>(l.e.size()) >= o.estados) corte = l.e.back();
+    metades.push_back(std::move(m));
+    rodadas.push_back(std::move(l));
   }
   std::stable_sort(todos.begin(), todos.end(),
                    [](const achado& p, const achado& q) { return p.e < q.e; });
   if (static_cast<int>(todos.size()) > o.estados) todos.resize(o.estados);
-  for (const achado& a : todos) {
+  r.x.resize(todos.size() * x.size());
+  for (std::size_t k = 0; k < todos.size(); ++k) {
+    const achado& a = todos[k];
+    const metade& m = metades[a.rodada];
     r.e.push_back(a.e);
     r.residuo.push_back(a.residuo);
-    r.x.insert(r.x.end(), a.x.begin(), a.x.end());
+    expande(m, rodadas[a.rodada].x.data() + a.i * static_cast<std::size_t>(m.dim),
+            r.x.data() + k * x.size());
   }
   return r;
 }

@@ -53,18 +53,36 @@ fechamento fecha_degenerados(std::int64_t dim, const std::function<void(const do
     jj[i] = produto(s.x.data() + i * d, w.data(), dim);
   }
   fechamento f;
+  // A group: the states from i0 whose energies follow each other within
+  // janela. It is closed when it holds more than one state or a J^2 that
+  // is no J(J + 1).
+  const auto fim_do_grupo = [&](std::size_t i0) {
+    std::size_t i1 = i0 + 1;
+    while (i1 < n && s.e[i1] - s.e[i1 - 1] <= janela) ++i1;
+    return i1;
+  };
+  const auto fechar = [&](std::size_t i0, std::size_t i1) {
+    bool sim = i1 - i0 > 1;
+    for (std::size_t i = i0; i < i1; ++i) sim = sim || !j_definido(jj[i]);
+    return sim;
+  };
+  // Nothing to close, the common case: s stands as it is. The loop below
+  // would copy every vector twice on one thread (96 MB for 48Cr's six).
+  bool algum = false;
+  for (std::size_t i0 = 0; i0 < n && !algum; i0 = fim_do_grupo(i0))
+    algum = fechar(i0, fim_do_grupo(i0));
+  if (!algum) return f;
   estados_vetores r;
+  r.x.reserve(s.x.size());
   std::vector<double> chave_j;        // <J^2> of each state of r, to order ties
   std::vector<std::size_t> grupo_de;  // the group of each state of r, to order by energy
   std::vector<std::size_t> posicao;   // within a J of a group: energy, then canonico
   std::size_t grupos = 0;
   for (std::size_t i0 = 0; i0 < n;) {
-    std::size_t i1 = i0 + 1;
-    while (i1 < n && s.e[i1] - s.e[i1 - 1] <= janela) ++i1;
-    bool fechar = i1 - i0 > 1;
-    for (std::size_t i = i0; i < i1; ++i) fechar = fechar || !j_definido(jj[i]);
-    f.degenerado = f.degenerado || fechar;
-    if (!fechar) {
+    const std::size_t i1 = fim_do_grupo(i0);
+    const bool fecha = fechar(i0, i1);
+    f.degenerado = f.degenerado || fecha;
+    if (!fecha) {
       r.e.push_back(s.e[i0]);
       r.residuo.push_back(s.residuo[i0]);
       r.x.insert(r.x.end(), s.x.begin() + static_cast<std::ptrdiff_t>(i0 * d),
@@ -226,6 +244,7 @@ fechamento fecha_degenerados(std::int64_t dim, const std::function<void(const do
   });
   const std::size_t fica = std::min(n, ordem.size());
   estados_vetores saida;
+  saida.x.reserve(fica * d);
   for (std::size_t k = 0; k < fica; ++k) {
     const std::size_t i = ordem[k];
     saida.e.push_back(r.e[i]);

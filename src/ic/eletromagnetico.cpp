@@ -74,11 +74,15 @@ std::vector<double> matriz_e2(const interacao& h, const especie& e, int mu, doub
   return o;
 }
 
+double produto(const double* x, const std::vector<double>& y) {
+  double s = 0;
+  for (std::size_t k = 0; k < y.size(); ++k) s += x[k] * y[k];
+  return s;
+}
+
 double produto(const std::vector<double>& x, const std::vector<double>& y) {
   assert(x.size() == y.size());
-  double s = 0;
-  for (std::size_t k = 0; k < x.size(); ++k) s += x[k] * y[k];
-  return s;
+  return produto(x.data(), y);
 }
 
 std::vector<operador_um_corpo> componentes_e2(const interacao& h, const base& b, double b2,
@@ -226,7 +230,7 @@ estados_reduzidos::estados_reduzidos(const interacao& h, const resultado& r_)
   const operador_um_corpo jp = op_jmais(h, b);
   for (std::size_t i = 0; i < r.estados.size(); ++i) {
     const double* v = r.vetores.data() + i * static_cast<std::size_t>(b.dim);
-    x.emplace_back(v, v + b.dim);
+    x.push_back(v);
     std::vector<double> y(static_cast<std::size_t>(b1.dim), 0.0);
     aplica_um_corpo(b, b1, sp, sn, jp, v, y.data());
     const double n2 = produto(y, y);
@@ -260,10 +264,10 @@ double estados_reduzidos::reduzido(int k, const std::vector<operador_um_corpo>& 
   if (e == nullptr) return 0.0;
   const base& de = e->mi > m ? b1 : b;
   const base& para = e->mf > m ? b1 : b;
-  const std::vector<double>& xi = e->mi > m ? x1[i] : x[i];
-  const std::vector<double>& xf = e->mf > m ? x1[f] : x[f];
+  const double* xi = e->mi > m ? x1[i].data() : x[i];
+  const double* xf = e->mf > m ? x1[f].data() : x[f];
   std::vector<double> y(static_cast<std::size_t>(para.dim), 0.0);
-  aplica_um_corpo(de, para, sp, sn, op[e->q + k], xi.data(), y.data());
+  aplica_um_corpo(de, para, sp, sn, op[e->q + k], xi, y.data());
   return std::sqrt(jf + 1.0) * produto(xf, y) / melhor;
 }
 

@@ -122,7 +122,8 @@ struct estados_reduzidos {
   const resultado& r;
   base b, b1;
   saltos sp, sn;
-  std::vector<std::vector<double>> x, x1;
+  std::vector<const double*> x;         // state i at M: r.vetores' own, not a copy
+  std::vector<std::vector<double>> x1;  // raised, empty when J = M
 };
 
 // The yrast band: the lowest state of each J, given in the basis of M = J.

@@ -127,6 +127,14 @@ struct resultado {
   std::vector<double> vetores;
 };
 
+// r without its vectors, for a caller that reports the numbers: a state's
+// vector is 16 MB for 48Cr. Every field is listed, so that one added to
+// resultado and not here fails the build (-Wmissing-field-initializers).
+inline resultado sem_vetores(const resultado& r) {
+  return resultado{r.z,        r.a,       r.prot_valencia, r.neut_valencia, r.dimensao, r.dois_m,
+                   r.paridade, r.estados, r.iteracoes,     r.convergiu,     {}};
+}
+
 // Basis size at the lowest total M and the memory the run would need, bytes,
 // without building anything, for the parity of o.paridade (dimensao: of
 // `paridade`, 0 for both), memoria at o.dois_m when it is set. Preconditions:

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cassert>
 #include <cmath>
+#include <memory>
 #include <numeric>
 
 #include "ic/quatro.h"
@@ -353,20 +354,20 @@ void divide(double* x, const double* w, std::int64_t n, double beta) {
 // stream by. A block's first update is final before the second pass reads
 // it, so the second pass's products are taken in the same sweep: three
 // sweeps over the stored vectors instead of four. Adds the components to c.
-void ortogonaliza(const std::vector<double>& v, int nb, std::int64_t n, double* w, double* c) {
+void ortogonaliza(const double* v, int nb, std::int64_t n, double* w, double* c) {
   const int partes = partes_de(n);
   const std::size_t m = static_cast<std::size_t>(std::max(nb, 1));
   std::vector<double> d(partes * m, 0.0), d2(partes * m, 0.0);
   em_partes(n, partes, [&](int t, std::int64_t lo, std::int64_t hi) {
-    produtos_faixa(v.data(), nb, n, w, lo, hi, d.data() + t * m);
+    produtos_faixa(v, nb, n, w, lo, hi, d.data() + t * m);
   });
   soma_partes(d, partes, nb);
   em_partes(n, partes, [&](int t, std::int64_t lo, std::int64_t hi) {
-    subtrai_faixa(v.data(), nb, n, w, lo, hi, d.data(), d2.data() + t * m);
+    subtrai_faixa(v, nb, n, w, lo, hi, d.data(), d2.data() + t * m);
   });
   soma_partes(d2, partes, nb);
   em_partes(n, partes, [&](int, std::int64_t lo, std::int64_t hi) {
-    subtrai_faixa(v.data(), nb, n, w, lo, hi, d2.data(), nullptr);
+    subtrai_faixa(v, nb, n, w, lo, hi, d2.data(), nullptr);
   });
   if (c)
     for (int i = 0; i < nb; ++i) c[i] += d[i] + d2[i];
@@ -381,24 +382,24 @@ void ortogonaliza(const std::vector<double>& v, int nb, std::int64_t n, double* 
 // and the products of the pass, the second subtracts them (unless they are
 // negligible, and then only the first). Precondition:
 // nb >= 2. Adds the components to c; returns |w|^2 before the pass.
-double ortogonaliza_passo(const std::vector<double>& v, int nb, std::int64_t n, double beta,
-                          double* w, double* c) {
+double ortogonaliza_passo(const double* v, int nb, std::int64_t n, double beta, double* w,
+                          double* c) {
   assert(nb >= 2);
   const int partes = partes_de(n);
   const std::size_t m = static_cast<std::size_t>(nb) + 1;
   std::vector<double> alfa(partes, 0.0), d(partes * m, 0.0);
   em_partes(n, partes, [&](int t, std::int64_t lo, std::int64_t hi) {
-    passo_a(v.data(), nb, n, beta, w, lo, hi, &alfa[t]);
+    passo_a(v, nb, n, beta, w, lo, hi, &alfa[t]);
   });
   soma_partes(alfa, partes, 1);
   // d[nb] of each part: its |w|^2.
   em_partes(n, partes, [&](int t, std::int64_t lo, std::int64_t hi) {
-    passo_b(v.data(), nb, n, alfa[0], w, lo, hi, d.data() + t * m, d.data() + t * m + nb);
+    passo_b(v, nb, n, alfa[0], w, lo, hi, d.data() + t * m, d.data() + t * m + nb);
   });
   soma_partes(d, partes, nb + 1);
   if (!despreziveis(d.data(), nb, d[nb])) {
     em_partes(n, partes, [&](int, std::int64_t lo, std::int64_t hi) {
-      subtrai_faixa(v.data(), nb, n, w, lo, hi, d.data(), nullptr);
+      subtrai_faixa(v, nb, n, w, lo, hi, d.data(), nullptr);
     });
     for (int i = 0; i < nb; ++i) c[i] += d[i];
   }
@@ -422,16 +423,15 @@ struct sorteio {
 // Replaces the first nb stored vectors by the first k combinations
 // sum_j v_j s[i * ld + j], in place, rows [lo, hi) (lo a multiple of 256)
 // row block by row block.
-MC_AVX2 void combina_faixa(std::vector<double>& v, int nb, std::int64_t n,
-                           const std::vector<double>& s, int ld, int k, std::int64_t lo,
-                           std::int64_t hi) {
+MC_AVX2 void combina_faixa(double* v, int nb, std::int64_t n, const std::vector<double>& s, int ld,
+                           int k, std::int64_t lo, std::int64_t hi) {
   constexpr std::int64_t bloco = 256;
   std::vector<double> entra(static_cast<std::size_t>(nb) * bloco),
       sai(static_cast<std::size_t>(k) * bloco);
   for (std::int64_t r0 = lo; r0 < hi; r0 += bloco) {
     const std::int64_t m = std::min(bloco, hi - r0);
     for (int j = 0; j < nb; ++j)
-      std::copy_n(v.data() + static_cast<std::size_t>(j) * n + r0, m, entra.data() + j * bloco);
+      std::copy_n(v + static_cast<std::size_t>(j) * n + r0, m, entra.data() + j * bloco);
     std::fill(sai.begin(), sai.end(), 0.0);
     // Four of the j at a time, in order for each number, so that sai's rows
     // are read and written once for four.
@@ -454,13 +454,12 @@ MC_AVX2 void combina_faixa(std::vector<double>& v, int nb, std::int64_t n,
         for (std::int64_t r = 0; r < m; ++r) o[r] += si[j] * entra[j * bloco + r];
     }
     for (int i = 0; i < k; ++i)
-      std::copy_n(sai.data() + i * bloco, m, v.data() + static_cast<std::size_t>(i) * n + r0);
+      std::copy_n(sai.data() + i * bloco, m, v + static_cast<std::size_t>(i) * n + r0);
   }
 }
 
 // The same over all rows, a run of them a thread.
-void combina(std::vector<double>& v, int nb, std::int64_t n, const std::vector<double>& s, int ld,
-             int k) {
+void combina(double* v, int nb, std::int64_t n, const std::vector<double>& s, int ld, int k) {
   em_partes(n, partes_de(n), [&](int, std::int64_t lo, std::int64_t hi) {
     combina_faixa(v, nb, n, s, ld, k, lo, hi);
   });
@@ -481,17 +480,21 @@ autos_lanczos lanczos(std::int64_t n, const std::function<void(const double*, do
   const int kk = static_cast<int>(std::min<std::int64_t>(k, n));
   const int mmax = static_cast<int>(std::min<std::int64_t>(max_vetores, n));
   assert(mmax >= std::min<std::int64_t>(k + 2, n));
-  std::vector<double> v(static_cast<std::size_t>(mmax + 1) * n);
+  // Left unset: each vector is written before it is read (the start by
+  // novo_aleatorio, the others by divide, a run of rows a thread), so its
+  // pages are first touched there, in parallel, and not zeroed here on one
+  // thread, a few hundred MB for 48Cr.
+  const std::unique_ptr<double[]> v(new double[static_cast<std::size_t>(mmax + 1) * n]);
   std::vector<double> w(n);
   const int ld = mmax + 1;
   std::vector<double> t(static_cast<std::size_t>(ld) * ld, 0.0), c(ld);
   sorteio aleatorio{semente};
-  auto vet = [&](int i) { return v.data() + static_cast<std::size_t>(i) * n; };
+  auto vet = [&](int i) { return v.get() + static_cast<std::size_t>(i) * n; };
   auto novo_aleatorio = [&](int nb) {
     double* x = vet(nb);
     for (std::int64_t i = 0; i < n; ++i) x[i] = aleatorio.proximo();
     if (filtro) filtro(x);
-    ortogonaliza(v, nb, n, x, nullptr);
+    ortogonaliza(v.get(), nb, n, x, nullptr);
     const double norma = std::sqrt(produto(x, x, n));
     if (norma < 1e-8) return false;
     for (std::int64_t i = 0; i < n; ++i) x[i] /= norma;
@@ -515,16 +518,16 @@ autos_lanczos lanczos(std::int64_t n, const std::function<void(const double*, do
     std::fill(c.begin(), c.end(), 0.0);
     double beta2 = 0;
     if (nb - 1 > inicio) {
-      const double antes = ortogonaliza_passo(v, nb, n, beta, w.data(), c.data());
+      const double antes = ortogonaliza_passo(v.get(), nb, n, beta, w.data(), c.data());
       beta2 = norma2(w.data(), n);
       // The pass removed more than half of what was left: then what it left
       // may not be rounding alone, and the double pass goes over it again.
       if (beta2 < 0.5 * antes) {
-        ortogonaliza(v, nb, n, w.data(), c.data());
+        ortogonaliza(v.get(), nb, n, w.data(), c.data());
         beta2 = norma2(w.data(), n);
       }
     } else {
-      ortogonaliza(v, nb, n, w.data(), c.data());
+      ortogonaliza(v.get(), nb, n, w.data(), c.data());
       beta2 = norma2(w.data(), n);
     }
     for (int i = 0; i < nb; ++i)
@@ -573,13 +576,13 @@ autos_lanczos lanczos(std::int64_t n, const std::function<void(const double*, do
       // below it may be incomplete, which no residual would say.
       sem_prova = !std::isinf(corte) && !quebra && !(todos && pior <= 0.5 * tolerancia);
       devolve = prontos;
-      combina(v, nb, n, s, nb, devolve);
+      combina(v.get(), nb, n, s, nb, devolve);
       break;
     }
     if (nb == mmax) {
       // Thick restart: the lowest Ritz vectors and the residual direction.
       const int guarda = std::min(nb - 1, kk + (mmax - kk) / 2);
-      combina(v, nb, n, s, nb, guarda);
+      combina(v.get(), nb, n, s, nb, guarda);
       std::fill(t.begin(), t.end(), 0.0);
       for (int i = 0; i < guarda; ++i) t[static_cast<std::size_t>(i) * ld + i] = theta[i];
       double* x = vet(guarda);
@@ -606,7 +609,7 @@ autos_lanczos lanczos(std::int64_t n, const std::function<void(const double*, do
     r.residuo.push_back(std::sqrt(q / e));
     if (!(r.residuo.back() <= tolerancia)) r.convergiu = false;  // NaN too
   }
-  r.x.assign(v.begin(), v.begin() + static_cast<std::ptrdiff_t>(nk * n));
+  r.x.assign(v.get(), v.get() + static_cast<std::size_t>(nk) * n);
   return r;
 }
 

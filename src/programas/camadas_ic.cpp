@@ -305,7 +305,7 @@ std::string faixa(int caroco, int capacidade, const char* x) {
 // The parities computed apart as one result: every state, lowest first, Ex
 // above the lowest of all (for the figure and the levels beside it).
 ic::resultado juntos(const std::vector<ic::resultado>& rs) {
-  ic::resultado r = rs[0];
+  ic::resultado r = ic::sem_vetores(rs[0]);
   r.estados.clear();
   r.iteracoes = 0;
   for (const ic::resultado& x : rs) {

@@ -111,14 +111,14 @@ std::vector<medidas::estado_ic> junta_paridades(std::vector<std::vector<medidas:
 
 std::string texto_relatorio(const ic::resultado& r, const espaco_usado& u,
                             const medidas::nucleo_comparado* l) {
-  return texto_relatorio(std::vector<ic::resultado>{r}, u, l);
+  return texto_relatorio(std::vector<ic::resultado>{ic::sem_vetores(r)}, u, l);
 }
 
 std::string texto_relatorio(const std::vector<ic::resultado>& rs, const espaco_usado& u,
                             const medidas::nucleo_comparado* l) {
   assert(!rs.empty());
   // One result holding the states of all, lowest first.
-  ic::resultado r = rs[0];
+  ic::resultado r = ic::sem_vetores(rs[0]);
   r.estados.clear();
   r.iteracoes = 0;
   for (const ic::resultado& x : rs) {
