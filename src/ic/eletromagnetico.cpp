@@ -243,32 +243,56 @@ estados_reduzidos::estados_reduzidos(const interacao& h, const resultado& r_)
   }
 }
 
-double estados_reduzidos::reduzido(int k, const std::vector<operador_um_corpo>& op, int i,
-                                   int f) const {
+std::vector<double> estados_reduzidos::reduzidos(int k, const std::vector<operador_um_corpo>& op,
+                                                 int i, const std::vector<int>& fs) const {
   assert(static_cast<int>(op.size()) == 2 * k + 1);
-  const int ji = r.estados[i].dois_j, jf = r.estados[f].dois_j, m = r.dois_m;
+  const int ji = r.estados[i].dois_j, m = r.dois_m;
   // (2 M_i, 2 M_f, q) candidates: both at M, f raised, i raised.
   struct escolha {
     int mi, mf, q;
-  } opcoes_m[] = {{m, m, 0}, {m, m + 2, 1}, {m + 2, m, -1}};
-  double melhor = 0;
-  const escolha* e = nullptr;
-  for (const escolha& x : opcoes_m) {
-    if ((x.mf > m && x1[f].empty()) || (x.mi > m && x1[i].empty()) || std::abs(x.q) > k) continue;
-    const double g = cg(ji, x.mi, 2 * k, 2 * x.q, jf, x.mf);
-    if (std::abs(g) > std::abs(melhor) + 1e-9) {
-      melhor = g;
-      e = &x;
+  };
+  const escolha opcoes_m[] = {{m, m, 0}, {m, m + 2, 1}, {m + 2, m, -1}};
+  // T_kq applied to i, once for each candidate some f takes: 48Cr's six
+  // states took one application for each of their 36 Q and B, where i's
+  // own two or three serve every f.
+  std::vector<double> aplicado[3];
+  bool feito[3] = {false, false, false};
+  std::vector<double> saida;
+  for (const int f : fs) {
+    const int jf = r.estados[f].dois_j;
+    double melhor = 0;
+    int e = -1;
+    for (int c = 0; c < 3; ++c) {
+      const escolha& o = opcoes_m[c];
+      if ((o.mf > m && x1[f].empty()) || (o.mi > m && x1[i].empty()) || std::abs(o.q) > k) continue;
+      const double g = cg(ji, o.mi, 2 * k, 2 * o.q, jf, o.mf);
+      if (std::abs(g) > std::abs(melhor) + 1e-9) {
+        melhor = g;
+        e = c;
+      }
     }
+    if (e < 0) {
+      saida.push_back(0.0);
+      continue;
+    }
+    const escolha& o = opcoes_m[e];
+    const base& para = o.mf > m ? b1 : b;
+    std::vector<double>& y = aplicado[e];
+    if (!feito[e]) {
+      const base& de = o.mi > m ? b1 : b;
+      y.assign(static_cast<std::size_t>(para.dim), 0.0);
+      aplica_um_corpo(de, para, sp, sn, op[o.q + k], o.mi > m ? x1[i].data() : x[i], y.data());
+      feito[e] = true;
+    }
+    const double* xf = o.mf > m ? x1[f].data() : x[f];
+    saida.push_back(std::sqrt(jf + 1.0) * produto(xf, y) / melhor);
   }
-  if (e == nullptr) return 0.0;
-  const base& de = e->mi > m ? b1 : b;
-  const base& para = e->mf > m ? b1 : b;
-  const double* xi = e->mi > m ? x1[i].data() : x[i];
-  const double* xf = e->mf > m ? x1[f].data() : x[f];
-  std::vector<double> y(static_cast<std::size_t>(para.dim), 0.0);
-  aplica_um_corpo(de, para, sp, sn, op[e->q + k], xi, y.data());
-  return std::sqrt(jf + 1.0) * produto(xf, y) / melhor;
+  return saida;
+}
+
+double estados_reduzidos::reduzido(int k, const std::vector<operador_um_corpo>& op, int i,
+                                   int f) const {
+  return reduzidos(k, op, i, {f})[0];
 }
 
 eletromagnetico calcula_em(const interacao& h, const resultado& r, const parametros_em& p) {
@@ -281,14 +305,24 @@ eletromagnetico calcula_em(const interacao& h, const resultado& r, const paramet
   const int n = static_cast<int>(r.estados.size());
   for (int i = 0; i < n; ++i) {
     const int dj = r.estados[i].dois_j;
-    em.tem_q.push_back(dj >= 2);
-    em.q.push_back(dj >= 2 ? std::sqrt(16 * pi / 5) * cg(dj, dj, 4, 0, dj, dj) *
-                                 c.reduzido(2, e2, i, i) / std::sqrt(dj + 1.0)
-                           : 0.0);
-  }
-  for (int i = 0; i < n; ++i)
+    // The elements from i: its own Q first, then every lower state the
+    // selection rules allow, each operator applied to i once per M.
+    std::vector<int> para_e2, para_m1;
+    if (dj >= 2) para_e2.push_back(i);
     for (int f = 0; f < i; ++f) {
-      const int ji = r.estados[i].dois_j, jf = r.estados[f].dois_j;
+      const int jf = r.estados[f].dois_j;
+      if (std::abs(dj - jf) <= 4 && dj + jf >= 4) para_e2.push_back(f);
+      if (std::abs(dj - jf) <= 2 && dj + jf >= 2) para_m1.push_back(f);
+    }
+    const std::vector<double> de_e2 = c.reduzidos(2, e2, i, para_e2);
+    const std::vector<double> de_m1 = c.reduzidos(1, m1, i, para_m1);
+    em.tem_q.push_back(dj >= 2);
+    em.q.push_back(dj >= 2 ? std::sqrt(16 * pi / 5) * cg(dj, dj, 4, 0, dj, dj) * de_e2[0] /
+                                 std::sqrt(dj + 1.0)
+                           : 0.0);
+    std::size_t ke2 = dj >= 2 ? 1 : 0, km1 = 0;
+    for (int f = 0; f < i; ++f) {
+      const int ji = dj, jf = r.estados[f].dois_j;
       transicao t;
       t.i = i;
       t.f = f;
@@ -296,15 +330,16 @@ eletromagnetico calcula_em(const interacao& h, const resultado& r, const paramet
       t.tem_m1 = std::abs(ji - jf) <= 2 && ji + jf >= 2;
       if (!t.tem_e2 && !t.tem_m1) continue;
       if (t.tem_e2) {
-        t.e2 = c.reduzido(2, e2, i, f);
+        t.e2 = de_e2[ke2++];
         t.be2 = t.e2 * t.e2 / (ji + 1.0);
       }
       if (t.tem_m1) {
-        t.m1 = c.reduzido(1, m1, i, f);
+        t.m1 = de_m1[km1++];
         t.bm1 = 3 / (4 * pi) * t.m1 * t.m1 / (ji + 1.0);
       }
       em.transicoes.push_back(t);
     }
+  }
   return em;
 }
 

@@ -119,6 +119,9 @@ struct estados_reduzidos {
   // <f||T_k||i> with op[q + k] the component T_kq made on b, picking the
   // pair of M whose Clebsch-Gordan coefficient is largest.
   double reduzido(int k, const std::vector<operador_um_corpo>& op, int i, int f) const;
+  // The same for every f of fs, in order, applying each T_kq to i once.
+  std::vector<double> reduzidos(int k, const std::vector<operador_um_corpo>& op, int i,
+                                const std::vector<int>& fs) const;
   const resultado& r;
   base b, b1;
   saltos sp, sn;

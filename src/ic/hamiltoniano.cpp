@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "ic/clebsch.h"
+#include "ic/partes.h"
 #include "ic/quatro.h"
 
 #ifdef MC_OPENMP
@@ -646,11 +647,7 @@ void hamiltoniano::aplica(const double* x, double* y) const {
     // thread's time with the blocks dealt round-robin, 1/2.06 with these runs
     // (ic_bench produto/cr48, OMP_NUM_THREADS=1 and 2).
     const auto de = [nt](const std::vector<double>& antes, int t) {
-      const std::int64_t n = static_cast<std::int64_t>(antes.size()) - 1;
-      if (t >= nt) return n;
-      const double alvo = antes.back() * t / nt;
-      return std::min<std::int64_t>(
-          n, std::lower_bound(antes.begin(), antes.end(), alvo) - antes.begin());
+      return inicio_da_parte(antes, t, nt);
     };
 #pragma omp parallel num_threads(nt)
     {

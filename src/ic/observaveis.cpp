@@ -2,6 +2,7 @@
 
 #include <cassert>
 #include <cmath>
+#include <memory>
 #include <vector>
 
 #ifdef MC_OPENMP
@@ -10,6 +11,7 @@
 
 #include "ic/clebsch.h"
 #include "ic/hamiltoniano.h"
+#include "ic/partes.h"
 
 namespace ic {
 
@@ -37,22 +39,35 @@ void aplica_setor(const base& de, const base& para, const saltos& sp, const salt
       double* yr = y + t.inicio + static_cast<std::int64_t>(j.alvo) * t.padroes_n;
       for (std::int64_t in = 0; in < s.padroes_n; ++in) yr[in] += f * xr[in];
     }
-  // Neutrons: the proton group keeps its index, its sector may move.
+  // Neutrons: the proton group keeps its index, its sector may move. The
+  // jumps are gathered once and applied proton row by proton row, so that
+  // the row of x and the row of y stay in cache while the jumps go by (a
+  // jump over every row took a cache line a term). Each element of y takes
+  // its terms in the order the jumps are listed either way.
   const auto& in0 = sn.inicio[s.gn];
   const auto& jn = sn.lista[s.gn];
   assert(!in0.empty());
   const int s2 = para.setor_do_grupo[s.gp];
+  struct termo {
+    std::int64_t de, para;
+    double f;
+  };
+  std::vector<termo> termos;
   for (std::int64_t in = 0; in < s.padroes_n; ++in)
     for (std::int64_t k = in0[in]; k < in0[in + 1]; ++k) {
       const salto& j = jn[k];
       const double v = o.n[j.alfa * nsn + j.gama];
       if (v == 0.0) continue;
       assert(s2 >= 0 && para.setores[s2].gn == j.grupo);
-      const setor& t = para.setores[s2];
-      const double f = j.sinal * v;
-      for (std::int64_t ip = 0; ip < s.padroes_p; ++ip)
-        y[t.inicio + ip * t.padroes_n + j.alvo] += f * x[s.inicio + ip * s.padroes_n + in];
+      termos.push_back({in, j.alvo, j.sinal * v});
     }
+  if (termos.empty()) return;
+  const setor& t = para.setores[s2];
+  for (std::int64_t ip = 0; ip < s.padroes_p; ++ip) {
+    const double* xr = x + s.inicio + ip * s.padroes_n;
+    double* yr = y + t.inicio + ip * t.padroes_n;
+    for (const termo& u : termos) yr[u.para] += u.f * xr[u.de];
+  }
 }
 
 }  // namespace
@@ -62,27 +77,41 @@ void aplica_um_corpo(const base& de, const base& para, const saltos& sp, const s
   assert(para.dois_m - de.dois_m == o.delta_dois_m);
   const int nsetores = static_cast<int>(de.setores.size());
 #ifdef MC_OPENMP
-  // With threads, on a long basis: the sectors dealt round-robin, a fixed
-  // deal for a count of threads (so the sums repeat run after run), each
-  // thread but the first adding into a copy of y of its own, the copies
-  // added at the end. Sectors write into others' rows, so they cannot
-  // share one y. 48Cr's J^2, moments and transitions ran on one thread
-  // while the other waited: 2% of the run.
+  // With threads, on a long basis: each thread a run of sectors of about
+  // equal work (the jumps' inner-loop steps), fixed for a count of threads
+  // so that the sums repeat run after run; each thread but the first adds
+  // into a copy of y of its own, the copies added at the end. Sectors write
+  // into others' rows, so they cannot share one y. The copies are zeroed a
+  // run of rows a thread, where the second thread zeroed its own whole copy
+  // while the first had started: with the sectors dealt round-robin, 48Cr's
+  // observables after Lanczos (J^2, mu, Q, B) ran with the second thread
+  // waiting a third of the time.
   const int nt = omp_get_max_threads();
   if (nt > 1 && nsetores > 1 && para.dim >= (1 << 16)) {
-    std::vector<std::vector<double>> copias(nt - 1);
+    std::vector<double> antes(1, 0.0);
+    for (const setor& s : de.setores) {
+      const auto& ip0 = sp.inicio[s.gp];
+      const auto& in0 = sn.inicio[s.gn];
+      const double passos = static_cast<double>(ip0[s.padroes_p] - ip0[0]) * s.padroes_n +
+                            static_cast<double>(in0[s.padroes_n] - in0[0]) * s.padroes_p;
+      antes.push_back(antes.back() + passos);
+    }
+    const std::size_t dim = static_cast<std::size_t>(para.dim);
+    std::vector<std::unique_ptr<double[]>> copias(nt - 1);
+    for (auto& c : copias) c.reset(new double[dim]);
 #pragma omp parallel num_threads(nt)
     {
       const int eu = omp_get_thread_num();
-      double* yy = y;
-      if (eu > 0) {
-        copias[eu - 1].assign(static_cast<std::size_t>(para.dim), 0.0);
-        yy = copias[eu - 1].data();
-      }
-#pragma omp for schedule(static, 1)
-      for (int s = 0; s < nsetores; ++s) aplica_setor(de, para, sp, sn, o, de.setores[s], x, yy);
 #pragma omp for schedule(static)
-      for (std::int64_t i = 0; i < para.dim; ++i)
+      for (std::size_t i = 0; i < dim; ++i)
+        for (int t = 0; t + 1 < nt; ++t) copias[t][i] = 0.0;
+      double* yy = eu > 0 ? copias[eu - 1].get() : y;
+      for (std::int64_t s = inicio_da_parte(antes, eu, nt); s < inicio_da_parte(antes, eu + 1, nt);
+           ++s)
+        aplica_setor(de, para, sp, sn, o, de.setores[s], x, yy);
+#pragma omp barrier
+#pragma omp for schedule(static)
+      for (std::size_t i = 0; i < dim; ++i)
         for (int t = 0; t + 1 < nt; ++t) y[i] += copias[t][i];
     }
     return;
