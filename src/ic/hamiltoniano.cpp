@@ -184,9 +184,14 @@ hamiltoniano::hamiltoniano(const interacao& h, const tabela_v& v, const base& b,
             vb[((static_cast<std::size_t>(a) * ns + bb) * ns + c) * ns + d] =
                 elemento_igual(e, h, v, a, bb, c, d);
     saida.resize(e.grupos.size());
-    std::vector<std::pair<std::int32_t, double>> t;
-    for (std::size_t g = 0; g < e.grupos.size(); ++g) {
+    // A group's list is its own: with threads, groups at once.
+    const std::int64_t ngrupos = static_cast<std::int64_t>(e.grupos.size());
+#ifdef MC_OPENMP
+#pragma omp parallel for schedule(dynamic, 1) if (b.dim >= (1 << 16))
+#endif
+    for (std::int64_t g = 0; g < ngrupos; ++g) {
       if (!usado[g]) continue;
+      std::vector<std::pair<std::int32_t, double>> t;
       const grupo& gr = e.grupos[g];
       lista& l = saida[g];
       l.inicio.push_back(0);
@@ -255,13 +260,27 @@ hamiltoniano::hamiltoniano(const interacao& h, const tabela_v& v, const base& b,
           for (int d = 0; d < nsn; ++d)
             w[static_cast<std::size_t>(a * nsp + c) * nop_n +
               static_cast<std::size_t>(bb * nsn + d)] = elemento_pn(b.p, b.n, h, v, a, bb, c, d);
-  std::vector<std::vector<par>> por_op(static_cast<std::size_t>(nsp) * nsp);
-  std::vector<int> setor_op(por_op.size());
-  std::vector<std::pair<std::int32_t, double>> t;
-  for (int s = 0; s < static_cast<int>(b.setores.size()); ++s) {
-    if (b.p.particulas == 0 || b.n.particulas == 0) break;
+  // Each sector's blocks, with their matrices and pairs, are built apart
+  // (with threads, sectors at once; 48Cr's took 0.2 s on one thread before
+  // the first product) and joined in the order of the sectors: the blocks
+  // and their order are those of one thread.
+  struct pedaco {
+    std::vector<lista> matrizes;
+    std::vector<bloco> blocos;  // matriz and par0, par1 local to the piece
+    std::vector<par> pares;
+  };
+  const int nsetores = static_cast<int>(b.setores.size());
+  std::vector<pedaco> pedacos(static_cast<std::size_t>(nsetores));
+  const bool pn = b.p.particulas > 0 && b.n.particulas > 0;
+#ifdef MC_OPENMP
+#pragma omp parallel for schedule(dynamic, 1) if (pn && b.dim >= (1 << 16))
+#endif
+  for (int s = 0; s < (pn ? nsetores : 0); ++s) {
+    pedaco& sai = pedacos[static_cast<std::size_t>(s)];
+    std::vector<std::vector<par>> por_op(static_cast<std::size_t>(nsp) * nsp);
+    std::vector<int> setor_op(por_op.size());
+    std::vector<std::pair<std::int32_t, double>> t;
     const setor& st = b.setores[s];
-    for (auto& x : por_op) x.clear();
     for (std::int64_t ip = 0; ip < st.padroes_p; ++ip)
       for (std::int64_t k = sp.inicio[st.gp][ip]; k < sp.inicio[st.gp][ip + 1]; ++k) {
         const salto& j = sp.lista[st.gp][k];
@@ -323,22 +342,35 @@ hamiltoniano::hamiltoniano(const interacao& h, const tabela_v& v, const base& b,
           bl.s = de;
           bl.s2 = para;
           bl.transposta = tr;
-          bl.par0 = static_cast<std::int64_t>(pares_.size());
-          pares_.insert(pares_.end(), ps.begin(), ps.end());
-          bl.par1 = static_cast<std::int64_t>(pares_.size());
+          bl.par0 = static_cast<std::int64_t>(sai.pares.size());
+          sai.pares.insert(sai.pares.end(), ps.begin(), ps.end());
+          bl.par1 = static_cast<std::int64_t>(sai.pares.size());
           bl.matriz = matriz;
-          blocos_.push_back(bl);
+          sai.blocos.push_back(bl);
         };
         if (!so_s2.empty()) {
-          novo(s2, s, false, so_s2, static_cast<int>(matrizes_.size()));
-          matrizes_.push_back(transposta(m, b.setores[s2].padroes_n));
+          novo(s2, s, false, so_s2, static_cast<int>(sai.matrizes.size()));
+          sai.matrizes.push_back(transposta(m, b.setores[s2].padroes_n));
         }
         if (ambos.empty() && so_s.empty()) continue;
-        const int im = static_cast<int>(matrizes_.size());
-        matrizes_.push_back(std::move(m));
+        const int im = static_cast<int>(sai.matrizes.size());
+        sai.matrizes.push_back(std::move(m));
         novo(s, s2, true, ambos, im);
         novo(s, s2, false, so_s, im);
       }
+  }
+  for (pedaco& x : pedacos) {
+    const int m0 = static_cast<int>(matrizes_.size());
+    const std::int64_t p0 = static_cast<std::int64_t>(pares_.size());
+    for (bloco bl : x.blocos) {
+      bl.matriz += m0;
+      bl.par0 += p0;
+      bl.par1 += p0;
+      blocos_.push_back(bl);
+    }
+    for (lista& l : x.matrizes) matrizes_.push_back(std::move(l));
+    pares_.insert(pares_.end(), x.pares.begin(), x.pares.end());
+    x = pedaco{};
   }
 
   // The like protons' elements in the rows asked, per sector.
