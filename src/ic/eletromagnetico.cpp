@@ -253,8 +253,8 @@ std::vector<double> estados_reduzidos::reduzidos(int k, const std::vector<operad
   };
   const escolha opcoes_m[] = {{m, m, 0}, {m, m + 2, 1}, {m + 2, m, -1}};
   // T_kq applied to i, once for each candidate some f takes: 48Cr's six
-  // states took one application for each of their 36 Q and B, where i's
-  // own two or three serve every f.
+  // states took one application for each of their 17 Q and B, where 7
+  // serve them all.
   std::vector<double> aplicado[3];
   bool feito[3] = {false, false, false};
   std::vector<double> saida;
@@ -305,14 +305,22 @@ eletromagnetico calcula_em(const interacao& h, const resultado& r, const paramet
   const int n = static_cast<int>(r.estados.size());
   for (int i = 0; i < n; ++i) {
     const int dj = r.estados[i].dois_j;
-    // The elements from i: its own Q first, then every lower state the
-    // selection rules allow, each operator applied to i once per M.
+    // The elements from i: its own Q first, then those of every lower
+    // state the selection rules allow, each operator applied to i once per M.
+    std::vector<transicao> de_i;
     std::vector<int> para_e2, para_m1;
     if (dj >= 2) para_e2.push_back(i);
     for (int f = 0; f < i; ++f) {
       const int jf = r.estados[f].dois_j;
-      if (std::abs(dj - jf) <= 4 && dj + jf >= 4) para_e2.push_back(f);
-      if (std::abs(dj - jf) <= 2 && dj + jf >= 2) para_m1.push_back(f);
+      transicao t;
+      t.i = i;
+      t.f = f;
+      t.tem_e2 = std::abs(dj - jf) <= 4 && dj + jf >= 4;
+      t.tem_m1 = std::abs(dj - jf) <= 2 && dj + jf >= 2;
+      if (!t.tem_e2 && !t.tem_m1) continue;
+      if (t.tem_e2) para_e2.push_back(f);
+      if (t.tem_m1) para_m1.push_back(f);
+      de_i.push_back(t);
     }
     const std::vector<double> de_e2 = c.reduzidos(2, e2, i, para_e2);
     const std::vector<double> de_m1 = c.reduzidos(1, m1, i, para_m1);
@@ -321,21 +329,14 @@ eletromagnetico calcula_em(const interacao& h, const resultado& r, const paramet
                                  std::sqrt(dj + 1.0)
                            : 0.0);
     std::size_t ke2 = dj >= 2 ? 1 : 0, km1 = 0;
-    for (int f = 0; f < i; ++f) {
-      const int ji = dj, jf = r.estados[f].dois_j;
-      transicao t;
-      t.i = i;
-      t.f = f;
-      t.tem_e2 = std::abs(ji - jf) <= 4 && ji + jf >= 4;
-      t.tem_m1 = std::abs(ji - jf) <= 2 && ji + jf >= 2;
-      if (!t.tem_e2 && !t.tem_m1) continue;
+    for (transicao& t : de_i) {
       if (t.tem_e2) {
         t.e2 = de_e2[ke2++];
-        t.be2 = t.e2 * t.e2 / (ji + 1.0);
+        t.be2 = t.e2 * t.e2 / (dj + 1.0);
       }
       if (t.tem_m1) {
         t.m1 = de_m1[km1++];
-        t.bm1 = 3 / (4 * pi) * t.m1 * t.m1 / (ji + 1.0);
+        t.bm1 = 3 / (4 * pi) * t.m1 * t.m1 / (dj + 1.0);
       }
       em.transicoes.push_back(t);
     }

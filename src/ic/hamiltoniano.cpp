@@ -678,9 +678,6 @@ void hamiltoniano::aplica(const double* x, double* y) const {
     // of about equal work. 48Cr's product on two threads took 1/1.75 of one
     // thread's time with the blocks dealt round-robin, 1/2.06 with these runs
     // (ic_bench produto/cr48, OMP_NUM_THREADS=1 and 2).
-    const auto de = [nt](const std::vector<double>& antes, int t) {
-      return inicio_da_parte(antes, t, nt);
-    };
 #pragma omp parallel num_threads(nt)
     {
       const int eu = omp_get_thread_num();
@@ -696,9 +693,11 @@ void hamiltoniano::aplica(const double* x, double* y) const {
         yy = somas_[eu - 1].data();
       }
       std::vector<double> folga(static_cast<std::size_t>(4 * maior_padroes_n_ * largura));
-      for (std::int64_t s = de(antes_setor_, eu); s < de(antes_setor_, eu + 1); ++s)
+      for (std::int64_t s = inicio_da_parte(antes_setor_, eu, nt);
+           s < inicio_da_parte(antes_setor_, eu + 1, nt); ++s)
         aplica_iguais_p(x, yy, static_cast<int>(s));
-      aplica_blocos(x, yy, de(antes_bloco_, eu), de(antes_bloco_, eu + 1), folga.data());
+      aplica_blocos(x, yy, inicio_da_parte(antes_bloco_, eu, nt),
+                    inicio_da_parte(antes_bloco_, eu + 1, nt), folga.data());
 #pragma omp barrier
 #pragma omp for schedule(static)
       for (std::int64_t i = 0; i < dim; ++i)
